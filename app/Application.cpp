@@ -1,0 +1,88 @@
+#include "app/Application.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/StatusLine.h"
+#include "content/SceneRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqliteStore.h"
+
+namespace app {
+namespace {
+
+bool HaveDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+int RunHeadless(engine::Engine& engine, const Options& o) {
+  const float dt = 1.0f / float(o.fps);
+  long long lastWholeSecond = 0;
+  for (long long frame = 0;; ++frame) {
+    if (o.frames && frame >= *o.frames) break;
+    if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
+    if (engine.quitRequested()) break;
+    engine.Frame(dt);
+    long long whole = (long long)std::floor(engine::Time::time() + 1e-4);
+    if (whole > lastWholeSecond) {
+      lastWholeSecond = whole;
+      std::printf("%s\n", StatusLine::Compose(float(whole), engine.scene().name()).c_str());
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Run(const Options& o) {
+  engine::LogLevel level = engine::LogLevel::Info;
+  engine::Log::ParseLevel(o.logLevel, level);
+  engine::Log::SetLevel(level);
+  if (o.seed) engine::Random::Seed(*o.seed);
+
+  engine::Engine engine;
+  content::RegisterScenes(engine.scenes());
+
+  if (o.listScenes) {
+    for (const auto* e : engine.scenes().BuildOrder()) std::printf("%d %s\n", e->buildIndex, e->name.c_str());
+    return 0;
+  }
+  std::string start = o.scene;
+  if (start.empty()) {
+    auto order = engine.scenes().BuildOrder();
+    if (order.empty()) {
+      std::fprintf(stderr, "citybound: no scenes are registered\n");
+      return 1;
+    }
+    start = order.front()->name;
+  } else if (!engine.scenes().Find(start)) {
+    std::fprintf(stderr, "citybound: unknown scene \"%s\" (see --list-scenes)\n", start.c_str());
+    return 2;
+  }
+
+  engine::Prefs::Use(std::make_unique<engine::SqliteStore>(
+      o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));
+
+  if (!o.headless) {
+    if (!HaveDisplay())
+      std::fprintf(stderr, "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+    else
+      std::fprintf(stderr, "citybound: this build has no window yet; running headless\n");
+  }
+
+  engine.scenes().LoadNow(start);
+  int status = RunHeadless(engine, o);
+  engine::Prefs::UseMemory();  // closes the profile cleanly
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      double v = std::stod(text, &used);
+      if (used != text.size() || !std::isfinite(v)) return false;
+      out = T(v);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: citybound [options]\n"
+         "\n"
+         "  --help               show this text and exit\n"
+         "  --version            print the version and exit\n"
+         "  --headless           run without a window, at a fixed frame time, as fast as possible\n"
+         "  --scene NAME         start in scene NAME (see --list-scenes)\n"
+         "  --list-scenes        print the registered scenes in build order and exit\n"
+         "  --frames N           stop after N frames\n"
+         "  --seconds S          stop after S seconds of game time\n"
+         "  --fps N              frame rate of headless runs (default 60)\n"
+         "  --profile PATH       keep the player's profile in PATH\n"
+         "                       (default $XDG_DATA_HOME/citybound/profile.db)\n"
+         "  --seed N             seed the random source (city layout, spawns)\n"
+         "  --log-level LEVEL    debug, info, warning, error or off (default info)\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--list-scenes") o.listScenes = true;
+    else if (a == "--scene") {
+      if (!value(o.scene)) return r;
+      if (o.scene.empty()) return r.error = "--scene needs a scene name", r;
+    } else if (a == "--frames") {
+      int n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n) || n < 0) return r.error = "--frames wants a whole number of frames, not \"" + v + "\"", r;
+      o.frames = n;
+    } else if (a == "--seconds") {
+      float s = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, s) || s < 0) return r.error = "--seconds wants a number of seconds, not \"" + v + "\"", r;
+      o.seconds = s;
+    } else if (a == "--fps") {
+      int n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n) || n < 1 || n > 1000) return r.error = "--fps wants a frame rate from 1 to 1000, not \"" + v + "\"", r;
+      o.fps = n;
+    } else if (a == "--profile") {
+      if (!value(o.profile)) return r;
+      if (o.profile.empty()) return r.error = "--profile needs a file path", r;
+    } else if (a == "--seed") {
+      uint64_t s = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, s)) return r.error = "--seed wants a whole number, not \"" + v + "\"", r;
+      o.seed = s;
+    } else if (a == "--log-level") {
+      if (!value(v)) return r;
+      engine::LogLevel level;
+      if (!engine::Log::ParseLevel(v, level))
+        return r.error = "--log-level wants debug, info, warning, error or off, not \"" + v + "\"", r;
+      o.logLevel = v;
+    } else {
+      r.error = "unknown option \"" + a + "\" (see --help)";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace app

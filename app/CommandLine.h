@@ -1,0 +1,34 @@
+#pragma once
+// The citybound command line. Parsing never exits: it returns the options or
+// one line saying what is wrong, and main turns that into exit status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool listScenes = false;
+  std::string scene;  // empty: the first scene in build order
+  std::optional<int> frames;
+  std::optional<float> seconds;
+  std::string profile;  // empty: the default profile path
+  std::optional<uint64_t> seed;
+  std::string logLevel = "info";
+  int fps = 60;  // the fixed frame rate of headless runs
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was good
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLineTest, GoodLinesParse) {
+  auto r = app::ParseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "30", "--seconds", "2.5",
+                                  "--profile", "/tmp/p.db", "--seed", "42", "--log-level", "debug", "--fps", "30"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.scene, "GamePlay");
+  EXPECT_EQ(r.options.frames, 30);
+  EXPECT_FLOAT_EQ(*r.options.seconds, 2.5f);
+  EXPECT_EQ(r.options.profile, "/tmp/p.db");
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.logLevel, "debug");
+  EXPECT_EQ(r.options.fps, 30);
+}
+
+TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames wants a whole number"},
+      {{"--frames", "-3"}, "--frames wants a whole number"},
+      {{"--seconds", "1s"}, "--seconds wants a number"},
+      {{"--seed", "x"}, "--seed wants a whole number"},
+      {{"--log-level", "loud"}, "--log-level wants"},
+      {{"--fps", "0"}, "--fps wants"},
+      {{"--scene", ""}, "--scene needs a scene name"},
+  };
+  for (const auto& [args, message] : cases) {
+    auto r = app::ParseCommandLine(args);
+    EXPECT_FALSE(r.ok()) << args[0];
+    EXPECT_NE(r.error.find(message), std::string::npos) << r.error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "tests/support/SceneFixture.h"
+
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/GlobalConstant.h"
+
+namespace testing_support {
+
+void SceneFixture::SetUp() {
+  GlobalConstant::Reset();
+  engine::Prefs::UseMemory();
+  engine::Log::SetEcho(false);
+  engine::Log::Clear();
+  engine::Random::Seed(1234);
+  engine::Scene::rethrowCallbackErrors = true;
+  engine_ = std::make_unique<engine::Engine>();
+}
+
+void SceneFixture::TearDown() {
+  engine_.reset();
+  engine::Scene::rethrowCallbackErrors = false;
+  engine::Log::SetEcho(true);
+}
+
+engine::Scene& SceneFixture::LoadScene(const std::function<void(engine::Scene&)>& build) {
+  std::string name = "FixtureScene" + std::to_string(++sceneCounter_);
+  engine_->scenes().Register(name, -1, build);
+  engine_->scenes().LoadNow(name);
+  return engine_->scene();
+}
+
+void SceneFixture::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) engine_->Frame(dt);
+}
+
+void SceneFixture::StepSeconds(float seconds, float dt) {
+  int frames = int(seconds / dt + 0.5f);
+  Step(frames, dt);
+}
+
+}  // namespace testing_support
