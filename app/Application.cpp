@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
 
@@ -50,6 +51,7 @@ int Run(const Options& o) {
   if (o.seed) engine::Random::Seed(*o.seed);
 
   engine::Engine engine;
+  engine.AddService(std::make_unique<engine::InputService>());
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {

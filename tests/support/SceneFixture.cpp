@@ -1,6 +1,8 @@
 #include "tests/support/SceneFixture.h"
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GlobalConstant.h"
 
@@ -13,7 +15,9 @@ void SceneFixture::SetUp() {
   engine::Log::Clear();
   engine::Random::Seed(1234);
   engine::Scene::rethrowCallbackErrors = true;
+  engine::Input::Reset();
   engine_ = std::make_unique<engine::Engine>();
+  engine_->AddService(std::make_unique<engine::InputService>());
 }
 
 void SceneFixture::TearDown() {
