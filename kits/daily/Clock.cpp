@@ -1,0 +1,12 @@
+#include "kits/daily/Clock.h"
+
+#include <chrono>
+
+namespace kits {
+
+int64_t SystemClock::now() const {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace kits
