@@ -14,6 +14,7 @@
 #include "engine/input/InputService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
+#include "kits/ads/AdsService.h"
 
 namespace app {
 namespace {
@@ -52,6 +53,10 @@ int Run(const Options& o) {
 
   engine::Engine engine;
   engine.AddService(std::make_unique<engine::InputService>());
+  kits::AdsSettings ads;
+  ads.enabled = o.ads;
+  // The master volume is the audio layer's: connect onSilence to it there.
+  engine.AddService(std::make_unique<kits::AdsService>(ads));
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {
