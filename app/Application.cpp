@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/AdsSetup.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
@@ -14,7 +15,6 @@
 #include "engine/input/InputService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
-#include "kits/ads/AdsService.h"
 
 namespace app {
 namespace {
@@ -53,10 +53,7 @@ int Run(const Options& o) {
 
   engine::Engine engine;
   engine.AddService(std::make_unique<engine::InputService>());
-  kits::AdsSettings ads;
-  ads.enabled = o.ads;
-  // The master volume is the audio layer's: connect onSilence to it there.
-  engine.AddService(std::make_unique<kits::AdsService>(ads));
+  InstallAds(engine, o);
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {

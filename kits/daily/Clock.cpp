@@ -9,4 +9,9 @@ int64_t SystemClock::now() const {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+const SystemClock& SystemClock::Shared() {
+  static const SystemClock clock;
+  return clock;
+}
+
 }  // namespace kits

@@ -16,6 +16,8 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   int64_t now() const override;
+  // One for everyone who has no reason to own a clock.
+  static const SystemClock& Shared();
 };
 
 }  // namespace kits

@@ -54,7 +54,8 @@ class DailyRewardCalendar {
   static constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
   // The clock must outlive the calendar. An empty row is a content error.
-  DailyRewardCalendar(std::vector<DailyRewardDay> days, const Clock& clock, int64_t intervalSeconds = kDaySeconds);
+  explicit DailyRewardCalendar(std::vector<DailyRewardDay> days, const Clock& clock = SystemClock::Shared(),
+                               int64_t intervalSeconds = kDaySeconds);
 
   const std::vector<DailyRewardDay>& days() const { return days_; }
 

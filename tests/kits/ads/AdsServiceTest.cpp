@@ -37,6 +37,13 @@ TEST_F(AdsServiceTest, ReadyOnlyForItsPlacementAndNotWhileShowing) {
   EXPECT_TRUE(ads.showing());
   EXPECT_FALSE(ads.IsReady("rewardedVideo"));
   EXPECT_FALSE(ads.IsInterstitialReady());
+  // A second request while one shows fails on its own; the first carries on.
+  ads.Show("rewardedVideo", Record());
+  Step(2);
+  EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+  EXPECT_TRUE(ads.showing());
+  ads.CompletePending(ShowResult::Finished);
+  EXPECT_EQ(results, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
 }
 
 TEST_F(AdsServiceTest, DisabledServiceOrNoServiceIsNeverReadyAndShowFails) {
