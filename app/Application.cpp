@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/AdsSetup.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
@@ -52,6 +53,7 @@ int Run(const Options& o) {
 
   engine::Engine engine;
   engine.AddService(std::make_unique<engine::InputService>());
+  InstallAds(engine, o);
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {

@@ -45,7 +45,9 @@ std::string UsageText() {
          "  --profile PATH       keep the player's profile in PATH\n"
          "                       (default $XDG_DATA_HOME/citybound/profile.db)\n"
          "  --seed N             seed the random source (city layout, spawns)\n"
-         "  --log-level LEVEL    debug, info, warning, error or off (default info)\n";
+         "  --log-level LEVEL    debug, info, warning, error or off (default info)\n"
+         "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
+         "                       reward videos) or none (no advert is ever ready)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -98,6 +100,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!engine::Log::ParseLevel(v, level))
         return r.error = "--log-level wants debug, info, warning, error or off, not \"" + v + "\"", r;
       o.logLevel = v;
+    } else if (a == "--ads") {
+      if (!value(v)) return r;
+      if (v != "standin" && v != "none") return r.error = "--ads wants standin or none, not \"" + v + "\"", r;
+      o.ads = v == "standin";
     } else {
       r.error = "unknown option \"" + a + "\" (see --help)";
       return r;

@@ -20,6 +20,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string logLevel = "info";
   int fps = 60;  // the fixed frame rate of headless runs
+  bool ads = true;  // false: --ads none, no reward video or interstitial is ever ready
 };
 
 struct ParseResult {

@@ -18,6 +18,15 @@ TEST(CommandLineTest, GoodLinesParse) {
   EXPECT_EQ(r.options.fps, 30);
 }
 
+TEST(CommandLineTest, AdsFlagChoosesTheStandInOrNothing) {
+  EXPECT_TRUE(app::ParseCommandLine({}).options.ads);
+  EXPECT_TRUE(app::ParseCommandLine({"--ads", "standin"}).options.ads);
+  auto r = app::ParseCommandLine({"--ads", "none"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_FALSE(r.options.ads);
+  EXPECT_NE(app::UsageText().find("--ads MODE"), std::string::npos);
+}
+
 TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--bogus"}, "unknown option \"--bogus\""},
@@ -29,6 +38,8 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--log-level", "loud"}, "--log-level wants"},
       {{"--fps", "0"}, "--fps wants"},
       {{"--scene", ""}, "--scene needs a scene name"},
+      {{"--ads"}, "--ads needs a value"},
+      {{"--ads", "off"}, "--ads wants standin or none"},
   };
   for (const auto& [args, message] : cases) {
     auto r = app::ParseCommandLine(args);

@@ -1,0 +1,23 @@
+#pragma once
+// Where the daily calendar reads the time from. The real clock is the
+// system's wall clock; tests hand in one they can move by hand, backwards
+// included.
+#include <cstdint>
+
+namespace kits {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds since the Unix epoch.
+  virtual int64_t now() const = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  int64_t now() const override;
+  // One for everyone who has no reason to own a clock.
+  static const SystemClock& Shared();
+};
+
+}  // namespace kits
