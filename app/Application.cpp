@@ -7,6 +7,7 @@
 
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -52,6 +53,8 @@ int Run(const Options& o) {
 
   engine::Engine engine;
   engine.AddService(std::make_unique<engine::InputService>());
+  // Headless runs keep every sound's play state but open no device.
+  engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {

@@ -20,6 +20,15 @@
 
 namespace engine {
 
+// A snapshot of the state playing now, for code that reads several facts at once.
+struct AnimatorStateInfo {
+  std::string name;
+  float normalizedTime = 0;
+  float length = 0;  // seconds at speed 1
+  bool loop = false;
+  bool IsName(std::string_view state) const { return name == state; }
+};
+
 class Animator : public Component {
  public:
   // The description to play; set by the builder before the object wakes,
@@ -76,6 +85,9 @@ class Animator : public Component {
   float normalizedTime() const { return current_.normalizedTime; }
   float currentStateLength() const;
   bool currentStateLoops() const;
+  AnimatorStateInfo currentStateInfo() const {
+    return {currentStateName(), normalizedTime(), currentStateLength(), currentStateLoops()};
+  }
 
   // For the renderer: where the pose fades from during a transition.
   bool isInTransition() const { return previous_.index >= 0; }

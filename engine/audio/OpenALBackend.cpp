@@ -4,10 +4,42 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace engine {
+namespace {
+
+// Probing for a device makes ALSA and OpenAL print a dozen lines to stderr
+// on a machine without sound; the game says it once, in its own words.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
 
 struct OpenALBackend::Impl {
   ALCdevice* device = nullptr;
@@ -79,7 +111,11 @@ OpenALBackend::~OpenALBackend() {
 }
 
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(std::string& error) {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = nullptr;
+  {
+    QuietStderr quiet;
+    device = alcOpenDevice(nullptr);
+  }
   if (!device) return error = "no audio output device could be opened", nullptr;
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context) {
