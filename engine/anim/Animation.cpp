@@ -31,7 +31,7 @@ void Animation::Advance(float deltaTime) {
   if (loop) {
     time_ = std::fmod(time_, length);
     if (time_ < 0) time_ += length;
-  } else if (time_ >= length) {
+  } else if (time_ >= length * (1 - 1e-5f)) {  // frame times sum a hair short of the end
     time_ = length;
     playing_ = false;
   }

@@ -25,6 +25,16 @@ const char* KindName(AnimatorParameterType t) {
   return "?";
 }
 
+// Frame times such as 0.02f are a hair under their decimal value, so a clock
+// summed from them lands just short of a whole number of plays: 50 frames
+// of 0.02f make 0.99999998. Game code waits for "progress >= 1", so a clock
+// that close to a whole number is put on it rather than cost a frame.
+float SnapToWhole(float normalizedTime) {
+  constexpr float kSnap = 1e-5f;
+  float whole = std::round(normalizedTime);
+  return std::fabs(normalizedTime - whole) < kSnap ? whole : normalizedTime;
+}
+
 }  // namespace
 
 // --- lifecycle ---------------------------------------------------------------
@@ -252,9 +262,9 @@ void Animator::Tick(float deltaTime) {
   if (!cur || deltaTime <= 0) return;
 
   const float seconds = deltaTime * speed * StateSpeed(*cur);
-  current_.normalizedTime += seconds / cur->length;
+  current_.normalizedTime = SnapToWhole(current_.normalizedTime + seconds / cur->length);
   if (const AnimatorState* prev = StateAt(previous_.index)) {
-    previous_.normalizedTime += deltaTime * speed * StateSpeed(*prev) / prev->length;
+    previous_.normalizedTime = SnapToWhole(previous_.normalizedTime + deltaTime * speed * StateSpeed(*prev) / prev->length);
     transitionElapsed_ += deltaTime * std::fabs(speed);
     transitionWeight_ = std::min(1.f, transitionElapsed_ / transitionSeconds_);
     if (transitionWeight_ >= 1) previous_ = {};

@@ -231,6 +231,32 @@ TEST_F(AnimatorTest, CrossFadeReportsBothStatesAndTheBlendWeight) {
   EXPECT_FLOAT_EQ(a.transitionWeight(), 1.f);
 }
 
+TEST_F(AnimatorTest, StepSequenceWaitsOnEachStatesProgressAfterARestart) {
+  // How the car sequence drives the hero: play the first step, wait for its
+  // progress to reach 1, write the next status, restart, wait again.
+  auto c = std::make_shared<AnimatorController>();
+  c->AddParameter("CarStatus", AnimatorParameterType::Float);
+  c->AddState("Idle", 1.0f, true);
+  c->AddState("Drive Car", 1.0f);
+  c->AddState("Enter", 1.5f);
+  c->AddTransition("Drive Car", "Enter").When("CarStatus", AnimatorConditionMode::Equals, 2).Duration(0.25f);
+  Animator& a = Spawn(c);
+  Frames(7);
+  a.SetFloat("CarStatus", 1);
+  a.Play("Drive Car");
+  int frames = 0;
+  while (a.normalizedTime() < 1.f && frames < 1000) Frames(1), ++frames;
+  EXPECT_EQ(frames, 50);
+  a.SetFloat("CarStatus", 2);
+  a.SetNormalizedTime(0);
+  Frames(1);
+  ASSERT_TRUE(a.IsName("Enter"));
+  EXPECT_LT(a.normalizedTime(), 0.01f) << "the fade does not hand over the old state's finished clock";
+  frames = 1;
+  while (a.normalizedTime() < 1.f && frames < 1000) Frames(1), ++frames;
+  EXPECT_EQ(frames, 76) << "one frame to take the transition, then the 1.5 s state";
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorHoldsItsState) {
   Animator& a = Spawn(Fighter());
   Frames(10);
