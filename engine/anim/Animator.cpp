@@ -17,10 +17,14 @@ const std::string kNoState;
 
 const char* KindName(AnimatorParameterType t) {
   switch (t) {
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
@@ -93,7 +97,8 @@ int Animator::ParameterFor(std::string_view name, AnimatorParameterType type) co
   }
   if (running_->parameters()[size_t(i)].type != type) {
     Warn(name, (std::string("is a ") + KindName(running_->parameters()[size_t(i)].type) + ", not a " +
-                KindName(type)).c_str());
+                KindName(type))
+                   .c_str());
     return -1;
   }
   return i;
@@ -124,7 +129,8 @@ void Animator::SetFloat(std::string_view name, float value, float dampTime, floa
     dampVelocity_[size_t(i)] = 0;
     return;
   }
-  values_[size_t(i)] = Mathf::SmoothDamp(values_[size_t(i)], value, dampVelocity_[size_t(i)], dampTime, deltaTime);
+  values_[size_t(i)] =
+      Mathf::SmoothDamp(values_[size_t(i)], value, dampVelocity_[size_t(i)], dampTime, deltaTime);
 }
 float Animator::GetFloat(std::string_view name) const {
   int i = ParameterFor(name, AnimatorParameterType::Float);
@@ -226,12 +232,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     float v = values_[size_t(running_->FindParameter(c.parameter))];
     bool ok = false;
     switch (c.mode) {
-      case AnimatorConditionMode::If: ok = v != 0; break;
-      case AnimatorConditionMode::IfNot: ok = v == 0; break;
-      case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-      case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-      case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
-      case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
+      case AnimatorConditionMode::If:
+        ok = v != 0;
+        break;
+      case AnimatorConditionMode::IfNot:
+        ok = v == 0;
+        break;
+      case AnimatorConditionMode::Greater:
+        ok = v > c.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        ok = v < c.threshold;
+        break;
+      case AnimatorConditionMode::Equals:
+        ok = v == c.threshold;
+        break;
+      case AnimatorConditionMode::NotEqual:
+        ok = v != c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -264,7 +282,8 @@ void Animator::Tick(float deltaTime) {
   const float seconds = deltaTime * speed * StateSpeed(*cur);
   current_.normalizedTime = SnapToWhole(current_.normalizedTime + seconds / cur->length);
   if (const AnimatorState* prev = StateAt(previous_.index)) {
-    previous_.normalizedTime = SnapToWhole(previous_.normalizedTime + deltaTime * speed * StateSpeed(*prev) / prev->length);
+    previous_.normalizedTime =
+        SnapToWhole(previous_.normalizedTime + deltaTime * speed * StateSpeed(*prev) / prev->length);
     transitionElapsed_ += deltaTime * std::fabs(speed);
     transitionWeight_ = std::min(1.f, transitionElapsed_ / transitionSeconds_);
     if (transitionWeight_ >= 1) previous_ = {};

@@ -31,7 +31,9 @@ AnimatorTransition& AnimatorController::AddTransition(std::string from, std::str
   return transitions_.back();
 }
 
-AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) { return AddTransition("", std::move(to)); }
+AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) {
+  return AddTransition("", std::move(to));
+}
 
 int AnimatorController::defaultStateIndex() const {
   if (states_.empty()) return -1;
@@ -56,13 +58,15 @@ void AnimatorController::Validate() const {
   assert(!states_.empty() && "a controller needs at least one state");
   assert(defaultStateIndex() >= 0 && "the default state must exist");
   for (auto& s : states_)
-    assert((s.speedParameter.empty() || FindParameter(s.speedParameter) >= 0) && "speed parameter must exist");
+    assert((s.speedParameter.empty() || FindParameter(s.speedParameter) >= 0) &&
+           "speed parameter must exist");
   for (auto& t : transitions_) {
     assert((t.from.empty() || FindState(t.from) >= 0) && "transition from an unknown state");
     assert(FindState(t.to) >= 0 && "transition to an unknown state");
     assert((t.hasExitTime || !t.conditions.empty()) && "a transition needs a condition or an exit time");
     assert(t.duration >= 0);
-    for (auto& c : t.conditions) assert(FindParameter(c.parameter) >= 0 && "condition on an unknown parameter");
+    for (auto& c : t.conditions)
+      assert(FindParameter(c.parameter) >= 0 && "condition on an unknown parameter");
   }
 #endif
 }

@@ -54,9 +54,9 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;  // all must hold
   bool hasExitTime = false;
-  float exitTime = 1.0f;   // normalized time of the source state
-  float duration = 0.0f;   // seconds of cross-fade
-  float offset = 0.0f;     // normalized time the destination starts at
+  float exitTime = 1.0f;  // normalized time of the source state
+  float duration = 0.0f;  // seconds of cross-fade
+  float offset = 0.0f;    // normalized time the destination starts at
   // An any-state transition into the state already playing restarts it
   // only when this is set.
   bool canTransitionToSelf = false;

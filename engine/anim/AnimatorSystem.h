@@ -16,7 +16,9 @@ class AnimatorSystem : public SceneSystem {
  public:
   explicit AnimatorSystem(Scene&) {}
   void Add(Animator& a) { animators_.push_back(&a); }
-  void Remove(Animator& a) { animators_.erase(std::remove(animators_.begin(), animators_.end(), &a), animators_.end()); }
+  void Remove(Animator& a) {
+    animators_.erase(std::remove(animators_.begin(), animators_.end(), &a), animators_.end());
+  }
   void FrameUpdate(float dt) override;
   size_t count() const { return animators_.size(); }
 

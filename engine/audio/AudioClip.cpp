@@ -16,7 +16,8 @@ AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int chann
   assert(samples_.size() % size_t(channels) == 0 && "whole frames only");
 }
 
-AudioClipPtr AudioClip::FromFloat(std::string name, std::vector<float> interleaved, int channels, int sampleRate) {
+AudioClipPtr AudioClip::FromFloat(std::string name, std::vector<float> interleaved, int channels,
+                                  int sampleRate) {
   return std::make_shared<AudioClip>(std::move(name), std::move(interleaved), channels, sampleRate);
 }
 

@@ -16,7 +16,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class AudioClip {
  public:
   // interleaved holds frames * channels samples, left first for stereo.
-  static AudioClipPtr FromFloat(std::string name, std::vector<float> interleaved, int channels, int sampleRate);
+  static AudioClipPtr FromFloat(std::string name, std::vector<float> interleaved, int channels,
+                                int sampleRate);
   static AudioClipPtr FromPcm16(std::string name, const std::vector<int16_t>& interleaved, int channels,
                                 int sampleRate);
   // Reads a PCM 16-bit or 32-bit float WAV; logs why and returns null when

@@ -16,7 +16,8 @@ std::unique_ptr<AudioService> AudioService::Silent() {
 
 std::unique_ptr<AudioService> AudioService::ForOutputDevice() {
   std::string error;
-  if (auto device = OpenALBackend::OpenDevice(error)) return std::make_unique<AudioService>(std::move(device));
+  if (auto device = OpenALBackend::OpenDevice(error))
+    return std::make_unique<AudioService>(std::move(device));
   Log::Warning("audio: ", error, "; the game runs silent");
   return Silent();
 }

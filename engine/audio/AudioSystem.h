@@ -15,7 +15,9 @@ class AudioSystem : public SceneSystem {
  public:
   explicit AudioSystem(Scene&) {}
   void Add(AudioSource& s) { sources_.push_back(&s); }
-  void Remove(AudioSource& s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), &s), sources_.end()); }
+  void Remove(AudioSource& s) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), &s), sources_.end());
+  }
   void FrameUpdate(float dt) override;
 
  private:

@@ -3,7 +3,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -130,14 +129,21 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(std::string& error) {
 }
 
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int sampleRate, std::string& error) {
-  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return error = "OpenAL has no loopback device", nullptr;
-  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
+    return error = "OpenAL has no loopback device", nullptr;
+  auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   if (!open || !render) return error = "OpenAL's loopback functions are missing", nullptr;
   ALCdevice* device = open(nullptr);
   if (!device) return error = "the loopback device could not be opened", nullptr;
-  const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                          ALC_FREQUENCY, sampleRate, 0};
+  const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                          ALC_STEREO_SOFT,
+                          ALC_FORMAT_TYPE_SOFT,
+                          ALC_FLOAT_SOFT,
+                          ALC_FREQUENCY,
+                          sampleRate,
+                          0};
   ALCcontext* context = alcCreateContext(device, attrs);
   if (!context) {
     alcCloseDevice(device);

@@ -114,13 +114,20 @@ TEST_F(AnimatorTest, ConditionsCompareParametersWithTheirThreshold) {
   using T = AnimatorParameterType;
   using M = AnimatorConditionMode;
   const Row rows[] = {
-      {T::Bool, M::If, 0, 1, true},           {T::Bool, M::If, 0, 0, false},
-      {T::Bool, M::IfNot, 0, 0, true},        {T::Bool, M::IfNot, 0, 1, false},
-      {T::Float, M::Greater, 0.5f, 0.6f, true}, {T::Float, M::Greater, 0.5f, 0.5f, false},
-      {T::Float, M::Less, 0.5f, 0.4f, true},  {T::Float, M::Less, 0.5f, 0.5f, false},
-      {T::Int, M::Equals, 3, 3, true},        {T::Int, M::Equals, 3, 2, false},
-      {T::Int, M::NotEqual, 3, 2, true},      {T::Int, M::NotEqual, 3, 3, false},
-      {T::Float, M::Equals, 2, 2, true},      {T::Int, M::Greater, 1, 2, true},
+      {T::Bool, M::If, 0, 1, true},
+      {T::Bool, M::If, 0, 0, false},
+      {T::Bool, M::IfNot, 0, 0, true},
+      {T::Bool, M::IfNot, 0, 1, false},
+      {T::Float, M::Greater, 0.5f, 0.6f, true},
+      {T::Float, M::Greater, 0.5f, 0.5f, false},
+      {T::Float, M::Less, 0.5f, 0.4f, true},
+      {T::Float, M::Less, 0.5f, 0.5f, false},
+      {T::Int, M::Equals, 3, 3, true},
+      {T::Int, M::Equals, 3, 2, false},
+      {T::Int, M::NotEqual, 3, 2, true},
+      {T::Int, M::NotEqual, 3, 3, false},
+      {T::Float, M::Equals, 2, 2, true},
+      {T::Int, M::Greater, 1, 2, true},
   };
   for (const Row& r : rows) {
     auto c = std::make_shared<AnimatorController>();
@@ -131,14 +138,21 @@ TEST_F(AnimatorTest, ConditionsCompareParametersWithTheirThreshold) {
     c->AddTransition("A", "B").When("p", r.mode, r.threshold);
     Animator& a = Spawn(c);
     switch (r.type) {
-      case T::Bool: a.SetBool("p", r.value != 0); break;
-      case T::Float: a.SetFloat("p", r.value); break;
-      case T::Int: a.SetInteger("p", int(r.value)); break;
-      case T::Trigger: break;
+      case T::Bool:
+        a.SetBool("p", r.value != 0);
+        break;
+      case T::Float:
+        a.SetFloat("p", r.value);
+        break;
+      case T::Int:
+        a.SetInteger("p", int(r.value));
+        break;
+      case T::Trigger:
+        break;
     }
     Frames(1);
-    EXPECT_EQ(a.IsName("B"), r.fires) << "mode " << int(r.mode) << " threshold " << r.threshold << " value "
-                                      << r.value;
+    EXPECT_EQ(a.IsName("B"), r.fires)
+        << "mode " << int(r.mode) << " threshold " << r.threshold << " value " << r.value;
   }
 }
 

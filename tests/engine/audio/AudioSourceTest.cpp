@@ -188,8 +188,8 @@ TEST_F(AudioSourceTest, MasterVolumeIsClampedToZeroToOneAndReachesTheDevice) {
   struct Row {
     float set, expect;
   };
-  const Row rows[] = {{0.5f, 0.5f}, {0.f, 0.f}, {1.f, 1.f}, {-0.3f, 0.f}, {2.5f, 1.f},
-                      {std::numeric_limits<float>::quiet_NaN(), 0.f}};
+  const Row rows[] = {{0.5f, 0.5f}, {0.f, 0.f},  {1.f, 1.f},
+                      {-0.3f, 0.f}, {2.5f, 1.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f}};
   for (const Row& r : rows) {
     AudioListener::SetVolume(r.set);
     EXPECT_FLOAT_EQ(AudioListener::volume(), r.expect) << "set " << r.set;

@@ -52,7 +52,8 @@ class OpenALLoopbackTest : public testing_support::SceneFixture {
   }
   static AudioClipPtr Hum(float seconds) {
     std::vector<float> s(size_t(seconds * kRate));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(float(i) * 2.f * 3.14159265f * 220.f / kRate);
+    for (size_t i = 0; i < s.size(); ++i)
+      s[i] = 0.5f * std::sin(float(i) * 2.f * 3.14159265f * 220.f / kRate);
     return AudioClip::FromFloat("hum", std::move(s), 1, kRate);
   }
 
@@ -96,8 +97,10 @@ TEST(AudioServiceTest, OutputDeviceOrSilenceWithOneLogLine) {
   auto service = engine::AudioService::ForOutputDevice();
   ASSERT_TRUE(service);
   const std::string name = service->backend().name();
-  if (name == "silent") EXPECT_EQ(engine::Log::Count("the game runs silent"), 1u);
-  else EXPECT_EQ(name, "openal");
+  if (name == "silent")
+    EXPECT_EQ(engine::Log::Count("the game runs silent"), 1u);
+  else
+    EXPECT_EQ(name, "openal");
   // Either way the game may start voices on it.
   auto clip = engine::AudioClip::FromFloat("blip", std::vector<float>(64, 0.f), 1, 8000);
   engine::VoiceId v = service->backend().Start(clip, 0, {});

@@ -43,15 +43,18 @@ TEST_F(WavFileTest, RoundTripKeepsEverySample) {
     WavEncoding encoding;
     int channels, rate;
   };
-  const Row rows[] = {{WavEncoding::Pcm16, 1, 22050}, {WavEncoding::Pcm16, 2, 44100},
-                      {WavEncoding::Float32, 1, 8000}, {WavEncoding::Float32, 2, 48000}};
+  const Row rows[] = {{WavEncoding::Pcm16, 1, 22050},
+                      {WavEncoding::Pcm16, 2, 44100},
+                      {WavEncoding::Float32, 1, 8000},
+                      {WavEncoding::Float32, 2, 48000}};
   for (const Row& r : rows) {
     WavData in;
     in.channels = r.channels;
     in.sampleRate = r.rate;
     in.encoding = r.encoding;
     // Values a 16-bit file holds exactly, including both extremes.
-    for (int i = 0; i < 301 * r.channels; ++i) in.interleaved.push_back(float((i * 977) % 65536 - 32768) / 32768.f);
+    for (int i = 0; i < 301 * r.channels; ++i)
+      in.interleaved.push_back(float((i * 977) % 65536 - 32768) / 32768.f);
     std::string path = Path("tone.wav"), error;
     ASSERT_TRUE(WriteWav(path, in, error)) << error;
 
@@ -80,11 +83,10 @@ TEST_F(WavFileTest, ClipMadeInCodeSurvivesAPcm16File) {
 
 TEST_F(WavFileTest, SkipsUnknownChunksIncludingOddSizedOnes) {
   // RIFF, a "LIST" chunk of 3 bytes (padded to 4), fmt, data with two samples.
-  std::vector<uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                            'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0,
-                            'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0,
-                            0x80, 0x3E, 0, 0, 2, 0, 16, 0,
-                            'd', 'a', 't', 'a', 4, 0, 0, 0, 0x00, 0x40, 0x00, 0xC0};
+  std::vector<uint8_t> b = {'R', 'I', 'F', 'F', 0,   0,   0,    0,    'W', 'A', 'V',  'E',  'L',  'I',  'S',
+                            'T', 3,   0,   0,   0,   'a', 'b',  'c',  0,   'f', 'm',  't',  ' ',  16,   0,
+                            0,   0,   1,   0,   1,   0,   0x40, 0x1F, 0,   0,   0x80, 0x3E, 0,    0,    2,
+                            0,   16,  0,   'd', 'a', 't', 'a',  4,    0,   0,   0,    0x00, 0x40, 0x00, 0xC0};
   WriteBytes(Path("list.wav"), b);
   WavData d;
   std::string error;
@@ -101,11 +103,13 @@ TEST_F(WavFileTest, BadFilesAreRefusedWithAReason) {
     std::vector<uint8_t> bytes;
     const char* reason;
   };
-  std::vector<uint8_t> eightBit = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                   1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,
-                                   'd', 'a', 't', 'a', 1, 0, 0, 0, 0x80, 0};
-  std::vector<uint8_t> noData = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0};
+  std::vector<uint8_t> eightBit = {'R',  'I',  'F', 'F', 0,    0,    0, 0, 'W',  'A', 'V', 'E',
+                                   'f',  'm',  't', ' ', 16,   0,    0, 0, 1,    0,   1,   0,
+                                   0x40, 0x1F, 0,   0,   0x40, 0x1F, 0, 0, 1,    0,   8,   0,
+                                   'd',  'a',  't', 'a', 1,    0,    0, 0, 0x80, 0};
+  std::vector<uint8_t> noData = {'R',  'I',  'F', 'F', 0,    0,    0, 0, 'W', 'A', 'V', 'E',
+                                 'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                                 0x40, 0x1F, 0,   0,   0x80, 0x3E, 0, 0, 2,   0,   16,  0};
   const Row rows[] = {{"text.wav", {'h', 'e', 'l', 'l', 'o'}, "not a RIFF/WAVE file"},
                       {"eight.wav", eightBit, "unsupported encoding"},
                       {"nodata.wav", noData, "no data chunk"}};
