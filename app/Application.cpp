@@ -8,6 +8,9 @@
 #include "app/AdsSetup.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioService.h"
+#include "kits/ads/AdsService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -53,7 +56,18 @@ int Run(const Options& o) {
 
   engine::Engine engine;
   engine.AddService(std::make_unique<engine::InputService>());
-  InstallAds(engine, o);
+  // Headless runs keep every sound's play state but open no device.
+  engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
+  kits::AdsService& ads = InstallAds(engine, o);
+  // A sponsored break silences the game and gives the player's volume back.
+  ads.onSilence = [saved = 1.0f](bool silenced) mutable {
+    if (silenced) {
+      saved = engine::AudioListener::volume();
+      engine::AudioListener::SetVolume(0.f);
+    } else {
+      engine::AudioListener::SetVolume(saved);
+    }
+  };
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {
