@@ -1,0 +1,22 @@
+#pragma once
+// The in-game HUD of the current gameplay scene, reached through Instance.
+// Other parts of the game write the few elements listed here directly (the
+// car-radio buttons, the target count); the HUD's own behaviour lives with it.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+class GameUI : public engine::Component {
+ public:
+  // The vehicle panel's music buttons, swapped by the car radio.
+  struct VehicleUI {
+    engine::Ref<engine::SceneObject> musicOnbtn;
+    engine::Ref<engine::SceneObject> musicOffbtn;
+    engine::Ref<engine::SceneObject> musicPannel;
+  };
+  VehicleUI vehicleUI;
+
+  static inline engine::Ref<GameUI> Instance;
+
+  void Awake() override { Instance = this; }
+};
