@@ -16,6 +16,9 @@ TEST(CommandLineTest, GoodLinesParse) {
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_EQ(r.options.logLevel, "debug");
   EXPECT_EQ(r.options.fps, 30);
+  EXPECT_TRUE(r.options.inputScript.empty());
+  EXPECT_EQ(app::ParseCommandLine({"--input-script", "walk.txt"}).options.inputScript, "walk.txt");
+  EXPECT_NE(app::UsageText().find("--input-script FILE"), std::string::npos);
 }
 
 TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
@@ -29,6 +32,8 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--log-level", "loud"}, "--log-level wants"},
       {{"--fps", "0"}, "--fps wants"},
       {{"--scene", ""}, "--scene needs a scene name"},
+      {{"--input-script"}, "--input-script needs a value"},
+      {{"--input-script", ""}, "--input-script needs a file path"},
   };
   for (const auto& [args, message] : cases) {
     auto r = app::ParseCommandLine(args);
