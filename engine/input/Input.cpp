@@ -261,6 +261,17 @@ void Input::BeginFrame(float dt) {
   for (auto& [name, a] : s.axes) a.value = Glide(a.value, DigitalTarget(s, a), a.settings, dt);
 }
 
+void Input::ReleaseAll() {
+  State& s = S();
+  s.pendingKeys.clear();
+  for (const auto& k : s.held) s.pendingKeys.push_back({k, false});
+  s.pendingMouse.clear();
+  for (int b = 0; b < 3; ++b)
+    if (s.mouseHeld[b]) s.pendingMouse.emplace_back(b, false);
+  s.fedAxes.clear();
+  s.mouseDeltaPending = vec2(0.f);
+}
+
 void Input::Reset() { S() = MakeState(); }
 
 }  // namespace engine

@@ -69,7 +69,11 @@ class Input {
   // Start of a frame: apply what was fed since the last one, and glide the
   // smoothed axes by unscaledDeltaTime (they keep working while paused).
   static void BeginFrame(float unscaledDeltaTime);
-  // Forget everything, bindings back to their defaults (tests, focus loss).
+  // Lets go of every key, mouse button and fed axis as of the next frame,
+  // which then reads them as released (focus loss: the window no longer
+  // hears the key-up). Bindings stay.
+  static void ReleaseAll();
+  // Forget everything, bindings back to their defaults (tests).
   static void Reset();
 };
 

@@ -109,6 +109,22 @@ TEST_F(InputTest, ButtonWithTwoBindingsPressesOnceWhileEitherIsHeld) {
   EXPECT_TRUE(Input::GetButtonDown("Fire1"));
 }
 
+TEST_F(InputTest, ReleaseAllLetsGoOfEverythingButKeepsBindings) {
+  Input::BindButton("Jump", {"J"});
+  Input::FeedKey("J", true);
+  Input::FeedMouseButton(1, true);
+  Input::FeedAxis("Vertical", 0.7f);
+  Step();
+  ASSERT_TRUE(Input::GetButton("Jump"));
+  Input::ReleaseAll();
+  Step();
+  EXPECT_TRUE(Input::GetKeyUp("J"));
+  EXPECT_TRUE(Input::GetButtonUp("Jump"));
+  EXPECT_TRUE(Input::GetMouseButtonUp(1));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.f);
+  EXPECT_EQ(Input::ButtonKeys("Jump"), std::vector<std::string>{"J"});
+}
+
 TEST_F(InputTest, RebindingAButton) {
   Input::BindButton("Jump", {"J"});
   Input::FeedKey("Space", true);
