@@ -32,7 +32,13 @@ struct State {
   NameSet held, pressed, released;
   std::vector<Edge> pendingKeys;
   bool mouseHeld[3] = {}, mousePressed[3] = {}, mouseReleased[3] = {};
-  std::vector<std::pair<int, bool>> pendingMouse;
+  struct MouseEdge {
+    int button;
+    bool down;
+    vec2 at;
+  };
+  std::vector<MouseEdge> pendingMouse;
+  vec2 pressAt[3] = {vec2(0.f), vec2(0.f), vec2(0.f)};
   vec2 mouse{0.f}, mouseDeltaPending{0.f}, mouseDelta{0.f};
   std::map<std::string, float, std::less<>> fedAxes;
   std::map<std::string, DigitalAxis, std::less<>> axes;
@@ -160,6 +166,7 @@ float Input::GetAxis(std::string_view name) {
 
 vec2 Input::mousePosition() { return S().mouse; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[b]; }
+vec2 Input::mousePressPosition(int b) { return b >= 0 && b < 3 ? S().pressAt[b] : vec2(0.f); }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mousePressed[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseReleased[b]; }
 
@@ -169,7 +176,7 @@ void Input::FeedMouseMove(vec2 position, vec2 delta) {
   S().mouseDeltaPending += delta;
 }
 void Input::FeedMouseButton(int button, bool down) {
-  if (button >= 0 && button < 3) S().pendingMouse.emplace_back(button, down);
+  if (button >= 0 && button < 3) S().pendingMouse.push_back({button, down, S().mouse});
 }
 void Input::FeedAxis(std::string_view name, float value) {
   S().fedAxes.insert_or_assign(std::string(name), value);
@@ -232,16 +239,19 @@ void Input::BeginFrame(float dt) {
   }
   s.pendingKeys = std::move(carry);
   for (int b = 0; b < 3; ++b) s.mousePressed[b] = s.mouseReleased[b] = false;
-  std::vector<std::pair<int, bool>> carryMouse;
-  for (auto [b, down] : s.pendingMouse) {
-    if (std::any_of(carryMouse.begin(), carryMouse.end(), [b = b](auto& c) { return c.first == b; })) {
-      carryMouse.emplace_back(b, down);
+  std::vector<State::MouseEdge> carryMouse;
+  for (const auto& e : s.pendingMouse) {
+    const int b = e.button;
+    if (std::any_of(carryMouse.begin(), carryMouse.end(), [b](auto& c) { return c.button == b; })) {
+      carryMouse.push_back(e);
       continue;
     }
-    if (down && !s.mouseHeld[b]) s.mouseHeld[b] = s.mousePressed[b] = true;
-    else if (!down && s.mouseHeld[b]) {
+    if (e.down && !s.mouseHeld[b]) {
+      s.mouseHeld[b] = s.mousePressed[b] = true;
+      s.pressAt[b] = e.at;
+    } else if (!e.down && s.mouseHeld[b]) {
       if (s.mousePressed[b]) {
-        carryMouse.emplace_back(b, down);
+        carryMouse.push_back(e);
         continue;
       }
       s.mouseHeld[b] = false;
@@ -267,7 +277,7 @@ void Input::ReleaseAll() {
   for (const auto& k : s.held) s.pendingKeys.push_back({k, false});
   s.pendingMouse.clear();
   for (int b = 0; b < 3; ++b)
-    if (s.mouseHeld[b]) s.pendingMouse.emplace_back(b, false);
+    if (s.mouseHeld[b]) s.pendingMouse.push_back({b, false, s.mouse});
   s.fedAxes.clear();
   s.mouseDeltaPending = vec2(0.f);
 }

@@ -45,6 +45,9 @@ class Input {
   // Window pixels, origin at the top-left corner.
   static vec2 mousePosition();
   static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
+  // Where the pointer was when the button last went down (a press and a
+  // drag fed in the same gap between frames keep their order this way).
+  static vec2 mousePressPosition(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
 

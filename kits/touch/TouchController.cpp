@@ -60,12 +60,15 @@ void TouchController::Refresh() {
     capture_ = Capture::None;
   if (!Input::GetMouseButton(0)) capture_ = Capture::None;
   if (Input::GetMouseButtonDown(0)) {
-    // Later entries lie on top, as they are drawn last.
+    // Hit-test where the press happened, not where a drag in the same gap
+    // between frames took the pointer. Later entries lie on top, as they
+    // are drawn last.
+    const vec2 at = Input::mousePressPosition(0);
     capture_ = Capture::None;
     for (int i = int(sticks.size()) - 1; i >= 0 && capture_ == Capture::None; --i)
-      if (sticks[size_t(i)].visible() && sticks[size_t(i)].rect.Contains(pointer)) capture_ = Capture::Stick, captured_ = i;
+      if (sticks[size_t(i)].visible() && sticks[size_t(i)].rect.Contains(at)) capture_ = Capture::Stick, captured_ = i;
     for (int i = int(zones.size()) - 1; i >= 0 && capture_ == Capture::None; --i)
-      if (zones[size_t(i)].visible() && zones[size_t(i)].rect.Contains(pointer)) capture_ = Capture::Zone, captured_ = i;
+      if (zones[size_t(i)].visible() && zones[size_t(i)].rect.Contains(at)) capture_ = Capture::Zone, captured_ = i;
   }
 
   for (int i = 0; i < int(zones.size()); ++i) {

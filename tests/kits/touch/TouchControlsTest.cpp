@@ -149,8 +149,7 @@ TEST_F(TouchControlsTest, DraggingTheStickGivesItsAxes) {
 TEST_F(TouchControlsTest, StickWithItsAxesOffReportsNothingAndHiddenTakesNoDrag) {
   touch->sticks[0].enableGetAxis = false;
   Press({150, 600});
-  Step();
-  MoveTo({250, 600});
+  MoveTo({250, 600});  // a press and a drag between the same two frames
   Step();
   EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 0.f);
   EXPECT_FLOAT_EQ(touch->sticks[0].axes().x, 1.f) << "still tracked, for drawing";
