@@ -21,11 +21,16 @@ struct ButtonMap {
 // Face buttons follow the usual console layout: bottom jumps and confirms,
 // right backs out; shoulders sprint and switch guns.
 const ButtonMap kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, "Jump"},          {SDL_CONTROLLER_BUTTON_A, "Submit"},
-    {SDL_CONTROLLER_BUTTON_B, "Cancel"},        {SDL_CONTROLLER_BUTTON_X, "punch"},
-    {SDL_CONTROLLER_BUTTON_Y, "kick"},          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "switchGun"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Run"}, {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire3"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "Dance"},  {SDL_CONTROLLER_BUTTON_BACK, "ExerciseExit"},
+    {SDL_CONTROLLER_BUTTON_A, "Jump"},
+    {SDL_CONTROLLER_BUTTON_A, "Submit"},
+    {SDL_CONTROLLER_BUTTON_B, "Cancel"},
+    {SDL_CONTROLLER_BUTTON_X, "punch"},
+    {SDL_CONTROLLER_BUTTON_Y, "kick"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "switchGun"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Run"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire3"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "Dance"},
+    {SDL_CONTROLLER_BUTTON_BACK, "ExerciseExit"},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, "SwichControlShoot"},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "SwichControlFight"},
 };
@@ -62,8 +67,10 @@ struct GamepadSource::Impl {
 
 GamepadSource::GamepadSource() : impl_(std::make_unique<Impl>()) {
   // Only the controller subsystem: no video, so this is safe headless.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) impl_->up = true;
-  else Log::Info("gamepads unavailable: ", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    impl_->up = true;
+  else
+    Log::Info("gamepads unavailable: ", SDL_GetError());
 }
 
 GamepadSource::~GamepadSource() {

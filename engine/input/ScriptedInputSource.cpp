@@ -136,8 +136,10 @@ void ScriptedInputSource::Poll(float frameTime) {
       case ScriptEvent::Kind::Down:
       case ScriptEvent::Kind::Up: {
         bool down = e.kind == ScriptEvent::Kind::Down;
-        if (e.name.rfind("Mouse ", 0) == 0) Input::FeedMouseButton(e.name.back() - '0', down);
-        else Input::FeedKey(e.name, down);
+        if (e.name.rfind("Mouse ", 0) == 0)
+          Input::FeedMouseButton(e.name.back() - '0', down);
+        else
+          Input::FeedKey(e.name, down);
         break;
       }
       case ScriptEvent::Kind::Axis:

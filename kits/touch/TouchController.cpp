@@ -66,9 +66,11 @@ void TouchController::Refresh() {
     const vec2 at = Input::mousePressPosition(0);
     capture_ = Capture::None;
     for (int i = int(sticks.size()) - 1; i >= 0 && capture_ == Capture::None; --i)
-      if (sticks[size_t(i)].visible() && sticks[size_t(i)].rect.Contains(at)) capture_ = Capture::Stick, captured_ = i;
+      if (sticks[size_t(i)].visible() && sticks[size_t(i)].rect.Contains(at))
+        capture_ = Capture::Stick, captured_ = i;
     for (int i = int(zones.size()) - 1; i >= 0 && capture_ == Capture::None; --i)
-      if (zones[size_t(i)].visible() && zones[size_t(i)].rect.Contains(at)) capture_ = Capture::Zone, captured_ = i;
+      if (zones[size_t(i)].visible() && zones[size_t(i)].rect.Contains(at))
+        capture_ = Capture::Zone, captured_ = i;
   }
 
   for (int i = 0; i < int(zones.size()); ++i) {

@@ -14,7 +14,7 @@ class TouchStick {
   std::string verticalAxis = "Vertical";
   std::string label;
   TouchRect rect;
-  float knobTravel = 0;  // pixels; 0: half the rectangle's smaller side
+  float knobTravel = 0;       // pixels; 0: half the rectangle's smaller side
   bool disableGui = false;    // hidden: not drawn, and the mouse passes through it
   bool enableGetAxis = true;  // reports its axes to TouchInput
 
@@ -24,7 +24,7 @@ class TouchStick {
   }
   bool visible() const { return !disableGui; }
   bool held() const { return held_; }
-  engine::vec2 axes() const { return axes_; }               // x right, y up
+  engine::vec2 axes() const { return axes_; }              // x right, y up
   engine::vec2 knobOffset() const { return knobOffset_; }  // pixels from the centre, y down (for drawing)
   float travel() const {
     return knobTravel > 0 ? knobTravel : 0.5f * (rect.width < rect.height ? rect.width : rect.height);

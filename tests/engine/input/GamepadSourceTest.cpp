@@ -1,7 +1,6 @@
-#include "engine/input/GamepadSource.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/input/GamepadSource.h"
 #include "engine/input/Input.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -24,9 +23,12 @@ struct Recorder : engine::Component {
   void FixedUpdate() override { fixedPresses += Input::GetButtonDown(button); }
   void Update() override {
     char c = '.';
-    if (Input::GetKeyDown(key)) c = 'p';
-    else if (Input::GetKey(key)) c = 'h';
-    else if (Input::GetKeyUp(key)) c = 'u';
+    if (Input::GetKeyDown(key))
+      c = 'p';
+    else if (Input::GetKey(key))
+      c = 'h';
+    else if (Input::GetKeyUp(key))
+      c = 'u';
     frames += c;
   }
 };
@@ -70,10 +72,20 @@ TEST_F(InputTest, PressedThisFrameHoldsForEveryFixedStepOfThatFrameOnly) {
 
 TEST_F(InputTest, VirtualButtonsFollowTheirKeys) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Jump", "Space"}, {"Fire1", "Left Ctrl"}, {"Fire2", "Left Alt"}, {"Fire3", "Left Shift"},
-      {"Submit", "Return"}, {"Cancel", "Escape"}, {"Run", "Left Shift"}, {"Dance", "K"},
-      {"ExerciseExit", "L"}, {"SwichControlShoot", "B"}, {"SwichControlFight", "T"},
-      {"switchGun", "Q"}, {"punch", "X"}, {"kick", "Z"},
+      {"Jump", "Space"},
+      {"Fire1", "Left Ctrl"},
+      {"Fire2", "Left Alt"},
+      {"Fire3", "Left Shift"},
+      {"Submit", "Return"},
+      {"Cancel", "Escape"},
+      {"Run", "Left Shift"},
+      {"Dance", "K"},
+      {"ExerciseExit", "L"},
+      {"SwichControlShoot", "B"},
+      {"SwichControlFight", "T"},
+      {"switchGun", "Q"},
+      {"punch", "X"},
+      {"kick", "Z"},
   };
   for (auto [button, key] : cases) {
     Input::FeedKey(key, true);
@@ -224,7 +236,8 @@ TEST_F(InputTest, EventsFireOnTheFirstFrameReachingTheirTimeEvenOutOfOrder) {
 }
 
 TEST(InputScriptTest, KeyNamesTakeSdlSpelling) {
-  auto r = ScriptedInputSource::Parse("0 down w\n0 down left shift\n0 down space\n0 up Jump\n0 down Mouse 1\n");
+  auto r =
+      ScriptedInputSource::Parse("0 down w\n0 down left shift\n0 down space\n0 up Jump\n0 down Mouse 1\n");
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.events.size(), 5u);
   EXPECT_EQ(r.events[0].name, "W");

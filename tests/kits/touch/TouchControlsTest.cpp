@@ -85,7 +85,8 @@ TEST_F(TouchControlsTest, PressOutsideEveryControlOrDraggedOntoOnePressesNothing
 TEST_F(TouchControlsTest, ScriptedClickIsOneFrameOfPress) {
   auto parsed = engine::ScriptedInputSource::Parse("0.1 click 1000 650\n");
   ASSERT_TRUE(parsed.ok());
-  engine().Service<engine::InputService>()->AddSource(std::make_unique<engine::ScriptedInputSource>(parsed.events));
+  engine().Service<engine::InputService>()->AddSource(
+      std::make_unique<engine::ScriptedInputSource>(parsed.events));
   Step(1, 0.1f);
   EXPECT_TRUE(TouchInput::GetButtonDown("Fire1"));
   Step(1, 0.1f);
