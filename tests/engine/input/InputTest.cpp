@@ -40,16 +40,11 @@ class InputTest : public testing_support::SceneFixture {
     SceneFixture::SetUp();
     LoadScene([this](engine::Scene& s) { rec = &s.CreateObject("rec").AddComponent<Recorder>(); });
   }
-  void Play(std::string_view script) {
-    auto parsed = ScriptedInputSource::Parse(script);
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    engine().Service<engine::InputService>()->AddSource(std::make_unique<ScriptedInputSource>(parsed.events));
-  }
 };
 
 TEST_F(InputTest, ScriptedKeysReadFrameByFrameLikeAPlayer) {
   // 10 frames per second: frame k runs at game time k/10.
-  Play("# walk forward briefly\n0.3 down W\n\n0.6 up W   # let go\n");
+  PlayInput("# walk forward briefly\n0.3 down W\n\n0.6 up W   # let go\n");
   Step(9, 0.1f);
   EXPECT_EQ(rec->frames, "..phhu...");
 }
@@ -62,7 +57,7 @@ TEST_F(InputTest, TapBetweenFramesIsPressedOnOneFrameAndReleasedOnTheNext) {
 }
 
 TEST_F(InputTest, PressedThisFrameHoldsForEveryFixedStepOfThatFrameOnly) {
-  Play("0.1 down Space");
+  PlayInput("0.1 down Space");
   Step(1, 0.1f);  // 5 fixed steps in the first frame
   EXPECT_EQ(rec->fixedPresses, 5);
   Step(3, 0.1f);
@@ -191,7 +186,7 @@ TEST_F(InputTest, SmoothingRunsOnRealTimeSoItWorksWhilePaused) {
 }
 
 TEST_F(InputTest, FedAxesAreAnalogAndKeysWinOverThem) {
-  Play("0.1 axis Horizontal -0.5\n0.3 down Right\n0.4 up Right\n");
+  PlayInput("0.1 axis Horizontal -0.5\n0.3 down Right\n0.4 up Right\n");
   Step(1, 0.1f);
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f) << "a stick is not smoothed";
   Step(2, 0.1f);
@@ -213,7 +208,7 @@ TEST_F(InputTest, MouseMotionIsTheMouseAxesForOneFrame) {
 }
 
 TEST_F(InputTest, ClickPressesTheLeftButtonAtAPointForOneFrame) {
-  Play("0.2 click 640 360");
+  PlayInput("0.2 click 640 360");
   Step(1, 0.1f);
   EXPECT_FALSE(Input::GetMouseButton(0));
   Step(1, 0.1f);
@@ -225,7 +220,7 @@ TEST_F(InputTest, ClickPressesTheLeftButtonAtAPointForOneFrame) {
 }
 
 TEST_F(InputTest, EventsFireOnTheFirstFrameReachingTheirTimeEvenOutOfOrder) {
-  Play("0.25 down W\n0.05 down Left Shift\n");
+  PlayInput("0.25 down W\n0.05 down Left Shift\n");
   Step(1, 0.1f);
   EXPECT_TRUE(Input::GetKeyDown("Left Shift"));
   EXPECT_FALSE(Input::GetKey("W"));

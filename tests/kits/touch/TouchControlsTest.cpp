@@ -5,8 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputService.h"
-#include "engine/input/ScriptedInputSource.h"
 #include "kits/touch/TouchController.h"
 #include "kits/touch/TouchInput.h"
 #include "tests/support/SceneFixture.h"
@@ -83,10 +81,7 @@ TEST_F(TouchControlsTest, PressOutsideEveryControlOrDraggedOntoOnePressesNothing
 }
 
 TEST_F(TouchControlsTest, ScriptedClickIsOneFrameOfPress) {
-  auto parsed = engine::ScriptedInputSource::Parse("0.1 click 1000 650\n");
-  ASSERT_TRUE(parsed.ok());
-  engine().Service<engine::InputService>()->AddSource(
-      std::make_unique<engine::ScriptedInputSource>(parsed.events));
+  PlayInput("0.1 click 1000 650\n");
   Step(1, 0.1f);
   EXPECT_TRUE(TouchInput::GetButtonDown("Fire1"));
   Step(1, 0.1f);
