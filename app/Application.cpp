@@ -15,7 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/GamepadSource.h"
 #include "engine/input/InputService.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
 
@@ -54,8 +56,22 @@ int Run(const Options& o) {
   engine::Log::SetLevel(level);
   if (o.seed) engine::Random::Seed(*o.seed);
 
+  // Read the script before anything starts, so a typo costs no loading time.
+  std::vector<engine::ScriptEvent> script;
+  if (!o.inputScript.empty()) {
+    auto parsed = engine::ScriptedInputSource::ParseFile(o.inputScript);
+    if (!parsed.ok()) {
+      std::fprintf(stderr, "citybound: %s\n", parsed.error.c_str());
+      return 2;
+    }
+    script = std::move(parsed.events);
+  }
+
   engine::Engine engine;
-  engine.AddService(std::make_unique<engine::InputService>());
+  auto& input = engine.AddService(std::make_unique<engine::InputService>());
+  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
+  // Headless runs are reproducible: a controller on the desk must not steer them.
+  if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
   // Headless runs keep every sound's play state but open no device.
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);

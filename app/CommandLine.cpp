@@ -47,7 +47,10 @@ std::string UsageText() {
          "  --seed N             seed the random source (city layout, spawns)\n"
          "  --log-level LEVEL    debug, info, warning, error or off (default info)\n"
          "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
-         "                       reward videos) or none (no advert is ever ready)\n";
+         "                       reward videos) or none (no advert is ever ready)\n"
+         "  --input-script FILE  play timed presses from FILE, one per line:\n"
+         "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
+         "                       (TIME in game seconds; see docs/input.md)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -89,6 +92,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--profile") {
       if (!value(o.profile)) return r;
       if (o.profile.empty()) return r.error = "--profile needs a file path", r;
+    } else if (a == "--input-script") {
+      if (!value(o.inputScript)) return r;
+      if (o.inputScript.empty()) return r.error = "--input-script needs a file path", r;
     } else if (a == "--seed") {
       uint64_t s = 0;
       if (!value(v)) return r;

@@ -19,6 +19,7 @@ struct Options {
   std::string profile;  // empty: the default profile path
   std::optional<uint64_t> seed;
   std::string logLevel = "info";
+  std::string inputScript;  // empty: no scripted input
   int fps = 60;  // the fixed frame rate of headless runs
   bool ads = true;  // false: --ads none, no reward video or interstitial is ever ready
 };

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -7,54 +9,164 @@
 namespace engine {
 namespace {
 
+using NameSet = std::set<std::string, std::less<>>;
+
 struct Edge {
   std::string name;
   bool down;
 };
 
-struct State {
-  std::set<std::string, std::less<>> held, pressed, released;
-  std::vector<Edge> pendingKeys;
-  bool mouseHeld[3] = {}, mousePressed[3] = {}, mouseReleased[3] = {};
-  std::vector<std::pair<int, bool>> pendingMouse;
-  vec2 mouse{0.f}, mouseDeltaPending{0.f}, mouseDelta{0.f};
-  std::map<std::string, float, std::less<>> fedAxes;
+// A digital axis: its negative and positive keys, and where the glide is.
+struct DigitalAxis {
+  std::vector<std::string> negative, positive;
+  AxisSettings settings;
+  float value = 0.f;
 };
 
-State& S() {
-  static State s;
+struct ButtonState {
+  std::vector<std::string> keys;
+  bool held = false, pressed = false, released = false;
+};
+
+struct State {
+  NameSet held, pressed, released;
+  std::vector<Edge> pendingKeys;
+  bool mouseHeld[3] = {}, mousePressed[3] = {}, mouseReleased[3] = {};
+  struct MouseEdge {
+    int button;
+    bool down;
+    vec2 at;
+  };
+  std::vector<MouseEdge> pendingMouse;
+  vec2 pressAt[3] = {vec2(0.f), vec2(0.f), vec2(0.f)};
+  vec2 mouse{0.f}, mouseDeltaPending{0.f}, mouseDelta{0.f};
+  std::map<std::string, float, std::less<>> fedAxes;
+  std::map<std::string, DigitalAxis, std::less<>> axes;
+  std::map<std::string, ButtonState, std::less<>> buttons;
+};
+
+// The bindings a desktop player expects out of the box. The game's own
+// touch-button names are bound too, so a desktop player in the touch scheme
+// still has keys for them (the same keys the keyboard scheme reads).
+void InstallDefaults(State& s) {
+  s.axes["Horizontal"] = DigitalAxis{{"A", "Left"}, {"D", "Right"}, {}, 0.f};
+  s.axes["Vertical"] = DigitalAxis{{"S", "Down"}, {"W", "Up"}, {}, 0.f};
+  const std::pair<const char*, std::vector<std::string>> buttons[] = {
+      {"Jump", {"Space"}},
+      {"Fire1", {"Left Ctrl", "Mouse 0"}},
+      {"Fire2", {"Left Alt", "Mouse 1"}},
+      {"Fire3", {"Left Shift", "Mouse 2"}},
+      {"Submit", {"Return", "Keypad Enter", "Space"}},
+      {"Cancel", {"Escape"}},
+      {"Run", {"Left Shift"}},
+      {"Dance", {"K"}},
+      {"ExerciseExit", {"L"}},
+      {"SwichControlShoot", {"B"}},
+      {"SwichControlFight", {"T"}},
+      {"switchGun", {"Q"}},
+      {"punch", {"X"}},
+      {"kick", {"Z"}},
+  };
+  for (const auto& [name, keys] : buttons) s.buttons[name] = ButtonState{keys};
+}
+
+State MakeState() {
+  State s;
+  InstallDefaults(s);
   return s;
 }
 
-bool Has(const std::set<std::string, std::less<>>& set, std::string_view key) {
-  return set.find(key) != set.end();
+State& S() {
+  static State s = MakeState();
+  return s;
+}
+
+bool Has(const NameSet& set, std::string_view key) { return set.find(key) != set.end(); }
+
+int MouseIndex(std::string_view key) {
+  if (key.size() == 7 && key.substr(0, 6) == "Mouse " && key[6] >= '0' && key[6] <= '2') return key[6] - '0';
+  return -1;
+}
+
+bool ControlHeld(const State& s, std::string_view key) {
+  int m = MouseIndex(key);
+  return m >= 0 ? s.mouseHeld[m] : Has(s.held, key);
+}
+
+bool AnyHeld(const State& s, const std::vector<std::string>& keys) {
+  for (const auto& k : keys)
+    if (ControlHeld(s, k)) return true;
+  return false;
+}
+
+float DigitalTarget(const State& s, const DigitalAxis& a) {
+  return float(AnyHeld(s, a.positive)) - float(AnyHeld(s, a.negative));
+}
+
+float Glide(float value, float target, const AxisSettings& st, float dt) {
+  if (target != 0.f) {
+    if (st.snap && value * target < 0.f) value = 0.f;
+    float step = st.sensitivity * dt;
+    return target > value ? std::min(target, value + step) : std::max(target, value - step);
+  }
+  float step = st.gravity * dt;
+  return value > 0.f ? std::max(0.f, value - step) : std::min(0.f, value + step);
+}
+
+float FedAxis(const State& s, std::string_view name) {
+  auto it = s.fedAxes.find(name);
+  return it == s.fedAxes.end() ? 0.f : it->second;
 }
 
 }  // namespace
 
-bool Input::GetKey(std::string_view key) { return Has(S().held, key); }
-bool Input::GetKeyDown(std::string_view key) { return Has(S().pressed, key); }
-bool Input::GetKeyUp(std::string_view key) { return Has(S().released, key); }
-
-bool Input::GetButton(std::string_view name) { return GetKey(name); }
-bool Input::GetButtonDown(std::string_view name) { return GetKeyDown(name); }
-bool Input::GetButtonUp(std::string_view name) { return GetKeyUp(name); }
-
-float Input::GetAxisRaw(std::string_view name) {
-  if (name == "Mouse X") return S().mouseDelta.x;
-  if (name == "Mouse Y") return -S().mouseDelta.y;  // up is positive
-  auto it = S().fedAxes.find(name);
-  if (it != S().fedAxes.end()) return it->second;
-  if (name == "Horizontal")
-    return float((GetKey("D") || GetKey("Right")) - (GetKey("A") || GetKey("Left")));
-  if (name == "Vertical") return float((GetKey("W") || GetKey("Up")) - (GetKey("S") || GetKey("Down")));
-  return 0.f;
+bool Input::GetKey(std::string_view key) { return ControlHeld(S(), key); }
+bool Input::GetKeyDown(std::string_view key) {
+  int m = MouseIndex(key);
+  return m >= 0 ? S().mousePressed[m] : Has(S().pressed, key);
+}
+bool Input::GetKeyUp(std::string_view key) {
+  int m = MouseIndex(key);
+  return m >= 0 ? S().mouseReleased[m] : Has(S().released, key);
 }
 
-float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
+bool Input::GetButton(std::string_view name) {
+  auto it = S().buttons.find(name);
+  return it != S().buttons.end() ? it->second.held : GetKey(name);
+}
+bool Input::GetButtonDown(std::string_view name) {
+  auto it = S().buttons.find(name);
+  return it != S().buttons.end() ? it->second.pressed : GetKeyDown(name);
+}
+bool Input::GetButtonUp(std::string_view name) {
+  auto it = S().buttons.find(name);
+  return it != S().buttons.end() ? it->second.released : GetKeyUp(name);
+}
+
+float Input::GetAxisRaw(std::string_view name) {
+  const State& s = S();
+  if (name == "Mouse X") return s.mouseDelta.x + FedAxis(s, name);
+  if (name == "Mouse Y") return -s.mouseDelta.y + FedAxis(s, name);  // up is positive
+  auto it = s.axes.find(name);
+  if (it != s.axes.end()) {
+    float keys = DigitalTarget(s, it->second);
+    if (keys != 0.f) return keys;
+  }
+  return FedAxis(s, name);
+}
+
+float Input::GetAxis(std::string_view name) {
+  const State& s = S();
+  auto it = s.axes.find(name);
+  if (it == s.axes.end()) return GetAxisRaw(name);
+  const DigitalAxis& a = it->second;
+  if (a.value != 0.f || DigitalTarget(s, a) != 0.f) return a.value;
+  return FedAxis(s, name);
+}
 
 vec2 Input::mousePosition() { return S().mouse; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[b]; }
+vec2 Input::mousePressPosition(int b) { return b >= 0 && b < 3 ? S().pressAt[b] : vec2(0.f); }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mousePressed[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseReleased[b]; }
 
@@ -64,36 +176,112 @@ void Input::FeedMouseMove(vec2 position, vec2 delta) {
   S().mouseDeltaPending += delta;
 }
 void Input::FeedMouseButton(int button, bool down) {
-  if (button >= 0 && button < 3) S().pendingMouse.emplace_back(button, down);
+  if (button >= 0 && button < 3) S().pendingMouse.push_back({button, down, S().mouse});
 }
-void Input::FeedAxis(std::string_view name, float value) { S().fedAxes.insert_or_assign(std::string(name), value); }
+void Input::FeedAxis(std::string_view name, float value) {
+  S().fedAxes.insert_or_assign(std::string(name), value);
+}
 
-void Input::BeginFrame(float) {
+void Input::BindButton(std::string_view name, std::vector<std::string> keys) {
+  S().buttons[std::string(name)].keys = std::move(keys);
+}
+
+std::vector<std::string> Input::ButtonKeys(std::string_view name) {
+  auto it = S().buttons.find(name);
+  return it == S().buttons.end() ? std::vector<std::string>{} : it->second.keys;
+}
+
+std::vector<std::string> Input::ButtonNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, b] : S().buttons) names.push_back(name);
+  return names;
+}
+
+bool Input::IsButton(std::string_view name) { return S().buttons.count(name) > 0; }
+
+void Input::SetAxisSettings(std::string_view axis, AxisSettings settings) {
+  S().axes[std::string(axis)].settings = settings;
+}
+
+AxisSettings Input::GetAxisSettings(std::string_view axis) {
+  auto it = S().axes.find(axis);
+  return it == S().axes.end() ? AxisSettings{} : it->second.settings;
+}
+
+void Input::BeginFrame(float dt) {
   State& s = S();
   s.pressed.clear();
   s.released.clear();
+  // Edges apply in the order fed; a key pressed and released between two
+  // frames still counts as pressed on this one and released on the next,
+  // so a quick tap is never lost.
+  std::vector<Edge> carry;
+  auto carried = [&](const std::string& name) {
+    return std::any_of(carry.begin(), carry.end(), [&](const Edge& c) { return c.name == name; });
+  };
   for (auto& e : s.pendingKeys) {
+    if (carried(e.name)) {
+      carry.push_back(e);
+      continue;
+    }
     bool was = Has(s.held, e.name);
     if (e.down && !was) {
       s.held.insert(e.name);
       s.pressed.insert(e.name);
     } else if (!e.down && was) {
+      if (Has(s.pressed, e.name)) {
+        carry.push_back(e);
+        continue;
+      }
       s.held.erase(s.held.find(e.name));
       s.released.insert(e.name);
     }
   }
-  s.pendingKeys.clear();
+  s.pendingKeys = std::move(carry);
   for (int b = 0; b < 3; ++b) s.mousePressed[b] = s.mouseReleased[b] = false;
-  for (auto [b, down] : s.pendingMouse) {
-    if (down && !s.mouseHeld[b]) s.mousePressed[b] = true;
-    if (!down && s.mouseHeld[b]) s.mouseReleased[b] = true;
-    s.mouseHeld[b] = down;
+  std::vector<State::MouseEdge> carryMouse;
+  for (const auto& e : s.pendingMouse) {
+    const int b = e.button;
+    if (std::any_of(carryMouse.begin(), carryMouse.end(), [b](auto& c) { return c.button == b; })) {
+      carryMouse.push_back(e);
+      continue;
+    }
+    if (e.down && !s.mouseHeld[b]) {
+      s.mouseHeld[b] = s.mousePressed[b] = true;
+      s.pressAt[b] = e.at;
+    } else if (!e.down && s.mouseHeld[b]) {
+      if (s.mousePressed[b]) {
+        carryMouse.push_back(e);
+        continue;
+      }
+      s.mouseHeld[b] = false;
+      s.mouseReleased[b] = true;
+    }
   }
-  s.pendingMouse.clear();
+  s.pendingMouse = std::move(carryMouse);
   s.mouseDelta = s.mouseDeltaPending;
+  s.mouseDeltaPending = vec2(0.f);
+
+  for (auto& [name, b] : s.buttons) {
+    bool held = AnyHeld(s, b.keys) || Has(s.held, name);
+    b.pressed = held && !b.held;
+    b.released = !held && b.held;
+    b.held = held;
+  }
+  for (auto& [name, a] : s.axes) a.value = Glide(a.value, DigitalTarget(s, a), a.settings, dt);
+}
+
+void Input::ReleaseAll() {
+  State& s = S();
+  s.pendingKeys.clear();
+  for (const auto& k : s.held) s.pendingKeys.push_back({k, false});
+  s.pendingMouse.clear();
+  for (int b = 0; b < 3; ++b)
+    if (s.mouseHeld[b]) s.pendingMouse.push_back({b, false, s.mouse});
+  s.fedAxes.clear();
   s.mouseDeltaPending = vec2(0.f);
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() { S() = MakeState(); }
 
 }  // namespace engine

@@ -3,18 +3,27 @@
 // their SDL key names ("W", "Left Shift", "Space", "Escape", "F12"); virtual
 // buttons and axes by their game names ("Jump", "Fire1", "Horizontal",
 // "Mouse X"). Everything that presses - SDL events, an input script, a test,
-// the autoplay bot - goes through the same Feed calls, so scripted input is
-// indistinguishable from a player's.
+// the autoplay bot, a gamepad - goes through the same Feed calls, so scripted
+// input is indistinguishable from a player's.
 //
 // Presses fed between two frames take effect at the start of the next
 // frame: "pressed this frame" is then true for that whole frame, fixed
-// steps included, and false again on the frame after.
+// steps included, and false again on the frame after. docs/input.md lists
+// every name.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Mathf.h"
 
 namespace engine {
+
+// How a digital axis glides toward the keys' target, per second of real time.
+struct AxisSettings {
+  float sensitivity = 3.f;  // speed toward a held direction
+  float gravity = 3.f;      // speed back to 0 once released
+  bool snap = true;         // reversing jumps to 0 first instead of gliding through it
+};
 
 class Input {
  public:
@@ -24,15 +33,21 @@ class Input {
   static bool GetKeyUp(std::string_view key);
   // Virtual buttons ("Jump", "Fire1", ...): any key bound to them, or a
   // direct press of the button's own name (touch controls, gamepads, scripts).
+  // A name with no binding reads as the key of that name.
   static bool GetButton(std::string_view name);
   static bool GetButtonDown(std::string_view name);
   static bool GetButtonUp(std::string_view name);
   // Smoothed toward the target value; GetAxisRaw gives the target itself.
+  // Analog values (gamepad sticks, fed axes) are not smoothed; the keys win
+  // while any of an axis' keys is held.
   static float GetAxis(std::string_view name);
   static float GetAxisRaw(std::string_view name);
   // Window pixels, origin at the top-left corner.
   static vec2 mousePosition();
   static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
+  // Where the pointer was when the button last went down (a press and a
+  // drag fed in the same gap between frames keep their order this way).
+  static vec2 mousePressPosition(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
 
@@ -44,9 +59,24 @@ class Input {
   // it holds until fed again.
   static void FeedAxis(std::string_view name, float value);
 
-  // Start of a frame: apply what was fed since the last one.
+  // --- configuration ------------------------------------------------------
+  // Keys bound to a virtual button; mouse buttons are "Mouse 0" .. "Mouse 2".
+  // Replaces the button's bindings (a new name makes a new button).
+  static void BindButton(std::string_view name, std::vector<std::string> keys);
+  static std::vector<std::string> ButtonKeys(std::string_view name);
+  static std::vector<std::string> ButtonNames();
+  static bool IsButton(std::string_view name);
+  static void SetAxisSettings(std::string_view axis, AxisSettings settings);
+  static AxisSettings GetAxisSettings(std::string_view axis);
+
+  // Start of a frame: apply what was fed since the last one, and glide the
+  // smoothed axes by unscaledDeltaTime (they keep working while paused).
   static void BeginFrame(float unscaledDeltaTime);
-  // Forget everything (tests, focus loss).
+  // Lets go of every key, mouse button and fed axis as of the next frame,
+  // which then reads them as released (focus loss: the window no longer
+  // hears the key-up). Bindings stay.
+  static void ReleaseAll();
+  // Forget everything, bindings back to their defaults (tests).
   static void Reset();
 };
 

@@ -16,6 +16,9 @@ TEST(CommandLineTest, GoodLinesParse) {
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_EQ(r.options.logLevel, "debug");
   EXPECT_EQ(r.options.fps, 30);
+  EXPECT_TRUE(r.options.inputScript.empty());
+  EXPECT_EQ(app::ParseCommandLine({"--input-script", "walk.txt"}).options.inputScript, "walk.txt");
+  EXPECT_NE(app::UsageText().find("--input-script FILE"), std::string::npos);
 }
 
 TEST(CommandLineTest, AdsFlagChoosesTheStandInOrNothing) {
@@ -40,6 +43,8 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--scene", ""}, "--scene needs a scene name"},
       {{"--ads"}, "--ads needs a value"},
       {{"--ads", "off"}, "--ads wants standin or none"},
+      {{"--input-script"}, "--input-script needs a value"},
+      {{"--input-script", ""}, "--input-script needs a file path"},
   };
   for (const auto& [args, message] : cases) {
     auto r = app::ParseCommandLine(args);

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GlobalConstant.h"
 
@@ -35,6 +36,13 @@ engine::Scene& SceneFixture::LoadScene(const std::function<void(engine::Scene&)>
 
 void SceneFixture::Step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) engine_->Frame(dt);
+}
+
+void SceneFixture::PlayInput(std::string_view script) {
+  auto parsed = engine::ScriptedInputSource::Parse(script);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  engine_->Service<engine::InputService>()->AddSource(
+      std::make_unique<engine::ScriptedInputSource>(std::move(parsed.events)));
 }
 
 void SceneFixture::StepSeconds(float seconds, float dt) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,10 @@ class SceneFixture : public ::testing::Test {
   engine::Scene& LoadScene(const std::function<void(engine::Scene&)>& build);
   void Step(int frames = 1, float dt = 1.0f / 60.0f);
   void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
+  // Plays an input script (the --input-script format, docs/input.md) from
+  // the next frame on, exactly as a player's presses; a bad script fails
+  // the test.
+  void PlayInput(std::string_view script);
 
   engine::Engine& engine() { return *engine_; }
   engine::Scene& scene() { return engine_->scene(); }

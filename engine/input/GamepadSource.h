@@ -1,0 +1,31 @@
+#pragma once
+// Gamepads through SDL's game-controller API, on the same names as the
+// keyboard: the left stick is "Horizontal"/"Vertical", the right stick
+// "Mouse X"/"Mouse Y", buttons press virtual buttons (docs/input.md has the
+// table). With no controller plugged in - or no SDL joystick support at all,
+// as on a headless server - it polls nothing and presses nothing.
+#include <memory>
+
+#include "engine/input/InputSource.h"
+
+namespace engine {
+
+class GamepadSource : public InputSource {
+ public:
+  GamepadSource();
+  ~GamepadSource() override;
+  void Poll(float frameTime) override;
+  bool available() const;  // SDL's controller subsystem came up
+  int connected() const;   // controllers open now
+
+  // Stick deflection below this reads as 0.
+  static constexpr float kDeadZone = 0.2f;
+  // Right-stick look speed, in "Mouse X" units at full deflection.
+  static constexpr float kLookScale = 1.0f;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
