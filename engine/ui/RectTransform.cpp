@@ -21,13 +21,13 @@ Canvas* RectTransform::canvas() const {
   return nullptr;
 }
 
-static Rect Place(const RectTransform& r, const Rect& parent) {
+Rect RectTransform::PlaceIn(const Rect& parent) const {
   const vec2 pmin = parent.min(), psize = parent.size();
-  const vec2 aMin = pmin + psize * r.anchorMin;
-  const vec2 aMax = pmin + psize * r.anchorMax;
-  const vec2 size = (aMax - aMin) + r.sizeDelta;
-  const vec2 pivotPos = aMin + (aMax - aMin) * r.pivot + r.anchoredPosition;
-  const vec2 lo = pivotPos - size * r.pivot;
+  const vec2 aMin = pmin + psize * anchorMin;
+  const vec2 aMax = pmin + psize * anchorMax;
+  const vec2 size = (aMax - aMin) + sizeDelta;
+  const vec2 pivotPos = aMin + (aMax - aMin) * pivot + anchoredPosition;
+  const vec2 lo = pivotPos - size * pivot;
   return {lo.x, lo.y, size.x, size.y};
 }
 
@@ -40,7 +40,7 @@ Rect RectTransform::CanvasSpaceRect(const Canvas& c) const {
     const Rect screen = c.screenRect();
     parent = {0, 0, screen.width / s, screen.height / s};
   }
-  return Place(*this, parent);
+  return PlaceIn(parent);
 }
 
 Rect RectTransform::rect() const {

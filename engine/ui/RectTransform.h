@@ -42,8 +42,12 @@ class RectTransform : public Component {
   // The parent element, or null when the parent is the canvas.
   RectTransform* parentRect() const;
 
+  // Engine-internal, for a layout pass that walks down the tree: this
+  // element's rectangle given its parent's, both in canvas units with the
+  // origin at the canvas's lower-left corner.
+  Rect PlaceIn(const Rect& parent) const;
+
  private:
-  // Lower-left origin rect in canvas units on the whole canvas.
   Rect CanvasSpaceRect(const Canvas& canvas) const;
 };
 

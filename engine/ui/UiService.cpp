@@ -48,7 +48,9 @@ struct UiService::Impl {
   vec2 pressPos{0, 0}, lastPos{0, 0};
 
   void Layout();
-  void Walk(SceneObject& o, Rect clip);
+  // parent: the enclosing rectangle in canvas units (y up); scale and
+  // screenH turn canvas units into screen pixels.
+  void Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH);
   UiElement* Raycast(vec2 p) const;
   void Pointer();
   void Paint();
@@ -61,14 +63,19 @@ void UiService::Impl::Layout() {
   for (Canvas* c : Canvas::ActiveCanvases()) {
     if (!c->isActiveAndEnabled()) continue;
     const Rect clip = c->screenRect();
-    for (Transform* child : c->transform().children()) Walk(child->object(), clip);
+    const float scale = c->scaleFactor();
+    const Rect units{0, 0, clip.width / scale, clip.height / scale};
+    for (Transform* child : c->transform().children()) Walk(child->object(), clip, units, scale, clip.height);
   }
 }
 
-void UiService::Impl::Walk(SceneObject& o, Rect clip) {
+void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH) {
   if (!o.activeSelf() || o.isDestroying()) return;
   if (auto* rt = o.GetComponent<RectTransform>()) {
-    const Rect rect = rt->screenRect();
+    // Same arithmetic as RectTransform::screenRect, done once per element
+    // on the way down instead of up the parents for each.
+    parent = rt->PlaceIn(parent);
+    const Rect rect{parent.x * scale, screenH - parent.yMax() * scale, parent.width * scale, parent.height * scale};
     bool clips = false;
     for (auto& comp : o.components()) {
       auto* e = dynamic_cast<UiElement*>(comp.get());
@@ -78,7 +85,7 @@ void UiService::Impl::Walk(SceneObject& o, Rect clip) {
     }
     if (clips) clip = clip.Intersect(rect);
   }
-  for (Transform* child : o.transform().children()) Walk(child->object(), clip);
+  for (Transform* child : o.transform().children()) Walk(child->object(), clip, parent, scale, screenH);
 }
 
 UiElement* UiService::Impl::Raycast(vec2 p) const {
