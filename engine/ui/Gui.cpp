@@ -38,7 +38,8 @@ void Gui::Frame(const Rect& r, Color c, float thickness) {
   if (g_painter) g_painter->StrokeRect(r, c, thickness);
 }
 void Gui::Texture(const Rect& r, TextureId texture, Color tint) {
-  if (g_painter) g_painter->Image(r, texture, tint);
+  // No texture (headless, not loaded yet) draws nothing rather than a box.
+  if (g_painter && texture) g_painter->Image(r, texture, tint);
 }
 void Gui::Label(const Rect& r, std::string_view text, float size, Color c, TextAnchor align) {
   if (g_painter) g_painter->Text(r, text, size, c, align);

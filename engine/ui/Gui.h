@@ -16,6 +16,7 @@ class Gui {
 
   static void Box(const Rect& r, Color c);
   static void Frame(const Rect& r, Color c, float thickness = 1.f);
+  // Nothing when texture is 0.
   static void Texture(const Rect& r, TextureId texture, Color tint = Colors::White);
   static void Label(const Rect& r, std::string_view text, float size = 16.f, Color c = Colors::White,
                     TextAnchor align = TextAnchor::UpperLeft);
