@@ -26,6 +26,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(live_, this); }
 
+// A scene torn down without its disable pass must not leave us listed.
+Canvas::~Canvas() { std::erase(live_, this); }
+
 std::vector<Canvas*> Canvas::ActiveCanvases() {
   std::vector<Canvas*> out = live_;
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {

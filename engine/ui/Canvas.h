@@ -24,6 +24,7 @@ class Canvas : public Component {
   // The whole screen, in screen pixels.
   Rect screenRect() const;
 
+  ~Canvas() override;
   void OnEnable() override;
   void OnDisable() override;
 
