@@ -41,7 +41,8 @@ void BuildHud(Scene& s, int panels, int rows) {
       SceneObject& row = Element(s, "Row", panel, {0, 200.f - 20.f * r}, {500, 18});
       row.AddComponent<Image>();
       row.AddComponent<Button>();
-      Element(s, "Label", row, {0, 0}, {500, 18}).AddComponent<Text>().text = "Row label " + std::to_string(r);
+      Element(s, "Label", row, {0, 0}, {500, 18}).AddComponent<Text>().text =
+          "Row label " + std::to_string(r);
       Element(s, "Bar", row, {100, 0}, {200, 10}).AddComponent<Slider>();
     }
   }

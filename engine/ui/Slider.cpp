@@ -40,10 +40,14 @@ float Slider::handlePixels() const {
 vec2 Slider::HandleCenter(const Rect& r) const {
   const float t = normalizedValue();
   switch (direction) {
-    case SliderDirection::LeftToRight: return {r.x + r.width * t, r.center().y};
-    case SliderDirection::RightToLeft: return {r.xMax() - r.width * t, r.center().y};
-    case SliderDirection::BottomToTop: return {r.center().x, r.yMax() - r.height * t};
-    case SliderDirection::TopToBottom: return {r.center().x, r.y + r.height * t};
+    case SliderDirection::LeftToRight:
+      return {r.x + r.width * t, r.center().y};
+    case SliderDirection::RightToLeft:
+      return {r.xMax() - r.width * t, r.center().y};
+    case SliderDirection::BottomToTop:
+      return {r.center().x, r.yMax() - r.height * t};
+    case SliderDirection::TopToBottom:
+      return {r.center().x, r.y + r.height * t};
   }
   return r.center();
 }
@@ -51,10 +55,18 @@ vec2 Slider::HandleCenter(const Rect& r) const {
 float Slider::NormalizedAt(vec2 p, const Rect& r) const {
   float t = 0.f;
   switch (direction) {
-    case SliderDirection::LeftToRight: t = (p.x - r.x) / r.width; break;
-    case SliderDirection::RightToLeft: t = (r.xMax() - p.x) / r.width; break;
-    case SliderDirection::BottomToTop: t = (r.yMax() - p.y) / r.height; break;
-    case SliderDirection::TopToBottom: t = (p.y - r.y) / r.height; break;
+    case SliderDirection::LeftToRight:
+      t = (p.x - r.x) / r.width;
+      break;
+    case SliderDirection::RightToLeft:
+      t = (r.xMax() - p.x) / r.width;
+      break;
+    case SliderDirection::BottomToTop:
+      t = (r.yMax() - p.y) / r.height;
+      break;
+    case SliderDirection::TopToBottom:
+      t = (p.y - r.y) / r.height;
+      break;
   }
   return std::isfinite(t) ? std::clamp(t, 0.f, 1.f) : 0.f;
 }
@@ -88,16 +100,28 @@ void Slider::Draw(Painter& painter, const Rect& r) {
   const float t = normalizedValue();
   Rect fill = r;
   switch (direction) {
-    case SliderDirection::LeftToRight: fill.width = r.width * t; break;
-    case SliderDirection::RightToLeft: fill.width = r.width * t; fill.x = r.xMax() - fill.width; break;
-    case SliderDirection::BottomToTop: fill.height = r.height * t; fill.y = r.yMax() - fill.height; break;
-    case SliderDirection::TopToBottom: fill.height = r.height * t; break;
+    case SliderDirection::LeftToRight:
+      fill.width = r.width * t;
+      break;
+    case SliderDirection::RightToLeft:
+      fill.width = r.width * t;
+      fill.x = r.xMax() - fill.width;
+      break;
+    case SliderDirection::BottomToTop:
+      fill.height = r.height * t;
+      fill.y = r.yMax() - fill.height;
+      break;
+    case SliderDirection::TopToBottom:
+      fill.height = r.height * t;
+      break;
   }
   painter.FillRect(fill, fillColor);
   if (handleSize > 0) {
     Color hc = handleColor;
-    if (!interactable) hc.a *= 0.5f;
-    else if (isPressed()) hc *= Color{0.8f, 0.8f, 0.8f, 1.f};
+    if (!interactable)
+      hc.a *= 0.5f;
+    else if (isPressed())
+      hc *= Color{0.8f, 0.8f, 0.8f, 1.f};
     painter.Circle(HandleCenter(r), handlePixels() * 0.5f, hc, true);
   }
 }

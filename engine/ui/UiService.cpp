@@ -1,7 +1,7 @@
 #include "engine/ui/UiService.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <vector>
@@ -75,7 +75,8 @@ void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, 
     // Same arithmetic as RectTransform::screenRect, done once per element
     // on the way down instead of up the parents for each.
     parent = rt->PlaceIn(parent);
-    const Rect rect{parent.x * scale, screenH - parent.yMax() * scale, parent.width * scale, parent.height * scale};
+    const Rect rect{parent.x * scale, screenH - parent.yMax() * scale, parent.width * scale,
+                    parent.height * scale};
     bool clips = false;
     for (auto& comp : o.components()) {
       auto* e = dynamic_cast<UiElement*>(comp.get());

@@ -51,7 +51,10 @@ TEST_F(AnchorLayoutTest, ElementsKeepTheirPlaceAcrossWindowSizes) {
       // Taller window, matched on width: the canvas grows to 1280x960 units.
       {800, 600, 0.f, {662.5f, 6.25f, 125, 31.25f}, {12.5f, 306.25f, 775, 287.5f}},
       // Same window matched on height: 0.8333 px per unit, 960x720 units.
-      {800, 600, 1.f, {800 - 20 / 1.2f - 200 / 1.2f, 10 / 1.2f, 200 / 1.2f, 50 / 1.2f},
+      {800,
+       600,
+       1.f,
+       {800 - 20 / 1.2f - 200 / 1.2f, 10 / 1.2f, 200 / 1.2f, 50 / 1.2f},
        {20 / 1.2f, 300 + 10 / 1.2f, 800 - 40 / 1.2f, 300 - 20 / 1.2f}},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +52,8 @@ TEST_F(ButtonClickTest, IntBoundButtonsPassTheirNumber) {
     SceneObject& canvas = MakeCanvas(s);
     for (int level = 1; level <= 3; ++level) {
       std::string name = "Level" + std::to_string(level);
-      SceneObject& o = MakeElement(s, name.c_str(), canvas, {0.5f, 0.5f}, {-300.f + 200.f * level, 0}, {120, 60});
+      SceneObject& o =
+          MakeElement(s, name.c_str(), canvas, {0.5f, 0.5f}, {-300.f + 200.f * level, 0}, {120, 60});
       o.AddComponent<Image>();
       auto& b = o.AddComponent<Button>();
       b.clickArgument = level * 10;
@@ -85,12 +87,19 @@ struct HiddenCase {
 
 TEST_F(ButtonClickTest, HiddenButtonsAndEmptyScreenTakeNoClick) {
   const HiddenCase cases[] = {
-      {"inactive button", [](Scene& s) { testing_support::FindAnyObject(s, "Hidden")->SetActive(false); }, false},
-      {"inactive parent panel", [](Scene& s) { testing_support::FindAnyObject(s, "Panel")->SetActive(false); }, false},
+      {"inactive button", [](Scene& s) { testing_support::FindAnyObject(s, "Hidden")->SetActive(false); },
+       false},
+      {"inactive parent panel",
+       [](Scene& s) { testing_support::FindAnyObject(s, "Panel")->SetActive(false); }, false},
       {"disabled button component",
-       [](Scene& s) { testing_support::FindAnyObject(s, "Hidden")->GetComponent<Button>()->SetEnabled(false); }, false},
+       [](Scene& s) {
+         testing_support::FindAnyObject(s, "Hidden")->GetComponent<Button>()->SetEnabled(false);
+       },
+       false},
       {"not interactable",
-       [](Scene& s) { testing_support::FindAnyObject(s, "Hidden")->GetComponent<Button>()->interactable = false; },
+       [](Scene& s) {
+         testing_support::FindAnyObject(s, "Hidden")->GetComponent<Button>()->interactable = false;
+       },
        false},
       {"click on empty screen", [](Scene&) {}, true},
   };
@@ -141,6 +150,32 @@ TEST_F(ButtonClickTest, APanelOnTopBlocksTheButtonBelowUnlessItLetsClicksThrough
   cover->object().SetActive(false);
   ClickButton("UnderBtn");
   EXPECT_EQ(clickedNames.size(), 2u);
+}
+
+TEST_F(ButtonClickTest, TintFollowsHoverPressAndInteractable) {
+  Button* b = nullptr;
+  LoadScene([&](Scene& s) {
+    SceneObject& canvas = MakeCanvas(s);
+    b = &AddButton(s, canvas, "PlayBtn", {0, 0});
+  });
+  testing_support::MouseTo(engine(), {20, 20});
+  EXPECT_EQ(b->currentTint(), b->normalColor);
+  testing_support::MouseTo(engine(), {640, 360});
+  EXPECT_TRUE(b->isHovered());
+  EXPECT_EQ(b->currentTint(), b->highlightedColor);
+  engine::Input::FeedMouseButton(0, true);
+  Step();
+  EXPECT_EQ(b->currentTint(), b->pressedColor);
+  // Held and dragged off: no longer shown pressed, and the release there
+  // does not click.
+  testing_support::MouseTo(engine(), {20, 20});
+  EXPECT_EQ(b->currentTint(), b->normalColor);
+  engine::Input::FeedMouseButton(0, false);
+  Step();
+  b->interactable = false;
+  Step();
+  EXPECT_EQ(b->currentTint(), b->disabledColor);
+  EXPECT_TRUE(clickedNames.empty());
 }
 
 TEST_F(ButtonClickTest, AHandlerMayHideItsOwnPanel) {

@@ -39,7 +39,8 @@ class ScrollListTest : public testing_support::UiFixture {
       list->content = crt;
       for (int row = 1; row <= 5; ++row) {
         std::string name = "Row" + std::to_string(row);
-        auto& item = MakeElement(s, name.c_str(), content, {0.5f, 1}, {0, -100.f - 110.f * (row - 1)}, {300, 80});
+        auto& item =
+            MakeElement(s, name.c_str(), content, {0.5f, 1}, {0, -100.f - 110.f * (row - 1)}, {300, 80});
         item.AddComponent<Image>();
         item.AddComponent<Button>().onClickName = [this](const std::string& n) { clicked.push_back(n); };
       }
