@@ -241,6 +241,8 @@ void UiService::FeedScrollWheel(vec2 notches) { g_wheel += notches; }
 
 UiElement* UiService::Raycast(vec2 screenPoint) const { return impl_->Raycast(screenPoint); }
 
+bool UiService::pointerOverElement() const { return impl_->Raycast(Input::mousePosition()) != nullptr; }
+
 int UiService::paintedElements() const { return impl_->painted; }
 
 void UiService::BeforeGUI(Scene&) {

@@ -41,6 +41,9 @@ class UiService : public EngineService {
   // The top-most element under a screen point that takes the pointer, as
   // of the last layout; null over empty screen.
   UiElement* Raycast(vec2 screenPoint) const;
+  // Whether the mouse is over an element that takes the pointer, so a
+  // touch zone or the camera can leave that press to the interface.
+  bool pointerOverElement() const;
   // Elements painted in the last frame.
   int paintedElements() const;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiService.h"
 #include "tests/support/UiFixture.h"
 
 namespace {
@@ -160,8 +161,10 @@ TEST_F(ButtonClickTest, TintFollowsHoverPressAndInteractable) {
   });
   testing_support::MouseTo(engine(), {20, 20});
   EXPECT_EQ(b->currentTint(), b->normalColor);
+  EXPECT_FALSE(ui().pointerOverElement());
   testing_support::MouseTo(engine(), {640, 360});
   EXPECT_TRUE(b->isHovered());
+  EXPECT_TRUE(ui().pointerOverElement());
   EXPECT_EQ(b->currentTint(), b->highlightedColor);
   engine::Input::FeedMouseButton(0, true);
   Step();
