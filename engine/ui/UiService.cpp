@@ -1,0 +1,287 @@
+#include "engine/ui/UiService.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontSet.h"
+#include "engine/ui/GuiPass.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::ui {
+
+namespace {
+// A press that travels this far inside a scroll list scrolls it instead of
+// clicking the button it started on.
+constexpr float kDragThreshold = 10.f;
+vec2 g_wheel{0, 0};
+UiService* g_current = nullptr;
+}  // namespace
+
+struct UiService::Impl {
+  struct Item {
+    UiElement* element;
+    Rect rect;
+    Rect clip;
+  };
+
+  ImGuiContext* context = nullptr;
+  FontSet fonts;
+  bool renderingEnabled = false;
+  bool glReady = false;
+  bool frameOpen = false;
+  std::vector<Item> items;
+  int painted = 0;
+  std::unique_ptr<Painter> foreground;
+  Ref<Selectable> pressed;
+  Ref<ScrollRect> dragScroll;
+  vec2 pressPos{0, 0}, lastPos{0, 0};
+
+  void Layout();
+  // parent: the enclosing rectangle in canvas units (y up); scale and
+  // screenH turn canvas units into screen pixels.
+  void Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH);
+  UiElement* Raycast(vec2 p) const;
+  void Pointer();
+  void Paint();
+};
+
+// --- layout and hit testing --------------------------------------------------
+
+void UiService::Impl::Layout() {
+  items.clear();
+  for (Canvas* c : Canvas::ActiveCanvases()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const Rect clip = c->screenRect();
+    const float scale = c->scaleFactor();
+    const Rect units{0, 0, clip.width / scale, clip.height / scale};
+    for (Transform* child : c->transform().children()) Walk(child->object(), clip, units, scale, clip.height);
+  }
+}
+
+void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH) {
+  if (!o.activeSelf() || o.isDestroying()) return;
+  if (auto* rt = o.GetComponent<RectTransform>()) {
+    // Same arithmetic as RectTransform::screenRect, done once per element
+    // on the way down instead of up the parents for each.
+    parent = rt->PlaceIn(parent);
+    const Rect rect{parent.x * scale, screenH - parent.yMax() * scale, parent.width * scale,
+                    parent.height * scale};
+    bool clips = false;
+    for (auto& comp : o.components()) {
+      auto* e = dynamic_cast<UiElement*>(comp.get());
+      if (!e || !e->enabled() || e->isDestroying()) continue;
+      items.push_back({e, rect, clip});
+      if (dynamic_cast<ScrollRect*>(e)) clips = true;
+    }
+    if (clips) clip = clip.Intersect(rect);
+  }
+  for (Transform* child : o.transform().children()) Walk(child->object(), clip, parent, scale, screenH);
+}
+
+UiElement* UiService::Impl::Raycast(vec2 p) const {
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    UiElement* e = it->element;
+    if (!e->raycastTarget || !e->isActiveAndEnabled()) continue;
+    if (it->clip.Contains(p) && e->HitRect(it->rect).Contains(p)) return e;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The selectable that handles a pointer landing on e: on e's object or up
+// its parents, never past the canvas.
+Selectable* HandlerFor(UiElement* e) {
+  if (!e) return nullptr;
+  for (Transform* t = &e->transform(); t; t = t->parent()) {
+    SceneObject& o = t->object();
+    for (Selectable* s : o.GetComponents<Selectable>())
+      if (s->isActiveAndEnabled()) return s;
+    if (o.GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+ScrollRect* ScrollAbove(Selectable* s) {
+  for (Transform* t = s->transform().parent(); t; t = t->parent()) {
+    if (auto* sr = t->object().GetComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) return sr;
+    if (t->object().GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+ScrollRect* ScrollAt(UiElement* e) {
+  for (Transform* t = e ? &e->transform() : nullptr; t; t = t->parent()) {
+    if (auto* sr = t->object().GetComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) return sr;
+    if (t->object().GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UiService::Impl::Pointer() {
+  const vec2 p = Input::mousePosition();
+  Selectable* over = HandlerFor(Raycast(p));
+
+  if (Input::GetMouseButtonDown(0)) {
+    pressed = over;
+    dragScroll.reset();
+    pressPos = lastPos = p;
+    if (over) over->OnPointerDown(p, over->screenRect());
+  } else if (Input::GetMouseButton(0) && p != lastPos) {
+    const vec2 delta = p - lastPos;
+    if (dragScroll) {
+      dragScroll->OnDrag(p, delta, dragScroll->screenRect());
+    } else if (Selectable* s = pressed.get()) {
+      ScrollRect* scroll = s->passesDragToScroll() ? ScrollAbove(s) : nullptr;
+      if (scroll && glm::length(p - pressPos) > kDragThreshold) {
+        // The press becomes a scroll: the button it started on will not click.
+        dragScroll = scroll;
+        pressed.reset();
+        scroll->OnDrag(p, p - pressPos, scroll->screenRect());
+      } else {
+        s->OnDrag(p, delta, s->screenRect());
+      }
+    }
+  }
+  lastPos = p;
+
+  if (Input::GetMouseButtonUp(0)) {
+    // Re-test: a drag may have moved what lies under the pointer.
+    over = HandlerFor(Raycast(p));
+    Ref<Selectable> released = pressed;
+    pressed.reset();
+    dragScroll.reset();
+    if (Selectable* s = released.get()) {
+      s->SetPointerState(over == s, false);
+      s->OnPointerUp(p, over == s);
+    }
+  }
+
+  if (g_wheel != vec2{0, 0}) {
+    if (ScrollRect* sr = ScrollAt(Raycast(p))) sr->OnWheel(g_wheel);
+    g_wheel = {0, 0};
+  }
+}
+
+void UiService::Impl::Paint() {
+  Painter painter(ImGui::GetBackgroundDrawList(), &fonts);
+  const vec2 p = Input::mousePosition();
+  Selectable* over = HandlerFor(Raycast(p));
+  Selectable* down = pressed.get();
+  painted = 0;
+  for (const Item& item : items) {
+    if (auto* s = dynamic_cast<Selectable*>(item.element)) s->SetPointerState(s == over, s == down);
+  }
+  for (const Item& item : items) {
+    if (item.clip.width <= 0 || item.clip.height <= 0) continue;
+    painter.PushClip(item.clip);
+    item.element->Draw(painter, item.rect);
+    painter.PopClip();
+    ++painted;
+  }
+}
+
+// --- the service -------------------------------------------------------------
+
+UiService::UiService() : impl_(std::make_unique<Impl>()) {
+  IMGUI_CHECKVERSION();
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  impl_->context = ImGui::CreateContext();
+  ImGui::SetCurrentContext(impl_->context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no imgui.ini next to the player's working directory
+  io.LogFilename = nullptr;
+  impl_->fonts.Build();
+  if (previous) ImGui::SetCurrentContext(previous);
+  g_current = this;
+}
+
+UiService::~UiService() {
+  ImGui::SetCurrentContext(impl_->context);
+  if (impl_->frameOpen) {
+    GuiPass::Close();
+    ImGui::EndFrame();
+  }
+  if (impl_->glReady) {
+    // The renderer should have switched us off while its context lived;
+    // touching GL now could hit a dead context, so the GL objects leak.
+    Log::Warning("ui: destroyed with GL drawing still enabled; GL objects not released");
+  }
+  ImGui::DestroyContext(impl_->context);
+  if (g_current == this) g_current = nullptr;
+}
+
+UiService* UiService::Current() { return g_current; }
+
+void UiService::SetRenderingEnabled(bool enabled) {
+  ImGui::SetCurrentContext(impl_->context);
+  impl_->renderingEnabled = enabled;
+  if (!enabled && impl_->glReady) {
+    ImGui_ImplOpenGL3_Shutdown();
+    impl_->glReady = false;
+  }
+}
+
+bool UiService::renderingEnabled() const { return impl_->renderingEnabled; }
+
+void UiService::FeedScrollWheel(vec2 notches) { g_wheel += notches; }
+
+UiElement* UiService::Raycast(vec2 screenPoint) const { return impl_->Raycast(screenPoint); }
+
+bool UiService::pointerOverElement() const { return impl_->Raycast(Input::mousePosition()) != nullptr; }
+
+int UiService::paintedElements() const { return impl_->painted; }
+
+void UiService::BeforeGUI(Scene&) {
+  ImGui::SetCurrentContext(impl_->context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(float(Screen::width()), float(Screen::height()));
+  io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
+  const vec2 mouse = Input::mousePosition();
+  io.MousePos = ImVec2(mouse.x, mouse.y);
+  for (int b = 0; b < 3; ++b) io.MouseDown[b] = Input::GetMouseButton(b);
+
+  if (impl_->renderingEnabled && !impl_->glReady) {
+    impl_->glReady = ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!impl_->glReady) {
+      Log::Error("ui: the OpenGL3 interface back end failed to start; drawing nothing");
+      impl_->renderingEnabled = false;
+    }
+  }
+  if (impl_->glReady) ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  impl_->frameOpen = true;
+
+  impl_->Layout();
+  impl_->Pointer();
+  // Handlers may have shown, hidden or moved things: draw what they left.
+  impl_->Layout();
+  impl_->Paint();
+
+  impl_->foreground = std::make_unique<Painter>(ImGui::GetForegroundDrawList(), &impl_->fonts);
+  GuiPass::Open(impl_->foreground.get());
+}
+
+void UiService::AfterGUI(Scene&) {
+  if (!impl_->frameOpen) return;
+  ImGui::SetCurrentContext(impl_->context);
+  GuiPass::Close();
+  ImGui::Render();
+  impl_->frameOpen = false;
+  if (impl_->glReady && impl_->renderingEnabled) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine::ui

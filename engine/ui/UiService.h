@@ -1,0 +1,57 @@
+#pragma once
+// The interface's engine service. Each frame, after the world is drawn:
+//   BeforeGUI  lays out every active canvas, hands the pointer (read from
+//              engine::Input) to buttons, sliders and scroll lists, and
+//              paints the canvases into ImGui's background draw list;
+//   OnGUI      components paint through ui::Gui into the foreground list;
+//   AfterGUI   closes the ImGui frame and, when the renderer has said a GL
+//              context is current, draws it with ImGui's OpenGL3 back end.
+// Without a renderer (headless, tests) everything but the GL draw runs.
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiTypes.h"
+
+namespace engine::ui {
+
+class UiElement;
+
+class UiService : public EngineService {
+ public:
+  UiService();
+  ~UiService() override;
+
+  // After the renderer (100), which draws the world in BeforeGUI and
+  // presents in EndFrame.
+  int order() const override { return 200; }
+  void BeforeGUI(Scene& scene) override;
+  void AfterGUI(Scene& scene) override;
+
+  // The seam with the renderer. Call with true once its GL context is
+  // current: from then on AfterGUI draws into the bound framebuffer, before
+  // the renderer presents. Call with false while the context is still
+  // current, before destroying it: the GL objects are released then.
+  void SetRenderingEnabled(bool enabled);
+  bool renderingEnabled() const;
+
+  // Wheel notches since the last frame (the window forwards its wheel
+  // events); scrolls the list under the pointer.
+  static void FeedScrollWheel(vec2 notches);
+
+  // The top-most element under a screen point that takes the pointer, as
+  // of the last layout; null over empty screen.
+  UiElement* Raycast(vec2 screenPoint) const;
+  // Whether the mouse is over an element that takes the pointer, so a
+  // touch zone or the camera can leave that press to the interface.
+  bool pointerOverElement() const;
+  // Elements painted in the last frame.
+  int paintedElements() const;
+
+  static UiService* Current();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::ui
