@@ -252,17 +252,22 @@ void NavWorld::Steer(NavAgent& a) {
     a.refeed_ = true;
   }
   const vec3 corner = a.corners_[a.corner_];
-  vec3 target = corner;
   const vec3 prev = a.corners_[a.corner_ > 0 ? a.corner_ - 1 : 0];
   const float segment = glm::distance(prev, corner);
-  if (DistXZ(pos, corner) > kLegLength && segment > 0) {
-    const vec3 dir = (corner - prev) / segment;
-    const float along = glm::clamp(glm::dot(pos - prev, dir), 0.f, segment);
-    target = prev + dir * std::min(segment, along + kLegLength);
+  const vec3 dir = segment > 0 ? (corner - prev) / segment : vec3(0.f);
+  // The crowd brakes into the end of what it is given, so the last leg ends
+  // stoppingDistance short and the agent comes to rest there.
+  float reach = segment;
+  if (a.corner_ == last && a.stoppingDistance > 0) reach = std::max(0.f, segment - a.stoppingDistance);
+  const vec3 end = prev + dir * reach;
+  vec3 target = end;
+  if (DistXZ(pos, end) > kLegLength && segment > 0) {
+    const float along = glm::clamp(glm::dot(pos - prev, dir), 0.f, reach);
+    target = prev + dir * std::min(reach, along + kLegLength);
   }
   if (ca->targetState == DT_CROWDAGENT_TARGET_NONE || ca->targetState == DT_CROWDAGENT_TARGET_FAILED) a.refeed_ = true;
   // Refresh a mid-segment target once the agent is halfway to it.
-  if (a.fed_ != corner && DistXZ(pos, a.fed_) < kLegLength * 0.5f) a.refeed_ = true;
+  if (a.fed_ != end && DistXZ(pos, a.fed_) < kLegLength * 0.5f) a.refeed_ = true;
   if (!a.refeed_) return;
   const dtQueryFilter* f = crowd.getFilter(ca->params.queryFilterType);
   vec3 onMesh;
