@@ -35,11 +35,9 @@ struct NavWorld::Crowd {
 
 NavWorld::NavWorld(Scene& scene) : cacheDirectory(Prefs::DataDirectory() + "/navcache"), scene_(scene) {}
 
-NavWorld::~NavWorld() {
-  // Components outlive nothing here: every object is gone before systems.
-  for (NavAgent* a : agents_) a->crowdIndex_ = -1;
-  for (NavObstacle* o : obstacles_) o->crowdIndex_ = -1;
-}
+// Every object of the scene is gone by now, so agents_ may hold stale
+// pointers; nothing here touches them.
+NavWorld::~NavWorld() = default;
 
 void NavWorld::GatherSceneGeometry(const Scene& scene, NavInputGeometry& out) {
   std::vector<float> verts;
