@@ -336,7 +336,7 @@ void NavWorld::FrameUpdate(float dt) {
     }
     Steer(*a);
   }
-  crowd.update(dt, nullptr);
+  if (dt > 0) crowd.update(dt, nullptr);  // paused: nobody moves
   for (NavObstacle* o : obstacles_) {
     if (o->crowdIndex_ < 0) continue;
     // The crowd pushes bodies apart; an obstacle stays where its object is.

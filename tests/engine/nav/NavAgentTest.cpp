@@ -202,6 +202,37 @@ TEST_F(NavAgentTest, AgentsSteerAroundAnObstacle) {
   EXPECT_EQ(cart->transform().position(), vec3(17, 0, 8)) << "the crowd never moves an obstacle";
 }
 
+TEST_F(NavAgentTest, NobodyStartsInsideABuildingOrOnItsRoof) {
+  NavAgent* inside = nullptr;
+  NavAgent* roof = nullptr;
+  NavAgent* street = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    s.System<NavWorld>().cacheDirectory.clear();
+    AddBox(s, "street", vec3(0, -0.5f, 0), vec3(40, 0, 40), 0);
+    AddBox(s, "house", vec3(10, 0, 10), vec3(22, 8, 22), -1);
+    inside = &AddAgent(s, "inside", vec3(16, 0, 16));
+    roof = &AddAgent(s, "roof", vec3(16, 8, 16));
+    street = &AddAgent(s, "street", vec3(5, 0, 5));
+  });
+  Step();
+  EXPECT_FALSE(inside->isOnNavMesh());
+  EXPECT_FALSE(roof->isOnNavMesh());
+  ASSERT_TRUE(street->isOnNavMesh());
+  EXPECT_GT(scene().System<NavWorld>().lastBuild().islandPolygonsCut, 0) << "the sealed floor was found and cut";
+  // A destination inside ends at the nearest reachable point outside.
+  street->SetDestination(vec3(16, 0, 16));
+  Step();
+  if (street->hasPath()) {
+    const vec3 end = street->pathCorners().back();
+    EXPECT_FALSE(end.x > 10 && end.x < 22 && end.z > 10 && end.z < 22);
+  }
+  for (int i = 0; i < 30; ++i) {
+    vec3 p;
+    ASSERT_TRUE(scene().System<NavWorld>().RandomPointAround(vec3(5, 0, 5), 30.f, p));
+    EXPECT_FALSE(p.x > 10 && p.x < 22 && p.z > 10 && p.z < 22) << p.x << ", " << p.z;
+  }
+}
+
 // Long walks for many agents at once: planned up front, fed to the crowd in
 // short legs, so nobody waits on the crowd's shared search budget.
 TEST_F(NavAgentTest, AHundredAgentsOnLongWalksAllGetGoing) {

@@ -82,12 +82,15 @@ TEST(NavMeshQuery, RoofsSealedFloorsAndUnreachableDecksAreNotWalkable) {
   EXPECT_LT(mesh->walkableArea(), 40.f * 40 + 10 * 40 - 100 - 64 + 1);
   EXPECT_GT(mesh->walkableArea(), 0.8f * (40.f * 40 + 10 * 40 - 100 - 64));
 
-  // Keeping big islands brings the deck back (its top is 8 x 8 less the margin).
+  // Keeping big islands brings back the deck (8 x 8 less the margin) and the
+  // sealed floor: Recast did see them as floor; the cut is what removes them.
   engine::NavBuildSettings keep = SmallTiles();
   keep.keepIslandArea = 20.f;
   auto kept = NavMeshBuilder::Build(Block(), keep);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->SamplePosition(vec3(32, 3.2f, 32), 1.f, NavAreas::kAllAreas, hit));
+  EXPECT_TRUE(kept->SamplePosition(vec3(15, 0.2f, 15), 1.f, NavAreas::kAllAreas, hit));
+  EXPECT_FALSE(kept->SamplePosition(vec3(15, 6.2f, 15), 1.f, NavAreas::kAllAreas, hit)) << "a roof never is";
 }
 
 TEST(NavMeshQuery, PathsGoAroundBuildingsAndRandomPointsStayReachable) {
