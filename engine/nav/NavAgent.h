@@ -57,6 +57,7 @@ class NavAgent : public Component {
   size_t corner_ = 0;                  // the corner being walked to
   vec3 fed_{0.f};                      // the short target the crowd holds
   float distanceToCorner_ = 0.f;
+  float planGap_ = 0.f;  // straight distance to the destination when planned
   bool pending_ = false;
   bool hasPath_ = false;
   bool partial_ = false;

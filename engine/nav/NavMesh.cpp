@@ -100,7 +100,10 @@ bool NavMesh::CalculatePath(const vec3& from, const vec3& to, std::vector<vec3>&
   const vec3 ext(2.f, 4.f, 2.f);
   vec3 a, b;
   const dtPolyRef ra = impl_->Nearest(from, ext, f, a);
-  const dtPolyRef rb = impl_->Nearest(to, ext, f, b);
+  dtPolyRef rb = impl_->Nearest(to, ext, f, b);
+  // A goal a little off the mesh (inside a shop, on a kerb) walks to the
+  // nearest floor; the path then reads as partial.
+  if (!rb) rb = impl_->Nearest(to, vec3(8.f), f, b);
   if (!ra || !rb) return false;
   std::vector<dtPolyRef> polys(kMaxPathPolys);
   int n = 0;

@@ -26,6 +26,7 @@ constexpr int kVertsPerPoly = 6;
 struct TileOut {
   unsigned char* data = nullptr;
   int size = 0;
+  int overflow = 0;  // polygons, when more than a tile can address
 };
 
 struct Grid {
@@ -129,11 +130,8 @@ TileOut BuildTile(const NavInputGeometry& g, const NavBuildSettings& s, const Gr
   if (p.pmesh->npolys == 0) return {};
   if (!rcBuildPolyMeshDetail(&ctx, *p.pmesh, *p.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *p.dmesh))
     return {};
-  if (p.pmesh->npolys > grid.maxPolysPerTile) {
-    Log::Warning("nav: tile ", tx, ",", tz, " has ", p.pmesh->npolys, " polygons, more than ", grid.maxPolysPerTile,
-                 "; it is left out (use smaller tiles)");
-    return {};
-  }
+  // Workers do not log (the log is the main thread's); the caller reports.
+  if (p.pmesh->npolys > grid.maxPolysPerTile) return TileOut{nullptr, 0, p.pmesh->npolys};
   for (int i = 0; i < p.pmesh->npolys; ++i) {
     const int area = int(p.pmesh->areas[i]) - 1;
     p.pmesh->areas[i] = (unsigned char)area;
@@ -315,7 +313,11 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavInputGeometry& g, const 
     for (auto& t : tiles) dtFree(t.data);
     return nullptr;
   }
-  for (auto& t : tiles) {
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    TileOut& t = tiles[i];
+    if (t.overflow)
+      Log::Warning("nav: tile ", i % size_t(grid.tilesX), ",", i / size_t(grid.tilesX), " has ", t.overflow,
+                   " polygons, more than ", grid.maxPolysPerTile, "; it is left out (use smaller tiles)");
     if (!t.data) continue;
     ++r.tilesBuilt;
     if (dtStatusFailed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(t.data);

@@ -218,6 +218,7 @@ void NavWorld::Plan(NavAgent& a) {
     return;
   }
   a.partial_ = DistXZ(corners.back(), a.destination_) > std::max(0.5f, a.radius * 2.f);
+  a.planGap_ = DistXZ(from, a.destination_);
   a.corners_ = std::move(corners);
   a.remainingAfter_.assign(a.corners_.size(), 0.f);
   for (size_t i = a.corners_.size() - 1; i-- > 0;)
@@ -248,6 +249,13 @@ void NavWorld::Steer(NavAgent& a) {
   while (a.corner_ < last && DistXZ(pos, a.corners_[a.corner_]) < turnEarly) {
     ++a.corner_;
     a.refeed_ = true;
+  }
+  // A partial path that got us closer was cut short by the search budget
+  // (a walk across the whole city), not by a wall: plan the rest from here.
+  if (a.partial_ && a.corner_ == last && DistXZ(pos, a.corners_[last]) < turnEarly &&
+      DistXZ(pos, a.destination_) < a.planGap_ - 5.f) {
+    a.pending_ = true;
+    return;
   }
   const vec3 corner = a.corners_[a.corner_];
   const vec3 prev = a.corners_[a.corner_ > 0 ? a.corner_ - 1 : 0];

@@ -87,6 +87,12 @@ TEST_F(NavAgentTest, CrossesTheWalledYardAndCountsDownTheRemainingDistance) {
     EXPECT_LE(now, last + 0.05f) << "frame " << frames;
     last = now;
     fastest = std::max(fastest, glm::length(agent->velocity()));
+    if (frames == 30) {
+      // Early on it heads for the divider's end, east and north.
+      EXPECT_GT(glm::length(agent->desiredVelocity()), 1.f);
+      EXPECT_GT(agent->desiredVelocity().x, 0.f);
+      EXPECT_GT(agent->desiredVelocity().z, 0.f);
+    }
     const vec3 p = agent->transform().position();
     ASSERT_FALSE(p.x < 13.5f && std::abs(p.z - 10.f) < 0.5f) << "walked through the divider at frame " << frames;
   }
