@@ -66,8 +66,14 @@ struct CityTuning {
   float keepClearOfCorners = 5.0f;
   int parkTrees = 10;
 
+  // Traffic: cars present from the start, and the spawner that keeps the
+  // streets busy round the player.
   int startVehicles = 12;
   float startVehicleSpacing = 30.0f;
+  int trafficMaxCars = 20;
+  float trafficSpawnRadius = 120.0f;    // new cars appear on nodes within this distance
+  float trafficDespawnRadius = 180.0f;  // and vanish beyond this one
+  float trafficMinSpawnDistance = 40.0f;  // never in plain sight right beside the player
 
   std::array<PlaceSpec, kPlaceKindCount> places = {{
       {PlaceKind::Gym, "gym", 20, 18, 8, true, {0.75f, 0.32f, 0.25f}},
