@@ -119,6 +119,37 @@ TEST_P(CityTest, TrafficOnEachRoadDrivesOnTheRightInOppositeDirections) {
   }
 }
 
+TEST_P(CityTest, EveryRoadCarriesTrafficBothWaysAndBranchesGoStraightOn) {
+  const auto& c = city();
+  for (size_t r = 0; r < c.roads.size(); ++r) {
+    const Road& road = c.roads[r];
+    bool forward = false, backward = false;
+    for (const auto& n : c.nodes) {
+      if (!road.area.Shrunk(0.01f).Contains(n.position)) continue;
+      const glm::vec3 d = c.nodes[n.next].position - n.position;
+      const float along = road.alongZ ? d.z : d.x;
+      (along > 0 ? forward : backward) = true;
+      EXPECT_NEAR(road.alongZ ? d.x : d.z, 0.0f, 1e-3f);  // lanes run straight along the road
+    }
+    EXPECT_TRUE(forward && backward) << "road " << r;
+  }
+  int branches = 0;
+  for (const auto& n : c.nodes) {
+    const glm::vec3 in = n.position - c.nodes[n.previous].position;
+    for (int b : n.branches) {
+      const glm::vec3 on = c.nodes[b].position - n.position;
+      EXPECT_NEAR(in.x * on.z - in.z * on.x, 0.0f, 1e-2f);  // same line
+      EXPECT_GT(in.x * on.x + in.z * on.z, 0.0f);          // same way
+      // Across the intersection, no further.
+      EXPECT_LE(std::hypot(on.x, on.z), c.tuning.RoadWidth());
+      EXPECT_TRUE(IsOnRoad(c, (n.position + c.nodes[b].position) * 0.5f));
+      ++branches;
+    }
+  }
+  const int bx = c.tuning.blocksX, bz = c.tuning.blocksZ;
+  EXPECT_EQ(branches, 2 * (bx - 1) * bz + 2 * bx * (bz - 1));
+}
+
 TEST_P(CityTest, BuildingsStayOffRoadsSidewalksWaterAndEachOther) {
   const auto& c = city();
   ASSERT_GT(c.buildings.size(), 100u);
