@@ -120,13 +120,13 @@ TEST_P(EveryClip, JoinsWithoutAClick) {
   for (int ch = 0; ch < c.channels; ++ch) {
     const std::vector<float> x = Channel(c, ch);
     if (c.loop) {
-      // The seam is no bigger a step than the clip itself takes almost
-      // everywhere.
-      std::vector<float> steps;
-      for (size_t i = 1; i < x.size(); ++i) steps.push_back(std::fabs(x[i] - x[i - 1]));
-      std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-      const float typical = steps[steps.size() * 999 / 1000];
-      EXPECT_LE(std::fabs(x.back() - x.front()), std::max(typical, 1e-3f)) << "channel " << ch;
+      // The seam is no bigger a step than the clip takes just before and
+      // just after it.
+      const size_t n = x.size(), w = 32;
+      float local = 0;
+      for (size_t i = 1; i < w; ++i)
+        local = std::max({local, std::fabs(x[i] - x[i - 1]), std::fabs(x[n - i] - x[n - i - 1])});
+      EXPECT_LE(std::fabs(x.front() - x.back()), std::max(1.5f * local, 1e-3f)) << "channel " << ch;
     } else {
       EXPECT_LT(std::fabs(x.front()), 0.01f);
       EXPECT_LT(std::fabs(x.back()), 0.01f);
