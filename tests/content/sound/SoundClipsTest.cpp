@@ -149,6 +149,7 @@ TEST(SoundSpectra, ClipsSoundLikeTheirNames) {
     const auto left = Channel(Rendered(m.name), 0);
     EXPECT_GT(LowShare(left, 200), 0.15) << m.name;
     EXPECT_LT(LowShare(left, 4000), 0.999) << m.name;
+    EXPECT_GT(LowShare(left, 3000), 0.9) << m.name;  // mostly warm, not hissy
   }
   // Booms are low, clicks and coins are high.
   EXPECT_GT(LowShare(Rendered("Explosion").samples, 300), 0.5);
