@@ -1,0 +1,130 @@
+#include "content/sound/Instruments.h"
+
+#include <cmath>
+
+namespace content {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kRate = 44100.0;
+
+long long FrameAt(double seconds) { return static_cast<long long>(std::llround(seconds * kRate)); }
+
+// Attack, hold for `length`, release: 0 at both ends, smooth in between.
+double Envelope(double t, double attack, double length, double release) {
+  if (t < 0) return 0;
+  if (t < attack) return 0.5 - 0.5 * std::cos(3.14159265358979 * t / attack);
+  if (t < length) return 1;
+  if (t < length + release) return 0.5 + 0.5 * std::cos(3.14159265358979 * (t - length) / release);
+  return 0;
+}
+
+// A sine by rotating a phasor: much cheaper than calling sin per sample.
+struct Osc {
+  double c, s, dc, ds;
+  explicit Osc(double hz, double phase = 0)
+      : c(std::cos(phase)), s(std::sin(phase)), dc(std::cos(kTwoPi * hz / kRate)), ds(std::sin(kTwoPi * hz / kRate)) {}
+  double Next() {
+    const double v = s;
+    const double nc = c * dc - s * ds;
+    s = s * dc + c * ds;
+    c = nc;
+    return v;
+  }
+};
+
+}  // namespace
+
+double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+
+void Kick(LoopBuffer& out, double at, double gain) {
+  const long long start = FrameAt(at);
+  const int frames = static_cast<int>(0.45 * kRate);
+  double phase = 0;
+  for (int i = 0; i < frames; ++i) {
+    const double t = i / kRate;
+    const double hz = 45.0 + 80.0 * std::exp(-t / 0.035);
+    phase += kTwoPi * hz / kRate;
+    const double amp = Envelope(t, 0.002, 0.0, 0.45) * std::exp(-t / 0.16);
+    out.Add(start + i, gain * amp * std::sin(phase));
+  }
+}
+
+void Snare(LoopBuffer& out, double at, double gain, Noise& noise) {
+  const long long start = FrameAt(at);
+  const int frames = static_cast<int>(0.3 * kRate);
+  Osc tone(185.0);
+  double low = 0;
+  for (int i = 0; i < frames; ++i) {
+    const double t = i / kRate;
+    const double n = noise.Next();
+    low += 0.2 * (n - low);
+    const double bright = n - low;  // the hiss, without the rumble
+    const double amp = Envelope(t, 0.0015, 0.0, 0.3);
+    const double v = 0.45 * tone.Next() * std::exp(-t / 0.05) + 0.6 * bright * std::exp(-t / 0.09);
+    out.Add(start + i, gain * amp * v, 0.1);
+  }
+}
+
+void HiHat(LoopBuffer& out, double at, double gain, bool open, Noise& noise) {
+  const long long start = FrameAt(at);
+  const double decay = open ? 0.12 : 0.028;
+  const int frames = static_cast<int>((open ? 0.4 : 0.12) * kRate);
+  double low = 0;
+  for (int i = 0; i < frames; ++i) {
+    const double t = i / kRate;
+    const double n = noise.Next();
+    low += 0.55 * (n - low);
+    const double amp = Envelope(t, 0.001, 0.0, frames / kRate) * std::exp(-t / decay);
+    out.Add(start + i, gain * amp * (n - low), 0.35);
+  }
+}
+
+void BassNote(LoopBuffer& out, double at, double length, double hz, double gain) {
+  const long long start = FrameAt(at);
+  const double release = 0.06;
+  const int frames = static_cast<int>((length + release) * kRate);
+  Osc h1(hz), h2(hz * 2), h3(hz * 3);
+  for (int i = 0; i < frames; ++i) {
+    const double t = i / kRate;
+    const double amp = Envelope(t, 0.008, length, release) * (0.7 + 0.3 * std::exp(-t / 0.12));
+    out.Add(start + i, gain * amp * (h1.Next() + 0.25 * h2.Next() + 0.08 * h3.Next()));
+  }
+}
+
+void PadChord(LoopBuffer& out, double at, double length, const std::vector<double>& hz, double gain,
+              double brightness) {
+  const long long start = FrameAt(at);
+  const double attack = 0.35, release = 0.6;
+  const int frames = static_cast<int>((length + release) * kRate);
+  const double detune[2] = {0.9985, 1.0015};
+  const double pan[2] = {-0.6, 0.6};
+  for (size_t n = 0; n < hz.size(); ++n) {
+    for (int v = 0; v < 2; ++v) {
+      Osc h[4] = {Osc(hz[n] * detune[v], v * 1.3 + n), Osc(hz[n] * detune[v] * 2, n * 0.7),
+                  Osc(hz[n] * detune[v] * 3, v), Osc(hz[n] * detune[v] * 4, n)};
+      const double w[4] = {1.0, 0.5 * brightness, 0.25 * brightness * brightness,
+                           0.12 * brightness * brightness * brightness};
+      for (int i = 0; i < frames; ++i) {
+        const double t = i / kRate;
+        const double amp = Envelope(t, attack, length, release);
+        double s = 0;
+        for (int k = 0; k < 4; ++k) s += w[k] * h[k].Next();
+        out.Add(start + i, gain * amp * s / hz.size(), pan[v]);
+      }
+    }
+  }
+}
+
+void Pluck(LoopBuffer& out, double at, double hz, double gain, double pan) {
+  const long long start = FrameAt(at);
+  const int frames = static_cast<int>(0.9 * kRate);
+  Osc h1(hz), h2(hz * 2);
+  for (int i = 0; i < frames; ++i) {
+    const double t = i / kRate;
+    const double amp = Envelope(t, 0.004, 0.0, 0.9) * std::exp(-t / 0.22);
+    out.Add(start + i, gain * amp * (h1.Next() + 0.2 * h2.Next() * std::exp(-t / 0.08)), pan);
+  }
+}
+
+}  // namespace content
