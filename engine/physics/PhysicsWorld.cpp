@@ -237,6 +237,13 @@ struct PhysicsWorld::Impl {
     }
     if (!e.empty) e.empty = std::make_unique<btEmptyShape>();
     btCollisionShape* shape = e.colliders.empty() ? static_cast<btCollisionShape*>(e.empty.get()) : compound.get();
+    // A lone collider centred on its object needs no compound around it,
+    // which spares Bullet a layer of work on every pair.
+    if (e.colliders.size() == 1) {
+      const btTransform& child = compound->getChildTransform(0);
+      if (child.getOrigin().length2() < 1e-12f && child.getRotation().getW() > 1.f - 1e-7f)
+        shape = shapes[0].shape.get();
+    }
     bool fresh = !e.body;
     if (fresh) {
       btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, shape);
@@ -295,7 +302,7 @@ struct PhysicsWorld::Impl {
     btVector3 inertia(0, 0, 0);
     if (!rb.isKinematic) {
       assert(rb.mass > 0.f && "a dynamic rigid body needs a positive mass");
-      if (!e.colliders.empty()) e.compound->calculateLocalInertia(rb.mass, inertia);
+      if (!e.colliders.empty()) e.body->getCollisionShape()->calculateLocalInertia(rb.mass, inertia);
       else inertia.setValue(rb.mass * 0.1f, rb.mass * 0.1f, rb.mass * 0.1f);
     }
     e.body->setMassProps(rb.isKinematic ? 0.f : rb.mass, inertia);
@@ -491,6 +498,13 @@ struct PhysicsWorld::Impl {
     previous = std::move(current);
   }
 
+  // The body a registered collider moves with (what attachedRigidbody()
+  // finds, without walking the hierarchy).
+  RigidBody* BodyOf(Collider& c) {
+    auto it = colliders.find(&c);
+    return it != colliders.end() ? it->second.boundBody : c.attachedRigidbody();
+  }
+
   bool Asleep(Collider& c) {
     auto it = colliders.find(&c);
     if (it == colliders.end() || !it->second.entry || !it->second.entry->body) return false;
@@ -505,7 +519,7 @@ struct PhysicsWorld::Impl {
     Collision col;
     if (!p.trigger) {
       col.collider = other;
-      col.rigidbody = other->attachedRigidbody();
+      col.rigidbody = BodyOf(*other);
       col.relativeVelocity = sideA ? p.velA - p.velB : p.velB - p.velA;
       col.relativeSpeed = glm::length(col.relativeVelocity);
       col.impulse = sideA ? p.impulseOnA : -p.impulseOnA;
@@ -515,7 +529,7 @@ struct PhysicsWorld::Impl {
     }
     std::vector<Ref<Component>> targets;
     for (auto& c : self->object().components()) targets.emplace_back(c.get());
-    RigidBody* rb = self->attachedRigidbody();
+    RigidBody* rb = BodyOf(*self);
     if (rb && &rb->object() != &self->object())
       for (auto& c : rb->object().components()) targets.emplace_back(c.get());
     Ref<Collider> otherRef(other);
