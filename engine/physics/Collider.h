@@ -11,10 +11,17 @@
 namespace engine {
 
 class RigidBody;
+class PhysicsWorld;
+namespace detail {
+struct BuiltShape;
+}
 
 class Collider : public Component {
  public:
-  // A trigger reports enter, stay and exit instead of colliding.
+  ~Collider() override;
+
+  // A trigger reports enter, stay and exit instead of colliding. May be
+  // flipped at run time; the world notices on its next step.
   bool isTrigger = false;
 
   // The rigid body this collider moves with (on its object or a parent), or
@@ -26,6 +33,29 @@ class Collider : public Component {
   // vertices, three vertex indices per triangle in indices (offset by what
   // vertices already held). The navigation mesh builds from this.
   virtual void AppendWorldTriangles(std::vector<float>& vertices, std::vector<int>& indices) const = 0;
+
+  // Shape fields (size, radius, mesh...) and the object's scale are read
+  // when the collider joins the world; call this after changing them on an
+  // enabled collider.
+  void Refresh();
+
+  // Subclasses that override these must call the base.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Engine-internal: the physics world builds the library shape, scaled by
+  // the object's lossy scale, centred on its own origin.
+  virtual void BuildShape(detail::BuiltShape& out, const vec3& scale) const = 0;
+  // Where that shape sits in the object's frame, unscaled.
+  virtual vec3 ShapeCenter() const { return vec3(0.f); }
+
+ protected:
+  // Bounds in the object's local frame (center applied, unscaled).
+  virtual void LocalBounds(vec3& min, vec3& max) const = 0;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/physics/Physics.h"
+
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void Physics::InitMatrix() {
+  if (matrixInit_) return;
+  for (auto& row : matrix_) row = ~0u;
+  matrixInit_ = true;
+}
+
+void Physics::SetGravity(const vec3& g) { gravity_ = g; }
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  assert(a >= 0 && a < 32 && b >= 0 && b < 32);
+  InitMatrix();
+  if (ignore) {
+    matrix_[a] &= ~(1u << b);
+    matrix_[b] &= ~(1u << a);
+  } else {
+    matrix_[a] |= 1u << b;
+    matrix_[b] |= 1u << a;
+  }
+  ++matrixVersion_;
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  assert(a >= 0 && a < 32 && b >= 0 && b < 32);
+  InitMatrix();
+  return !(matrix_[a] & (1u << b));
+}
+
+uint32_t Physics::CollisionMaskOf(int layer) {
+  InitMatrix();
+  return matrix_[layer];
+}
+
+void Physics::Reset() {
+  gravity_ = vec3(0.f, -9.81f, 0.f);
+  queriesHitTriggers = true;
+  matrixInit_ = false;
+  InitMatrix();
+  ++matrixVersion_;
+}
+
+PhysicsWorld& Physics::world() {
+  Engine* e = Engine::Current();
+  assert(e && "Physics queries need a running engine");
+  return e->scene().System<PhysicsWorld>();
+}
+
+bool Physics::Raycast(const vec3& o, const vec3& d, RaycastHit& hit, float maxDistance, uint32_t mask) {
+  return world().Raycast(o, d, hit, maxDistance, mask);
+}
+bool Physics::Raycast(const vec3& o, const vec3& d, float maxDistance, uint32_t mask) {
+  RaycastHit hit;
+  return world().Raycast(o, d, hit, maxDistance, mask);
+}
+std::vector<RaycastHit> Physics::RaycastAll(const vec3& o, const vec3& d, float maxDistance, uint32_t mask) {
+  return world().RaycastAll(o, d, maxDistance, mask);
+}
+bool Physics::SphereCast(const vec3& o, float r, const vec3& d, RaycastHit& hit, float maxDistance, uint32_t mask) {
+  return world().SphereCast(o, r, d, hit, maxDistance, mask);
+}
+std::vector<Collider*> Physics::OverlapSphere(const vec3& c, float r, uint32_t mask) {
+  return world().OverlapSphere(c, r, mask);
+}
+
+}  // namespace engine

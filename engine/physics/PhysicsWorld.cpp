@@ -1,0 +1,822 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/BulletTypes.h"
+
+namespace engine {
+
+using detail::BodyEntry;
+using detail::FromBt;
+using detail::ToBt;
+
+namespace {
+
+// Contacts closer than this count as touching; Bullet keeps points a little
+// apart in its manifolds to make resting contact stable.
+constexpr float kTouchDistance = 0.01f;
+constexpr float kQueryReach = 1e5f;
+
+bool IsDynamic(const BodyEntry* e) { return e->rb && !e->rb->isKinematic; }
+bool Moves(const BodyEntry* e) { return e->rb || e->owner; }
+
+// Pairs need something that moves (two static colliders never meet) and the
+// layer matrix's consent; a trigger never meets the body it rides on.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+    auto* e0 = static_cast<BodyEntry*>(o0->getUserPointer());
+    auto* e1 = static_cast<BodyEntry*>(o1->getUserPointer());
+    if (!e0 || !e1) return true;
+    if (!Moves(e0) && !Moves(e1)) return false;
+    if ((e0->owner && e0->owner == e1->rb) || (e1->owner && e1->owner == e0->rb)) return false;
+    return (Physics::CollisionMaskOf(e0->layer) & (1u << e1->layer)) != 0;
+  }
+};
+
+bool SamePose(const vec3& p0, const quat& r0, const vec3& p1, const quat& r1) {
+  return glm::length(p0 - p1) < 1e-5f && std::abs(glm::dot(r0, r1)) > 1.f - 1e-6f;
+}
+
+float BulletDamping(float drag) {
+  // Bullet damps v *= (1 - d)^dt; we want v *= 1 / (1 + dt * drag) per step.
+  const float dt = Physics::kFixedStep;
+  if (drag <= 0.f) return 0.f;
+  return std::clamp(1.f - std::pow(1.f + dt * drag, -1.f / dt), 0.f, 1.f);
+}
+
+struct PairKey {
+  const Collider* a;
+  const Collider* b;
+  bool operator==(const PairKey&) const = default;
+};
+struct PairKeyHash {
+  size_t operator()(const PairKey& k) const {
+    return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
+  }
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  struct ColliderState {
+    BodyEntry* entry = nullptr;
+    RigidBody* boundBody = nullptr;
+    bool trigger = false;
+    bool dirty = true;
+  };
+  struct Pair {
+    Ref<Collider> a, b;
+    const Collider* ka = nullptr;
+    const Collider* kb = nullptr;
+    bool trigger = false;
+    std::vector<ContactPoint> points;  // normals toward a
+    vec3 impulseOnA{0.f};
+    vec3 velA{0.f}, velB{0.f};
+  };
+  enum class Kind { Enter, Stay, Exit };
+  struct Event {
+    Kind kind;
+    Pair pair;
+  };
+
+  explicit Impl(Scene& s) : scene(s) {
+    world.setGravity(ToBt(Physics::gravity()));
+    gravity = Physics::gravity();
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);
+    matrixVersion = Physics::matrixVersion();
+  }
+  ~Impl() {
+    for (auto& e : entries)
+      if (e->inWorld) world.removeRigidBody(e->body.get());
+  }
+
+  Scene& scene;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  PairFilter filter;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<Collider*> colliderList;
+  std::unordered_map<Collider*, ColliderState> colliders;
+  std::vector<std::unique_ptr<BodyEntry>> entries;
+  bool membershipDirty = false;
+  bool rebindAll = false;
+  vec3 gravity{0.f};
+  uint64_t matrixVersion = 0;
+
+  std::vector<Pair> previous;
+  std::vector<Event> events;
+
+  // --- membership -------------------------------------------------------
+  RigidBody* NearestBody(const Collider& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+      for (RigidBody* rb : t->object().GetComponents<RigidBody>())
+        if (rb->world_) return rb;
+    return nullptr;
+  }
+
+  BodyEntry* NewEntry() {
+    entries.push_back(std::make_unique<BodyEntry>());
+    return entries.back().get();
+  }
+
+  // Bodies asleep against something that appears or vanishes must notice.
+  void WakeAround(btCollisionObject& o) {
+    struct Waker : btBroadphaseAabbCallback {
+      btCollisionObject* self;
+      bool process(const btBroadphaseProxy* proxy) override {
+        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (other != self && !other->isStaticOrKinematicObject()) other->activate(true);
+        return true;
+      }
+    } waker;
+    waker.self = &o;
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    btVector3 pad(0.05f, 0.05f, 0.05f);
+    broadphase.aabbTest(lo - pad, hi + pad, waker);
+  }
+
+  void DestroyEntry(BodyEntry* e) {
+    if (e->inWorld) {
+      WakeAround(*e->body);
+      world.removeRigidBody(e->body.get());
+    }
+    auto it = std::find_if(entries.begin(), entries.end(), [&](auto& p) { return p.get() == e; });
+    assert(it != entries.end());
+    entries.erase(it);
+  }
+
+  void Detach(Collider* c, ColliderState& st) {
+    BodyEntry* e = st.entry;
+    st.entry = nullptr;
+    if (!e) return;
+    if (e->solo) {
+      DestroyEntry(e);
+    } else {
+      e->colliders.erase(std::remove(e->colliders.begin(), e->colliders.end(), c), e->colliders.end());
+      e->dirty = true;
+    }
+  }
+
+  void Attach(Collider* c, ColliderState& st) {
+    st.boundBody = NearestBody(*c);
+    st.trigger = c->isTrigger;
+    if (!c->isTrigger && st.boundBody) {
+      st.entry = st.boundBody->entry_;
+      st.entry->colliders.push_back(c);
+    } else {
+      st.entry = NewEntry();
+      st.entry->solo = c;
+      st.entry->owner = st.boundBody;
+      st.entry->colliders.push_back(c);
+    }
+    st.entry->dirty = true;
+  }
+
+  void SyncMembership() {
+    if (!membershipDirty) return;
+    membershipDirty = false;
+    if (rebindAll) {
+      rebindAll = false;
+      for (Collider* c : colliderList) {
+        ColliderState& st = colliders[c];
+        if (!st.entry || NearestBody(*c) != st.boundBody) st.dirty = true;
+      }
+    }
+    for (Collider* c : colliderList) {
+      ColliderState& st = colliders[c];
+      if (!st.dirty) continue;
+      st.dirty = false;
+      Detach(c, st);
+      Attach(c, st);
+    }
+    for (auto& e : entries)
+      if (e->dirty) Build(*e);
+  }
+
+  SceneObject& RootOf(const BodyEntry& e) const { return e.rb ? e.rb->object() : e.solo->object(); }
+
+  void Build(BodyEntry& e) {
+    e.dirty = false;
+    if (e.inWorld) {
+      WakeAround(*e.body);
+      world.removeRigidBody(e.body.get());
+      e.inWorld = false;
+    }
+    Transform& rt = RootOf(e).transform();
+    vec3 pos = rt.position();
+    quat rot = rt.rotation();
+    quat inv = glm::inverse(rot);
+    auto compound = std::make_unique<btCompoundShape>(true, int(e.colliders.size()));
+    std::vector<detail::BuiltShape> shapes;
+    for (Collider* c : e.colliders) {
+      detail::BuiltShape bs;
+      vec3 scale = c->transform().lossyScale();
+      c->BuildShape(bs, scale);
+      vec3 wc = c->transform().TransformPoint(c->ShapeCenter());
+      quat lr = inv * c->transform().rotation();
+      vec3 lp = inv * (wc - pos);
+      compound->addChildShape(btTransform(ToBt(lr), ToBt(lp)), bs.shape.get());
+      shapes.push_back(std::move(bs));
+    }
+    if (!e.empty) e.empty = std::make_unique<btEmptyShape>();
+    btCollisionShape* shape = e.colliders.empty() ? static_cast<btCollisionShape*>(e.empty.get()) : compound.get();
+    // A lone collider centred on its object needs no compound around it,
+    // which spares Bullet a layer of work on every pair.
+    if (e.colliders.size() == 1) {
+      const btTransform& child = compound->getChildTransform(0);
+      if (child.getOrigin().length2() < 1e-12f && child.getRotation().getW() > 1.f - 1e-7f)
+        shape = shapes[0].shape.get();
+    }
+    bool fresh = !e.body;
+    if (fresh) {
+      btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, shape);
+      e.body = std::make_unique<btRigidBody>(info);
+      e.body->setUserPointer(&e);
+      e.body->setSleepingThresholds(0.1f, 0.1f);
+      e.body->setFlags(e.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    } else {
+      e.body->setCollisionShape(shape);
+    }
+    e.compound = std::move(compound);
+    e.shapes = std::move(shapes);
+    btTransform pose(ToBt(rot), ToBt(pos));
+    e.body->setWorldTransform(pose);
+    e.body->setInterpolationWorldTransform(pose);
+    e.lastPos = pos;
+    e.lastRot = rot;
+    e.layer = RootOf(e).layer();
+
+    int flags = e.body->getCollisionFlags() &
+                ~(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (e.solo) {
+      e.body->setMassProps(0.f, btVector3(0, 0, 0));  // also marks it static
+      flags = e.body->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                              btCollisionObject::CF_KINEMATIC_OBJECT);
+      if (e.solo->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      if (e.owner) {
+        // Rides along with its body: kinematic, so it meets static geometry.
+        flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT;
+        e.body->setCollisionFlags(flags);
+        e.body->setActivationState(DISABLE_DEACTIVATION);
+      } else {
+        e.body->setCollisionFlags(flags);
+      }
+    } else {
+      e.body->setCollisionFlags(flags);
+      RigidBody& rb = *e.rb;
+      if (fresh) {
+        e.body->setLinearVelocity(ToBt(rb.pendingVelocity_));
+        e.body->setAngularVelocity(ToBt(rb.pendingAngular_));
+      }
+      e.mass = -1.f;
+      e.drag = e.angularDrag = -1.f;
+      e.constraints = ~0u;
+      e.kinematic = !rb.isKinematic;  // forces the flags below
+      ApplySettings(e, false);
+    }
+    world.addRigidBody(e.body.get(), int(1u << e.layer), -1);
+    e.inWorld = true;
+    if (e.rb && !e.rb->isKinematic) e.body->activate(true);
+    WakeAround(*e.body);
+  }
+
+  void ApplyMass(BodyEntry& e) {
+    RigidBody& rb = *e.rb;
+    btVector3 inertia(0, 0, 0);
+    if (!rb.isKinematic) {
+      assert(rb.mass > 0.f && "a dynamic rigid body needs a positive mass");
+      if (!e.colliders.empty()) e.body->getCollisionShape()->calculateLocalInertia(rb.mass, inertia);
+      else inertia.setValue(rb.mass * 0.1f, rb.mass * 0.1f, rb.mass * 0.1f);
+    }
+    e.body->setMassProps(rb.isKinematic ? 0.f : rb.mass, inertia);
+    e.body->updateInertiaTensor();
+    e.mass = rb.mass;
+  }
+
+  // Pushes changed plain fields of the body to the library. readd: whether a
+  // kinematic switch may re-add the body to refresh its broadphase pairs.
+  void ApplySettings(BodyEntry& e, bool readd) {
+    RigidBody& rb = *e.rb;
+    btRigidBody& b = *e.body;
+    if (rb.isKinematic != e.kinematic) {
+      e.kinematic = rb.isKinematic;
+      if (readd && e.inWorld) world.removeRigidBody(&b);
+      int flags = b.getCollisionFlags();
+      if (rb.isKinematic) {
+        b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        b.setLinearVelocity(btVector3(0, 0, 0));
+        b.setAngularVelocity(btVector3(0, 0, 0));
+        ApplyMass(e);
+        b.setActivationState(DISABLE_DEACTIVATION);
+      } else {
+        b.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        ApplyMass(e);
+        b.forceActivationState(ACTIVE_TAG);
+        b.activate(true);
+      }
+      e.hasMoveTarget = e.hasMoveRot = false;
+      if (readd && e.inWorld) world.addRigidBody(&b, int(1u << e.layer), -1);
+      e.useGravity = !rb.useGravity;  // gravity is cleared by a mass change
+    }
+    if (rb.mass != e.mass) ApplyMass(e);
+    if (rb.drag != e.drag || rb.angularDrag != e.angularDrag) {
+      e.drag = rb.drag;
+      e.angularDrag = rb.angularDrag;
+      b.setDamping(BulletDamping(rb.drag), BulletDamping(rb.angularDrag));
+    }
+    if (rb.useGravity != e.useGravity) {
+      e.useGravity = rb.useGravity;
+      b.setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
+      b.activate(true);
+    }
+    if (rb.constraints != e.constraints) {
+      e.constraints = rb.constraints;
+      uint32_t c = rb.constraints;
+      b.setLinearFactor(btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1,
+                                  c & kFreezePositionZ ? 0 : 1));
+      b.setAngularFactor(btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1,
+                                   c & kFreezeRotationZ ? 0 : 1));
+    }
+  }
+
+  void Readd(BodyEntry& e) {
+    if (!e.inWorld) return;
+    world.removeRigidBody(e.body.get());
+    world.addRigidBody(e.body.get(), int(1u << e.layer), -1);
+  }
+
+  // --- per step -----------------------------------------------------------
+  void SyncAll() {
+    for (Collider* c : colliderList) {
+      ColliderState& st = colliders[c];
+      if (st.trigger != c->isTrigger) {
+        st.dirty = true;
+        membershipDirty = true;
+      }
+    }
+    SyncMembership();
+    if (Physics::gravity() != gravity) {
+      gravity = Physics::gravity();
+      world.setGravity(ToBt(gravity));
+      for (auto& e : entries)
+        if (e->rb) e->useGravity = !e->rb->useGravity;
+    }
+    bool matrixChanged = Physics::matrixVersion() != matrixVersion;
+    matrixVersion = Physics::matrixVersion();
+    for (auto& ep : entries) {
+      BodyEntry& e = *ep;
+      SceneObject& root = RootOf(e);
+      if (e.layer != root.layer() || matrixChanged) {
+        e.layer = root.layer();
+        Readd(e);
+      }
+      if (e.rb) ApplySettings(e, true);
+      Transform& t = root.transform();
+      vec3 p = t.position();
+      quat r = t.rotation();
+      if (SamePose(p, r, e.lastPos, e.lastRot)) continue;
+      // Moved by game code: teleport, keeping the velocity.
+      btTransform pose(ToBt(r), ToBt(p));
+      e.body->setWorldTransform(pose);
+      e.body->setInterpolationWorldTransform(pose);
+      e.lastPos = p;
+      e.lastRot = r;
+      if (e.rb) e.body->activate(true);
+      world.updateSingleAabb(e.body.get());
+    }
+  }
+
+  void Step(float dt) {
+    for (auto& ep : entries) {
+      BodyEntry& e = *ep;
+      if (!e.rb) continue;
+      if (e.rb->isKinematic && (e.hasMoveTarget || e.hasMoveRot)) {
+        btTransform target = e.body->getWorldTransform();
+        if (e.hasMoveTarget) target.setOrigin(ToBt(e.movePos));
+        if (e.hasMoveRot) target.setRotation(ToBt(e.moveRot));
+        e.body->setWorldTransform(target);
+        e.hasMoveTarget = e.hasMoveRot = false;
+      }
+      e.preVelocity = FromBt(e.body->getLinearVelocity());
+    }
+    world.stepSimulation(dt, 0);
+    world.updateAabbs();
+    for (auto& ep : entries) {
+      BodyEntry& e = *ep;
+      if (!e.rb || !e.body->isActive()) continue;
+      const btTransform& w = e.body->getWorldTransform();
+      Transform& t = e.rb->transform();
+      t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+      e.lastPos = t.position();
+      e.lastRot = t.rotation();
+    }
+    CollectContacts();
+  }
+
+  static BodyEntry* EntryOf(const btCollisionObject* o) { return static_cast<BodyEntry*>(o->getUserPointer()); }
+
+  void CollectContacts() {
+    std::vector<Pair> current;
+    std::unordered_map<PairKey, size_t, PairKeyHash> index;
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      BodyEntry* e0 = EntryOf(m->getBody0());
+      BodyEntry* e1 = EntryOf(m->getBody1());
+      if (!e0 || !e1) continue;
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& pt = m->getContactPoint(j);
+        Collider* c0 = e0->ColliderAt(pt.m_index0);
+        Collider* c1 = e1->ColliderAt(pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        bool trigger = c0->isTrigger || c1->isTrigger;
+        if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
+        if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
+        if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
+        // Bullet's normal points from body 1 toward body 0.
+        vec3 normal = FromBt(pt.m_normalWorldOnB);
+        vec3 impulse = normal * float(pt.getAppliedImpulse());
+        BodyEntry* ea = e0;
+        BodyEntry* eb = e1;
+        if (std::less<const Collider*>()(c1, c0)) {
+          std::swap(c0, c1);
+          std::swap(ea, eb);
+          normal = -normal;
+          impulse = -impulse;
+        }
+        PairKey key{c0, c1};
+        auto [it, added] = index.try_emplace(key, current.size());
+        if (added) {
+          Pair p;
+          p.a = c0;
+          p.b = c1;
+          p.ka = c0;
+          p.kb = c1;
+          p.trigger = trigger;
+          p.velA = ea->rb ? ea->preVelocity : vec3(0.f);
+          p.velB = eb->rb ? eb->preVelocity : vec3(0.f);
+          current.push_back(std::move(p));
+        }
+        Pair& p = current[it->second];
+        vec3 mid = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+        p.points.push_back({mid, normal, float(pt.getDistance())});
+        p.impulseOnA += impulse;
+      }
+    }
+    std::unordered_map<PairKey, size_t, PairKeyHash> before;
+    for (size_t i = 0; i < previous.size(); ++i) before[{previous[i].ka, previous[i].kb}] = i;
+    for (Pair& p : current)
+      events.push_back({before.count({p.ka, p.kb}) ? Kind::Stay : Kind::Enter, p});
+    for (Pair& p : previous) {
+      if (index.count({p.ka, p.kb})) continue;
+      if (!p.a || !p.b) continue;  // its removal already said goodbye
+      if (Asleep(*p.a) && Asleep(*p.b)) {
+        // Neither side was simulated, so no contact could be found: still touching.
+        events.push_back({Kind::Stay, p});
+        current.push_back(p);
+        continue;
+      }
+      events.push_back({Kind::Exit, p});
+    }
+    previous = std::move(current);
+  }
+
+  // The body a registered collider moves with (what attachedRigidbody()
+  // finds, without walking the hierarchy).
+  RigidBody* BodyOf(Collider& c) {
+    auto it = colliders.find(&c);
+    return it != colliders.end() ? it->second.boundBody : c.attachedRigidbody();
+  }
+
+  bool Asleep(Collider& c) {
+    auto it = colliders.find(&c);
+    if (it == colliders.end() || !it->second.entry || !it->second.entry->body) return false;
+    return !it->second.entry->body->isActive();
+  }
+
+  // --- dispatch -----------------------------------------------------------
+  void Deliver(Kind kind, const Pair& p, bool sideA) {
+    Collider* self = sideA ? p.a.get() : p.b.get();
+    Collider* other = sideA ? p.b.get() : p.a.get();
+    if (!self || !other) return;
+    Collision col;
+    if (!p.trigger) {
+      col.collider = other;
+      col.rigidbody = BodyOf(*other);
+      col.relativeVelocity = sideA ? p.velA - p.velB : p.velB - p.velA;
+      col.relativeSpeed = glm::length(col.relativeVelocity);
+      col.impulse = sideA ? p.impulseOnA : -p.impulseOnA;
+      col.contacts = p.points;
+      if (!sideA)
+        for (ContactPoint& cp : col.contacts) cp.normal = -cp.normal;
+    }
+    std::vector<Ref<Component>> targets;
+    for (auto& c : self->object().components()) targets.emplace_back(c.get());
+    RigidBody* rb = BodyOf(*self);
+    if (rb && &rb->object() != &self->object())
+      for (auto& c : rb->object().components()) targets.emplace_back(c.get());
+    Ref<Collider> otherRef(other);
+    for (Ref<Component>& t : targets) {
+      Component* c = t.get();
+      if (!c || c->isDestroying() || !c->isActiveAndEnabled() || !otherRef) continue;
+      auto call = [&] {
+        if (p.trigger) {
+          if (kind == Kind::Enter) c->OnTriggerEnter(*other);
+          else if (kind == Kind::Stay) c->OnTriggerStay(*other);
+          else c->OnTriggerExit(*other);
+        } else {
+          if (kind == Kind::Enter) c->OnCollisionEnter(col);
+          else if (kind == Kind::Stay) c->OnCollisionStay(col);
+          else c->OnCollisionExit(col);
+        }
+      };
+      if (Scene::rethrowCallbackErrors) {
+        call();
+        continue;
+      }
+      try {
+        call();
+      } catch (const std::exception& e) {
+        Log::Error("contact callback on \"", c->object().name(), "\" failed: ", e.what());
+      } catch (...) {
+        Log::Error("contact callback on \"", c->object().name(), "\" failed");
+      }
+    }
+  }
+
+  void Dispatch() {
+    std::vector<Event> batch;
+    batch.swap(events);
+    for (Event& ev : batch) {
+      if (!ev.pair.a || !ev.pair.b) continue;
+      if (ev.kind != Kind::Exit && (!colliders.count(ev.pair.a.get()) || !colliders.count(ev.pair.b.get()))) continue;
+      Deliver(ev.kind, ev.pair, true);
+      Deliver(ev.kind, ev.pair, false);
+    }
+  }
+
+  // --- queries ------------------------------------------------------------
+  static bool Accept(const Collider* c, uint32_t mask) {
+    if (!c) return false;
+    if (!(mask & (1u << c->object().layer()))) return false;
+    return !c->isTrigger || Physics::queriesHitTriggers;
+  }
+
+  struct RayCollect : btCollisionWorld::RayResultCallback {
+    uint32_t mask;
+    bool all;
+    std::vector<RaycastHit> hits;
+    btVector3 from, to;
+    float length;
+    RayCollect(uint32_t m, bool a, const btVector3& f, const btVector3& t, float len)
+        : mask(m), all(a), from(f), to(t), length(len) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      BodyEntry* e = EntryOf(r.m_collisionObject);
+      if (!e) return m_closestHitFraction;
+      int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      Collider* c = e->ColliderAt(child);
+      if (!Accept(c, mask)) return m_closestHitFraction;
+      btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                       : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      RaycastHit h;
+      h.collider = c;
+      h.rigidbody = c->attachedRigidbody();
+      h.distance = float(r.m_hitFraction) * length;
+      h.point = FromBt(from.lerp(to, r.m_hitFraction));
+      h.normal = glm::normalize(FromBt(n));
+      m_collisionObject = r.m_collisionObject;
+      if (all) {
+        hits.push_back(h);
+        return m_closestHitFraction;
+      }
+      hits.assign(1, h);
+      m_closestHitFraction = r.m_hitFraction;
+      return r.m_hitFraction;
+    }
+  };
+
+  std::vector<RaycastHit> Ray(const vec3& origin, const vec3& direction, float maxDistance, uint32_t mask, bool all) {
+    SyncMembership();
+    float len = glm::length(direction);
+    assert(len > 0.f && "a ray needs a direction");
+    float dist = std::min(maxDistance, kQueryReach);
+    if (!(dist > 0.f)) return {};
+    vec3 d = direction / len;
+    btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
+    RayCollect cb(mask, all, from, to, dist);
+    world.rayTest(from, to, cb);
+    if (all) {
+      std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; });
+      // One hit per collider (a mesh can be crossed at several triangles).
+      std::vector<RaycastHit> unique;
+      for (auto& h : cb.hits)
+        if (std::none_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; }))
+          unique.push_back(h);
+      return unique;
+    }
+    return cb.hits;
+  }
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : impl_->colliderList) c->world_ = nullptr;
+  for (auto& e : impl_->entries)
+    if (e->rb) {
+      e->rb->world_ = nullptr;
+      e->rb->entry_ = nullptr;
+    }
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  impl_->SyncAll();
+  impl_->Step(dt);
+}
+
+void PhysicsWorld::AfterFixedStep() { impl_->Dispatch(); }
+
+void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
+
+void PhysicsWorld::AddCollider(Collider& c) {
+  assert(!c.world_ && "collider joined the world twice");
+  c.world_ = this;
+  impl_->colliderList.push_back(&c);
+  impl_->colliders[&c] = Impl::ColliderState{};
+  impl_->membershipDirty = true;
+}
+
+void PhysicsWorld::MarkDirty(Collider& c) {
+  auto it = impl_->colliders.find(&c);
+  if (it == impl_->colliders.end()) return;
+  it->second.dirty = true;
+  impl_->membershipDirty = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c, bool dispatchExits) {
+  auto it = impl_->colliders.find(&c);
+  if (it == impl_->colliders.end()) return;
+  impl_->Detach(&c, it->second);
+  impl_->colliders.erase(it);
+  auto& list = impl_->colliderList;
+  list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+  c.world_ = nullptr;
+  impl_->membershipDirty = true;
+  // Whatever it touched hears the exit now: once it is gone the pair can
+  // never be found again.
+  std::vector<Impl::Pair> leaving;
+  auto& prev = impl_->previous;
+  for (auto& p : prev)
+    if (p.ka == &c || p.kb == &c) leaving.push_back(p);
+  prev.erase(std::remove_if(prev.begin(), prev.end(), [&](auto& p) { return p.ka == &c || p.kb == &c; }),
+             prev.end());
+  auto& ev = impl_->events;
+  ev.erase(std::remove_if(ev.begin(), ev.end(), [&](auto& e) { return e.pair.ka == &c || e.pair.kb == &c; }),
+           ev.end());
+  if (!dispatchExits) return;
+  for (auto& p : leaving) {
+    impl_->Deliver(Impl::Kind::Exit, p, true);
+    impl_->Deliver(Impl::Kind::Exit, p, false);
+  }
+}
+
+void PhysicsWorld::AddBody(RigidBody& b) {
+  assert(!b.world_ && "rigid body joined the world twice");
+  BodyEntry* e = impl_->NewEntry();
+  e->rb = &b;
+  b.world_ = this;
+  b.entry_ = e;
+  impl_->membershipDirty = true;
+  impl_->rebindAll = true;
+}
+
+void PhysicsWorld::RemoveBody(RigidBody& b) {
+  if (!b.entry_) return;
+  BodyEntry* e = b.entry_;
+  // Keep what it was doing for a later return to the world.
+  if (e->body) {
+    b.pendingVelocity_ = FromBt(e->body->getLinearVelocity());
+    b.pendingAngular_ = FromBt(e->body->getAngularVelocity());
+  }
+  for (auto& [c, st] : impl_->colliders)
+    if (st.entry == e) {
+      st.entry = nullptr;
+      st.dirty = true;
+    }
+  impl_->DestroyEntry(e);
+  b.world_ = nullptr;
+  b.entry_ = nullptr;
+  impl_->membershipDirty = true;
+  impl_->rebindAll = true;
+}
+
+void PhysicsWorld::ApplyBodySettings(RigidBody& b) {
+  impl_->SyncMembership();
+  if (b.entry_ && b.entry_->body) impl_->ApplySettings(*b.entry_, true);
+}
+
+bool PhysicsWorld::Raycast(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
+                           uint32_t layerMask) {
+  auto hits = impl_->Ray(origin, direction, maxDistance, layerMask, false);
+  if (hits.empty()) return false;
+  hit = hits[0];
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const vec3& origin, const vec3& direction, float maxDistance,
+                                                 uint32_t layerMask) {
+  return impl_->Ray(origin, direction, maxDistance, layerMask, true);
+}
+
+namespace {
+struct SweepCollect : btCollisionWorld::ConvexResultCallback {
+  uint32_t mask;
+  bool found = false;
+  RaycastHit hit;
+  float length;
+  SweepCollect(uint32_t m, float len) : mask(m), length(len) {}
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    auto* e = static_cast<BodyEntry*>(r.m_hitCollisionObject->getUserPointer());
+    if (!e) return m_closestHitFraction;
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = e->ColliderAt(child);
+    if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger && !Physics::queriesHitTriggers))
+      return m_closestHitFraction;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    found = true;
+    hit.collider = c;
+    hit.rigidbody = c->attachedRigidbody();
+    hit.point = FromBt(r.m_hitPointLocal);
+    hit.normal = glm::normalize(FromBt(n));
+    hit.distance = float(r.m_hitFraction) * length;
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+};
+
+struct OverlapCollect : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* probe;
+  uint32_t mask;
+  std::vector<Collider*> found;
+  OverlapCollect(const btCollisionObject* p, uint32_t m) : probe(p), mask(m) {}
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0.f) return 0;
+    bool probeFirst = w0->getCollisionObject() == probe;
+    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    auto* e = static_cast<BodyEntry*>(other->getUserPointer());
+    if (!e) return 0;
+    Collider* c = e->ColliderAt(probeFirst ? index1 : index0);
+    if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger && !Physics::queriesHitTriggers)) return 0;
+    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
+}  // namespace
+
+bool PhysicsWorld::SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit,
+                              float maxDistance, uint32_t layerMask) {
+  impl_->SyncMembership();
+  float len = glm::length(direction);
+  assert(len > 0.f && radius > 0.f);
+  float dist = std::min(maxDistance, kQueryReach);
+  vec3 d = direction / len;
+  btSphereShape sphere(radius);
+  btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+  btTransform to(btQuaternion::getIdentity(), ToBt(origin + d * dist));
+  SweepCollect cb(layerMask, dist);
+  impl_->world.convexSweepTest(&sphere, from, to, cb);
+  if (cb.found) hit = cb.hit;
+  return cb.found;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const vec3& centre, float radius, uint32_t layerMask) {
+  impl_->SyncMembership();
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+  OverlapCollect cb(&probe, layerMask);
+  impl_->world.contactTest(&probe, cb);
+  return cb.found;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The physics of one scene, reached through scene.System<PhysicsWorld>().
+// Each fixed step it pushes moved transforms and changed settings to the
+// library, steps once by the fixed dt, writes body poses back and buffers
+// the contacts; AfterFixedStep hands enter / stay / exit to the components.
+// Game code is never called from inside the library's step.
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Scene;
+class Collider;
+class RigidBody;
+
+class PhysicsWorld : public SceneSystem {
+ public:
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+
+  void FixedStep(float dt) override;
+  void AfterFixedStep() override;
+
+  // Queries see colliders enabled this frame at once; transforms moved by
+  // game code reach the world at the next step, or at SyncTransforms().
+  void SyncTransforms();
+  bool Raycast(const vec3& origin, const vec3& direction, RaycastHit& hit,
+               float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = ~0u);
+  // Every hit along the ray, nearest first.
+  std::vector<RaycastHit> RaycastAll(const vec3& origin, const vec3& direction,
+                                     float maxDistance = std::numeric_limits<float>::infinity(),
+                                     uint32_t layerMask = ~0u);
+  bool SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit,
+                  float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = ~0u);
+  std::vector<Collider*> OverlapSphere(const vec3& centre, float radius, uint32_t layerMask = ~0u);
+
+  // Engine-internal: colliders and bodies join and leave from OnEnable /
+  // OnDisable (dispatching exits) and their destructors (silently).
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c, bool dispatchExits);
+  void MarkDirty(Collider& c);
+  void AddBody(RigidBody& b);
+  void RemoveBody(RigidBody& b);
+  void ApplyBodySettings(RigidBody& b);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

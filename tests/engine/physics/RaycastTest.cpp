@@ -1,0 +1,100 @@
+// Ray casts and overlaps: masks, lengths, triggers, ordering.
+#include <gtest/gtest.h>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+using physics_test::PhysicsFixture;
+
+namespace {
+
+class RaycastTest : public PhysicsFixture {
+ protected:
+  void SetUp() override {
+    PhysicsFixture::SetUp();
+    // Along +z from the origin: a trigger at 2, "near" on layer 3 at 5,
+    // "far" on layer 0 at 10. Each is 1 deep.
+    LoadScene([](Scene& s) {
+      StaticBox(s, "zone", {0, 0, 2}, {1, 1, 1}).isTrigger = true;
+      StaticBox(s, "near", {0, 0, 5}, {1, 1, 1}, 3);
+      StaticBox(s, "far", {0, 0, 10}, {1, 1, 1}, 0);
+    });
+    Step();
+  }
+};
+
+TEST_F(RaycastTest, ClosestHitHonoursMaskLengthAndTriggerSetting) {
+  struct Case {
+    uint32_t mask;
+    float length;
+    bool hitTriggers;
+    const char* expect;  // null: no hit
+    float distance;
+  } cases[] = {
+      {~0u, 100.f, true, "zone", 1.5f},
+      {~0u, 100.f, false, "near", 4.5f},
+      {1u << 0, 100.f, false, "far", 9.5f},
+      {1u << 3, 100.f, false, "near", 4.5f},
+      {1u << 7, 100.f, true, nullptr, 0.f},
+      {~0u, 1.4f, true, nullptr, 0.f},
+      {~0u, 4.6f, false, "near", 4.5f},
+      {~0u, 4.4f, false, nullptr, 0.f},
+      {1u << 0, 9.4f, false, nullptr, 0.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mask " << c.mask << " length " << c.length << " triggers " << c.hitTriggers);
+    Physics::queriesHitTriggers = c.hitTriggers;
+    RaycastHit hit;
+    bool got = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, c.length, c.mask);
+    ASSERT_EQ(got, c.expect != nullptr);
+    if (!got) continue;
+    EXPECT_EQ(hit.collider->object().name(), c.expect);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.f, 1e-3f);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+  }
+}
+
+TEST_F(RaycastTest, RaycastAllReturnsEveryHitNearestFirst) {
+  auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 2}, 100.f);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider->object().name(), "zone");
+  EXPECT_EQ(hits[1].collider->object().name(), "near");
+  EXPECT_EQ(hits[2].collider->object().name(), "far");
+  auto shortRay = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 7.f, 1u << 0);
+  ASSERT_EQ(shortRay.size(), 1u) << "near is masked out and far is beyond 7";
+  EXPECT_EQ(shortRay[0].collider->object().name(), "zone");
+  Physics::queriesHitTriggers = false;
+  EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100.f).size(), 2u);
+}
+
+TEST_F(RaycastTest, OverlapSphereAndSphereCast) {
+  auto found = Physics::OverlapSphere({0, 0, 5}, 0.8f);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->object().name(), "near");
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.8f, 1u << 0).size(), 0u);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f).size(), 2u) << "zone and near";
+  Physics::queriesHitTriggers = false;
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f).size(), 1u);
+
+  RaycastHit hit;
+  // A sphere of radius 1 passing 1.2 to the side of the boxes still grazes them.
+  ASSERT_TRUE(Physics::SphereCast({1.2f, 0, 0}, 1.f, {0, 0, 1}, hit, 100.f));
+  EXPECT_EQ(hit.collider->object().name(), "near");
+  EXPECT_FALSE(Physics::Raycast({1.2f, 0, 0}, {0, 0, 1}, 100.f));
+}
+
+TEST_F(RaycastTest, CollidersEnabledThisFrameAreSeenAtOnceAndDisabledOnesVanish) {
+  auto& wall = StaticBox(scene(), "wall", {0, 0, 1}, {1, 1, 0.2f});
+  scene().ActivatePending();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider, &wall);
+  wall.SetEnabled(false);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->object().name(), "zone");
+}
+
+}  // namespace
