@@ -45,7 +45,10 @@ std::string UsageText() {
          "  --profile PATH       keep the player's profile in PATH\n"
          "                       (default $XDG_DATA_HOME/citybound/profile.db)\n"
          "  --seed N             seed the random source (city layout, spawns)\n"
-         "  --log-level LEVEL    debug, info, warning, error or off (default info)\n";
+         "  --log-level LEVEL    debug, info, warning, error or off (default info)\n"
+         "  --window WxH         window size in pixels, e.g. 1600x900 (default 1280x720)\n"
+         "  --fullscreen         fill the screen at its own resolution\n"
+         "  --screenshot FILE    save the last frame as a PNG; headless runs draw it offscreen\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -98,6 +101,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!engine::Log::ParseLevel(v, level))
         return r.error = "--log-level wants debug, info, warning, error or off, not \"" + v + "\"", r;
       o.logLevel = v;
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 16384 || h > 16384)
+        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 16384x16384, not \"" + v + "\"", r;
+      o.windowWidth = w, o.windowHeight = h;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+      if (o.screenshot.empty()) return r.error = "--screenshot needs a file path", r;
     } else {
       r.error = "unknown option \"" + a + "\" (see --help)";
       return r;

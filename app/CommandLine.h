@@ -20,6 +20,9 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string logLevel = "info";
   int fps = 60;  // the fixed frame rate of headless runs
+  int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
+  bool fullscreen = false;
+  std::string screenshot;  // empty: none; else the last frame is saved there as PNG
 };
 
 struct ParseResult {

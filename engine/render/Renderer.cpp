@@ -83,6 +83,7 @@ struct Batch {
   GpuMesh* mesh = nullptr;
   GLuint texture = 0;
   bool transparent = false;
+  bool castShadows = true;
   std::vector<Instance> instances;
 };
 
@@ -339,11 +340,13 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     GpuMesh* g = r.Upload(mr->mesh);
     GLuint tex = r.Upload(mr->material.texture);
     const Material& m = mr->material;
-    uint64_t key = mr->mesh->id() * 1000003ull ^ (uint64_t(tex) << 1) ^ (m.color.a < 0.999f ? 1 : 0);
+    uint64_t key = mr->mesh->id() * 1000003ull ^ (uint64_t(tex) << 1) ^ (m.color.a < 0.999f ? 1 : 0) ^
+                   (mr->castShadows ? 0 : 0x8000000000000000ull);
     Batch& b = r.batches[key];
     b.mesh = g;
     b.texture = tex;
     b.transparent = m.color.a < 0.999f;
+    b.castShadows = mr->castShadows;
     b.instances.push_back({mr->transform().localToWorldMatrix(), m.color, vec4(m.textureScale, m.emission, m.unlit ? 1.f : 0.f)});
   }
 
@@ -359,7 +362,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     // Opaque batches first, then see-through ones over them.
     for (int pass = 0; pass < (shadowPass ? 1 : 2); ++pass)
     for (auto& [key, b] : r.batches) {
-      if (b.instances.empty() || b.transparent != (pass == 1)) continue;
+      if (b.instances.empty() || b.transparent != (pass == 1) || (shadowPass && !b.castShadows)) continue;
       visible.clear();
       for (const Instance& inst : b.instances) {
         vec3 c = vec3(inst.model * vec4(b.mesh->center, 1));
@@ -455,8 +458,10 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
       glUniform3fv(U(r.prog.sky, "uGround"), 1, glm::value_ptr(vec3(env.groundColor)));
       glDepthMask(GL_FALSE);
       glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
       glBindVertexArray(r.emptyVao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
+      glEnable(GL_CULL_FACE);
       glEnable(GL_DEPTH_TEST);
       glDepthMask(GL_TRUE);
     }

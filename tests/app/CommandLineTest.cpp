@@ -18,6 +18,24 @@ TEST(CommandLineTest, GoodLinesParse) {
   EXPECT_EQ(r.options.fps, 30);
 }
 
+TEST(CommandLineTest, WindowAndScreenshotFlags) {
+  auto defaults = app::ParseCommandLine({});
+  ASSERT_TRUE(defaults.ok());
+  EXPECT_EQ(defaults.options.windowWidth, 1280);
+  EXPECT_EQ(defaults.options.windowHeight, 720);
+  EXPECT_FALSE(defaults.options.fullscreen);
+  EXPECT_TRUE(defaults.options.screenshot.empty());
+
+  auto r = app::ParseCommandLine({"--window", "1600x900", "--fullscreen", "--screenshot", "/tmp/shot.png"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.windowWidth, 1600);
+  EXPECT_EQ(r.options.windowHeight, 900);
+  EXPECT_TRUE(r.options.fullscreen);
+  EXPECT_EQ(r.options.screenshot, "/tmp/shot.png");
+  for (const char* flag : {"--window", "--fullscreen", "--screenshot"})
+    EXPECT_NE(app::UsageText().find(flag), std::string::npos) << flag << " is missing from --help";
+}
+
 TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--bogus"}, "unknown option \"--bogus\""},
@@ -29,6 +47,13 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--log-level", "loud"}, "--log-level wants"},
       {{"--fps", "0"}, "--fps wants"},
       {{"--scene", ""}, "--scene needs a scene name"},
+      {{"--window", "1280"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "1280x"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "x720"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "10x10"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "800x-600"}, "--window wants WIDTHxHEIGHT"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a file path"},
   };
   for (const auto& [args, message] : cases) {
     auto r = app::ParseCommandLine(args);
