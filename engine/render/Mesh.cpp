@@ -84,7 +84,11 @@ static std::shared_ptr<Mesh> Rounded(float r, float stretch, int seg) {
     float v = float(i) / float(rowsAt.size() - 1);
     for (int j = 0; j <= seg; ++j) {
       float u = float(j) / seg, th = u * 2 * kPi;
-      vec3 n(std::sin(phi) * std::cos(th), std::cos(phi), std::sin(phi) * std::sin(th));
+      // Exact poles: sin(pi) is not quite 0 in floats, and the sliver
+      // triangles it leaves would face random ways.
+      bool pole = i == 0 || i + 1 == rowsAt.size();
+      float sp = pole ? 0.f : std::sin(phi), cp = pole ? (i == 0 ? 1.f : -1.f) : std::cos(phi);
+      vec3 n(sp * std::cos(th), cp, sp * std::sin(th));
       m->vertices.push_back({n * r + vec3(0, rowsAt[i].lift, 0), n, {u, v}});
     }
   }

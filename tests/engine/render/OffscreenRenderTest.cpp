@@ -102,4 +102,98 @@ TEST_F(OffscreenRenderTest, OrthographicCameraSeesTheBoxFromAbove) {
   ExpectColor(Pixel(2, 2), kBackground, "corner");
 }
 
+TEST_F(OffscreenRenderTest, SecondCameraDrawsItsViewportOverTheMainView) {
+  Camera* minimap = nullptr;
+  LoadScene([&](Scene& s) {
+    BuildBoxScene(s, vec3(0, 0, -4), false);
+    auto& o = s.CreateObject("Minimap");
+    o.transform().SetPosition(vec3(50, 0, -4));  // looks at empty space
+    minimap = &o.AddComponent<Camera>();
+    minimap->clear = ClearMode::SolidColor;
+    minimap->backgroundColor = vec4(0, 1, 0, 1);
+    minimap->viewport = vec4(0.75f, 0.75f, 0.25f, 0.25f);  // top right corner
+    minimap->depth = 1;
+  });
+  Step();
+  ExpectColor(Pixel(kSize.x - 2, 2), vec4(0, 1, 0, 1), "inside the minimap (top right)");
+  ExpectColor(Pixel(2, 2), kBackground, "top left, main view");
+  ExpectColor(Pixel(kSize.x / 2, kSize.y / 2), vec4(1, 0, 0, 1), "centre, main view");
+  EXPECT_EQ(Camera::main(), scene().Find("Camera")->GetComponent<Camera>()) << "the tagged camera is the main one";
+  // With a lower depth the minimap draws first and the main view covers it.
+  minimap->depth = -1;
+  Step();
+  ExpectColor(Pixel(kSize.x - 2, 2), kBackground, "minimap under the main view");
+}
+
+TEST_F(OffscreenRenderTest, MainCameraFallsBackToTheFirstEnabledCamera) {
+  LoadScene([&](Scene& s) { BuildBoxScene(s, vec3(0, 0, -4), false); });
+  Camera* tagged = scene().Find("Camera")->GetComponent<Camera>();
+  auto& other = scene().CreateObject("Other").AddComponent<Camera>();
+  Step();
+  EXPECT_EQ(Camera::main(), tagged);
+  tagged->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), &other);
+  other.SetEnabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// A lit box on a lit floor, seen from above: with shadows the floor beside
+// the box on the far side from the sun is darker than open floor.
+TEST_F(OffscreenRenderTest, ShadowsDarkenTheFloorOnMediumAndHighOnly) {
+  auto floorBrightness = [&](int level) {
+    Quality::SetLevel(level);
+    LoadScene([&](Scene& s) {
+      s.System<RenderWorld>().environment.fog = FogMode::Off;
+      auto& cam = s.CreateObject("Camera");
+      cam.SetTag("MainCamera");
+      cam.transform().SetPosition(vec3(0, 20, 0));
+      cam.transform().LookAt(vec3(0), vec3(0, 0, 1));
+      auto& c = cam.AddComponent<Camera>();
+      c.orthographic = true, c.orthographicSize = 4;
+      auto& sun = s.CreateObject("Sun");
+      sun.transform().SetEulerAngles(vec3(45, 90, 0));  // light travels toward +x, falling at 45 degrees
+      sun.AddComponent<Light>().shadowStrength = 0.8f;
+      Material grey;
+      grey.color = vec4(0.8f, 0.8f, 0.8f, 1);
+      s.CreateObject("Floor").AddComponent<MeshRenderer>(Mesh::Plane(vec2(40)), grey);
+      auto& box = s.CreateObject("Box");
+      box.transform().SetPosition(vec3(0, 1, 0));
+      box.AddComponent<MeshRenderer>(Mesh::Box(vec3(1, 2, 1)), grey);
+    });
+    Step();
+    // 8 m over 64 px: 8 px per metre. +x on screen is world +x; the shadow
+    // falls 1.5 m toward +x from the box's edge.
+    float shadowed = Pixel(kSize.x / 2 + 10, kSize.y / 2).r;
+    float open = Pixel(kSize.x / 2 - 20, kSize.y / 2).r;
+    return std::pair{shadowed, open};
+  };
+  auto [shadowHigh, openHigh] = floorBrightness(2);
+  EXPECT_LT(shadowHigh, openHigh - 0.15f) << "quality 2 casts the box's shadow";
+  auto [shadowMid, openMid] = floorBrightness(1);
+  EXPECT_LT(shadowMid, openMid - 0.15f) << "quality 1 casts the box's shadow";
+  auto [shadowLow, openLow] = floorBrightness(0);
+  EXPECT_NEAR(shadowLow, openLow, 0.02f) << "quality 0 has no shadows";
+}
+
+TEST_F(OffscreenRenderTest, ThousandsOfBoxesShareOneInstancedDraw) {
+  LoadScene([&](Scene& s) {
+    BuildBoxScene(s, vec3(0, 60, -60), false);
+    auto box = Mesh::Box(vec3(0.8f));
+    Material m;
+    m.color = vec4(0.5f, 0.5f, 0.5f, 1);
+    for (int x = 0; x < 50; ++x)
+      for (int z = 0; z < 40; ++z) {
+        auto& o = s.CreateObject("Block");
+        o.transform().SetPosition(vec3(x - 25.f, 0.4f, z - 20.f));
+        o.AddComponent<MeshRenderer>(box, m);
+      }
+  });
+  Step();
+  const RenderStats& st = renderer_->stats();
+  EXPECT_GT(st.instances, 1500);
+  // One draw per mesh-and-texture batch per pass (shadow and camera), plus
+  // the red box's own batch; never one per box.
+  EXPECT_LE(st.drawCalls, 6);
+}
+
 }  // namespace
