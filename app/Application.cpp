@@ -108,7 +108,14 @@ int Run(const Options& o) {
       std::fprintf(stderr, "citybound: no scenes are registered\n");
       return 1;
     }
+    // Scenes reached by name only (negative build positions, like the
+    // renderer showcase) sort first but are never the default start.
     start = order.front()->name;
+    for (const auto* e : order)
+      if (e->buildIndex >= 0) {
+        start = e->name;
+        break;
+      }
   } else if (!engine.scenes().Find(start)) {
     std::fprintf(stderr, "citybound: unknown scene \"%s\" (see --list-scenes)\n", start.c_str());
     return 2;
