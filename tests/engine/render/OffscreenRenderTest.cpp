@@ -1,11 +1,19 @@
 // Draws small scenes through the offscreen EGL path and checks pixels: the
 // same renderer the window uses, so a fault here is a fault on screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Quality.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderWorld.h"
@@ -194,6 +202,73 @@ TEST_F(OffscreenRenderTest, ThousandsOfBoxesShareOneInstancedDraw) {
   // One draw per mesh-and-texture batch per pass (shadow and camera), plus
   // the red box's own batch; never one per box.
   EXPECT_LE(st.drawCalls, 6);
+}
+
+TEST_F(OffscreenRenderTest, LinesAndParticlesDrawOverTheBackground) {
+  LoadScene([&](Scene& s) {
+    BuildBoxScene(s, vec3(0, 0, -4), false);
+    box_->SetEnabled(false);
+    auto& rope = s.CreateObject("Rope").AddComponent<LineRenderer>();
+    rope.start = vec3(-3, 0.5f, 0), rope.end = vec3(3, 0.5f, 0);
+    rope.width = 0.3f;
+    rope.color = vec4(1, 1, 0, 1);
+    auto& fx = s.CreateObject("Flash");
+    fx.transform().SetPosition(vec3(0, -0.6f, 0));
+    auto& ps = fx.AddComponent<ParticleSystem>();
+    ps.settings.burst = 20, ps.settings.speedMin = ps.settings.speedMax = 0;
+    ps.settings.sizeStart = ps.settings.sizeEnd = 0.6f;
+    ps.settings.lifetimeMin = ps.settings.lifetimeMax = 5;
+    ps.settings.colorStart = ps.settings.colorEnd = vec4(1, 1, 1, 1);
+  });
+  Step();
+  // 0.5 m above centre at 4 m with a 60 degree view: about 7 px above the middle row.
+  ExpectColor(Pixel(kSize.x / 2, kSize.y / 2 - 7), vec4(1, 1, 0, 1), "the line");
+  ExpectColor(Pixel(kSize.x / 2, kSize.y / 2 + 8), vec4(1, 1, 1, 1), "the particle burst");
+  ExpectColor(Pixel(2, 2), kBackground, "corner");
+}
+
+TEST_F(OffscreenRenderTest, FogTurnsFarBoxesTowardTheFogColour) {
+  auto centre = [&](float distance, FogMode mode) {
+    LoadScene([&](Scene& s) {
+      BuildBoxScene(s, vec3(0, 0, -distance), false);
+      auto& env = s.System<RenderWorld>().environment;
+      env.fog = mode, env.fogColor = vec4(1, 1, 1, 1), env.fogStart = 0, env.fogEnd = 100, env.fogDensity = 0.05f;
+      box_->transform().SetLocalScale(vec3(distance * 0.2f));  // the same size on screen at every distance
+    });
+    Step();
+    return Pixel(kSize.x / 2, kSize.y / 2);
+  };
+  vec4 nearLinear = centre(5, FogMode::Linear), farLinear = centre(80, FogMode::Linear);
+  EXPECT_GT(farLinear.g, nearLinear.g + 0.5f) << "linear fog at 80 of 100 m is mostly fog";
+  EXPECT_LT(nearLinear.g, 0.15f);
+  vec4 farExp = centre(60, FogMode::Exponential);
+  EXPECT_NEAR(farExp.g, 1 - std::exp(-0.05f * 57.f), 0.08f) << "exponential fog at the box's front face";
+  ExpectColor(centre(80, FogMode::Off), vec4(1, 0, 0, 1), "no fog");
+}
+
+TEST_F(OffscreenRenderTest, F12SavesAScreenshotUnderTheDataFolder) {
+  auto dir = std::filesystem::temp_directory_path() / ("citybound-shots-" + std::to_string(::getpid()));
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  LoadScene([&](Scene& s) { BuildBoxScene(s, vec3(0, 0, -4), false); });
+  Input::FeedKey("F12", true);
+  Step();
+  Input::FeedKey("F12", false);
+  std::string path = renderer_->lastScreenshot();
+  EXPECT_TRUE(renderer_->lastScreenshotOk());
+  EXPECT_EQ(std::filesystem::path(path).parent_path(), dir / "citybound" / "screenshots");
+  // The PNG's header holds the frame's size, big-endian, at bytes 16-23.
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), 24);
+  ASSERT_TRUE(in) << path;
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
+  EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], kSize.x);
+  EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], kSize.y);
+  std::filesystem::remove_all(dir);
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
