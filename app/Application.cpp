@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/AdsSetup.h"
 #include "app/StatusLine.h"
@@ -18,6 +20,9 @@
 #include "engine/input/GamepadSource.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RendererService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
 
@@ -30,19 +35,54 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
-int RunHeadless(engine::Engine& engine, const Options& o) {
+int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots) {
   const float dt = 1.0f / float(o.fps);
   long long lastWholeSecond = 0;
+  bool saved = false;
   for (long long frame = 0;; ++frame) {
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
     if (engine.quitRequested()) break;
+    // Offscreen drawing is slow on a software rasteriser: only the frame the
+    // run ends on is drawn, when the run knows which one that is.
+    bool last = (o.frames && frame + 1 >= *o.frames) || (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f);
+    if (shots && last) shots->RequestScreenshot(o.screenshot), saved = true;
     engine.Frame(dt);
     long long whole = (long long)std::floor(engine::Time::time() + 1e-4);
     if (whole > lastWholeSecond) {
       lastWholeSecond = whole;
       std::printf("%s\n", StatusLine::Compose(float(whole), engine.scene().name()).c_str());
       std::fflush(stdout);
+    }
+  }
+  if (shots && !saved) shots->DrawAndSave(engine.scene(), o.screenshot);  // ended by a quit
+  if (shots && !shots->lastScreenshotOk()) return 1;
+  return 0;
+}
+
+int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o,
+                engine::render::RendererService& renderer) {
+  using Clock = std::chrono::steady_clock;
+  auto previous = Clock::now();
+  long long frame = 0;
+  while (!engine.quitRequested()) {
+    if (o.frames && frame >= *o.frames) break;
+    if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
+    window.PollEvents(engine);
+    if (engine.quitRequested()) break;
+    bool last = o.frames && frame + 1 >= *o.frames;
+    if (!o.screenshot.empty() && last) renderer.RequestScreenshot(o.screenshot);
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - previous).count();
+    previous = now;
+    engine.Frame(dt);
+    window.Present();
+    ++frame;
+    // Cap the rate: vsync alone would run a 144 Hz display at 144.
+    int fps = engine::Application::targetFrameRate();
+    if (fps > 0) {
+      auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      std::this_thread::sleep_until(next);
     }
   }
   return 0;
@@ -67,6 +107,9 @@ int Run(const Options& o) {
     script = std::move(parsed.events);
   }
 
+  // Declared before the engine so it outlives the renderer service, whose
+  // GL objects need the window's context to be freed.
+  std::unique_ptr<engine::Window> window;
   engine::Engine engine;
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
   if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
@@ -97,7 +140,14 @@ int Run(const Options& o) {
       std::fprintf(stderr, "citybound: no scenes are registered\n");
       return 1;
     }
+    // Scenes reached by name only (negative build positions, like the
+    // renderer showcase) sort first but are never the default start.
     start = order.front()->name;
+    for (const auto* e : order)
+      if (e->buildIndex >= 0) {
+        start = e->name;
+        break;
+      }
   } else if (!engine.scenes().Find(start)) {
     std::fprintf(stderr, "citybound: unknown scene \"%s\" (see --list-scenes)\n", start.c_str());
     return 2;
@@ -107,14 +157,35 @@ int Run(const Options& o) {
       o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));
 
   if (!o.headless) {
-    if (!HaveDisplay())
+    if (!HaveDisplay()) {
       std::fprintf(stderr, "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
-    else
-      std::fprintf(stderr, "citybound: this build has no window yet; running headless\n");
+    } else {
+      engine::WindowOptions wo;
+      wo.size = {o.windowWidth, o.windowHeight};
+      wo.fullscreen = o.fullscreen;
+      std::string why;
+      window = engine::Window::Open(wo, &why);
+      if (!window) std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
+    }
+  }
+  // A headless screenshot draws through the same renderer into its own
+  // offscreen surface, which the service owns.
+  engine::render::RendererService* renderer = nullptr;
+  if (window) {
+    renderer = &engine.AddService(std::make_unique<engine::render::RendererService>());
+  } else if (!o.screenshot.empty()) {
+    std::string why;
+    auto offscreen = engine::render::RendererService::CreateOffscreen({o.windowWidth, o.windowHeight}, &why);
+    if (!offscreen) {
+      std::fprintf(stderr, "citybound: cannot draw offscreen for --screenshot (%s)\n", why.c_str());
+      return 1;
+    }
+    offscreen->SetDrawOnlyForScreenshots(true);
+    renderer = &engine.AddService(std::move(offscreen));
   }
 
   engine.scenes().LoadNow(start);
-  int status = RunHeadless(engine, o);
+  int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer);
   engine::Prefs::UseMemory();  // closes the profile cleanly
   return status;
 }

@@ -50,7 +50,10 @@ std::string UsageText() {
          "                       reward videos) or none (no advert is ever ready)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
-         "                       (TIME in game seconds; see docs/input.md)\n";
+         "                       (TIME in game seconds; see docs/input.md)\n"
+         "  --window WxH         window size in pixels, e.g. 1600x900 (default 1280x720)\n"
+         "  --fullscreen         fill the screen at its own resolution\n"
+         "  --screenshot FILE    save the last frame as a PNG; headless runs draw it offscreen\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -110,6 +113,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       if (v != "standin" && v != "none") return r.error = "--ads wants standin or none, not \"" + v + "\"", r;
       o.ads = v == "standin";
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 16384 || h > 16384)
+        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 16384x16384, not \"" + v + "\"", r;
+      o.windowWidth = w, o.windowHeight = h;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+      if (o.screenshot.empty()) return r.error = "--screenshot needs a file path", r;
     } else {
       r.error = "unknown option \"" + a + "\" (see --help)";
       return r;

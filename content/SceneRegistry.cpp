@@ -1,5 +1,6 @@
 #include "content/SceneRegistry.h"
 
+#include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -16,6 +17,8 @@ void BuildEmpty(engine::Scene& scene) { scene.CreateObject("Stage"); }
 
 constexpr Builder kBuilders[] = {
     {"Empty", 0, &BuildEmpty},
+    // A renderer showcase, reached by name only.
+    {"RenderTest", -1, &BuildRenderTest},
 };
 }  // namespace
 

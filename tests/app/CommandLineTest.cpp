@@ -30,6 +30,24 @@ TEST(CommandLineTest, AdsFlagChoosesTheStandInOrNothing) {
   EXPECT_NE(app::UsageText().find("--ads MODE"), std::string::npos);
 }
 
+TEST(CommandLineTest, WindowAndScreenshotFlags) {
+  auto defaults = app::ParseCommandLine({});
+  ASSERT_TRUE(defaults.ok());
+  EXPECT_EQ(defaults.options.windowWidth, 1280);
+  EXPECT_EQ(defaults.options.windowHeight, 720);
+  EXPECT_FALSE(defaults.options.fullscreen);
+  EXPECT_TRUE(defaults.options.screenshot.empty());
+
+  auto r = app::ParseCommandLine({"--window", "1600x900", "--fullscreen", "--screenshot", "/tmp/shot.png"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.windowWidth, 1600);
+  EXPECT_EQ(r.options.windowHeight, 900);
+  EXPECT_TRUE(r.options.fullscreen);
+  EXPECT_EQ(r.options.screenshot, "/tmp/shot.png");
+  for (const char* flag : {"--window", "--fullscreen", "--screenshot"})
+    EXPECT_NE(app::UsageText().find(flag), std::string::npos) << flag << " is missing from --help";
+}
+
 TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--bogus"}, "unknown option \"--bogus\""},
@@ -45,6 +63,13 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--ads", "off"}, "--ads wants standin or none"},
       {{"--input-script"}, "--input-script needs a value"},
       {{"--input-script", ""}, "--input-script needs a file path"},
+      {{"--window", "1280"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "1280x"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "x720"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "10x10"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "800x-600"}, "--window wants WIDTHxHEIGHT"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a file path"},
   };
   for (const auto& [args, message] : cases) {
     auto r = app::ParseCommandLine(args);

@@ -1,0 +1,110 @@
+#include "content/scenes/RenderTestScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace engine::render;
+
+SceneObject& Prop(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, vec4 color, vec3 pos, float yaw = 0) {
+  auto& o = s.CreateObject(name);
+  o.transform().SetPosition(pos);
+  o.transform().SetEulerAngles(vec3(0, yaw, 0));
+  Material m;
+  m.color = color;
+  o.AddComponent<MeshRenderer>(std::move(mesh), m);
+  return o;
+}
+
+}  // namespace
+
+void BuildRenderTest(Scene& s) {
+  Environment& env = s.System<RenderWorld>().environment;
+  env.fog = FogMode::Linear;
+  env.fogStart = 35, env.fogEnd = 160;
+
+  auto& cam = s.CreateObject("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition(vec3(-7, 5.5f, -13));
+  cam.transform().LookAt(vec3(1, 1, 2));
+  cam.AddComponent<Camera>().fieldOfView = 55;
+
+  auto& sun = s.CreateObject("Sun");
+  sun.transform().SetEulerAngles(vec3(42, 58, 0));
+  auto& light = sun.AddComponent<Light>();
+  light.shadowDistance = 50;
+
+  // The ground: grass with a chequer so distance and fog read, and a road.
+  auto& ground = s.CreateObject("Ground");
+  Material grass;
+  grass.color = vec4(0.45f, 0.62f, 0.36f, 1);
+  grass.texture = Texture::Checker(64, 2, vec4(1), vec4(0.9f, 0.92f, 0.88f, 1));
+  grass.textureScale = vec2(40);
+  ground.AddComponent<MeshRenderer>(Mesh::Plane(vec2(400)), grass);
+  auto& road = Prop(s, "Road", Mesh::Box(vec3(8, 0.04f, 400)), vec4(0.28f, 0.28f, 0.3f, 1), vec3(6, 0.02f, 0));
+  road.GetComponent<MeshRenderer>()->castShadows = false;
+  for (int i = -20; i <= 20; ++i)
+    Prop(s, "Road Mark", Mesh::Box(vec3(0.2f, 0.05f, 2.5f)), vec4(0.95f, 0.9f, 0.6f, 1), vec3(6, 0.03f, i * 6.f));
+
+  // A row of coloured boxes.
+  const vec4 colors[] = {{0.9f, 0.2f, 0.2f, 1}, {0.95f, 0.6f, 0.15f, 1}, {0.95f, 0.85f, 0.2f, 1},
+                         {0.3f, 0.75f, 0.35f, 1}, {0.2f, 0.5f, 0.9f, 1},   {0.6f, 0.35f, 0.85f, 1}};
+  for (int i = 0; i < 6; ++i) {
+    float h = 1 + 0.35f * float(i);
+    Prop(s, "Box", Mesh::Box(vec3(1.2f, h, 1.2f)), colors[i], vec3(-6 + i * 1.9f, h * 0.5f, 6));
+  }
+
+  // Buildings down the road give the fog something to eat.
+  for (int i = 0; i < 12; ++i) {
+    float h = 6 + float((i * 7) % 5) * 3.f;
+    vec4 c = vec4(0.72f, 0.7f, 0.66f, 1) * (0.85f + 0.05f * float(i % 3));
+    c.a = 1;
+    Prop(s, "Building", Mesh::Box(vec3(7, h, 8)), c, vec3(16.5f, h * 0.5f, -10 + i * 11.f));
+  }
+
+  Prop(s, "Person", Mesh::Person(vec4(0.85f, 0.3f, 0.25f, 1)), vec4(1), vec3(-1.5f, 0, -2), 160);
+  Prop(s, "Car", Mesh::Car(vec4(0.15f, 0.4f, 0.85f, 1)), vec4(1), vec3(4, 0, -1), 20);
+  Prop(s, "Ramp", Mesh::Ramp(vec3(4, 1.2f, 6)), vec4(0.75f, 0.55f, 0.35f, 1), vec3(-8, 0, 0.5f), 90);
+  Prop(s, "Ball", Mesh::Sphere(0.6f, 16), vec4(0.95f, 0.95f, 0.95f, 1), vec3(0.5f, 0.6f, 1.5f));
+  Prop(s, "Barrel", Mesh::Cylinder(0.45f, 1.1f, 16), vec4(0.35f, 0.45f, 0.3f, 1), vec3(1.8f, 0.55f, -4));
+  Prop(s, "Bollard", Mesh::Capsule(0.25f, 1.2f, 12), vec4(0.9f, 0.85f, 0.2f, 1), vec3(-3.5f, 0.6f, -4.5f));
+  for (int i = 0; i < 5; ++i) Prop(s, "Tree", Mesh::Tree(), vec4(1), vec3(-15 + (i % 2) * 2.5f, 0, -6 + i * 5.f), i * 40.f);
+  auto& lamp = Prop(s, "Street Lamp", Mesh::StreetLamp(), vec4(1), vec3(1.5f, 0, -6), 90);
+  lamp.GetComponent<MeshRenderer>()->material.emission = 0;
+
+  // The rope: from the lamp's arm down to the person's hand.
+  auto& rope = s.CreateObject("Rope");
+  auto& line = rope.AddComponent<LineRenderer>();
+  line.start = vec3(2.6f, 4.9f, -6);
+  line.end = vec3(-1.2f, 1.3f, -2.1f);
+  line.width = 0.06f;
+  line.color = vec4(0.85f, 0.75f, 0.55f, 1);
+  line.texture = Texture::Stripes(32, vec4(1), vec4(0.6f, 0.5f, 0.35f, 1));
+  line.textureScale = 4;
+
+  // A burning barrel: fire with smoke above it.
+  auto& fire = s.CreateObject("Fire");
+  fire.transform().SetPosition(vec3(1.8f, 1.15f, -4));
+  fire.AddComponent<ParticleSystem>(ParticlePreset::Fire);
+  auto& smoke = s.CreateObject("Smoke");
+  smoke.transform().SetPosition(vec3(1.8f, 1.8f, -4));
+  smoke.AddComponent<ParticleSystem>(ParticlePreset::Smoke);
+  auto& coins = s.CreateObject("Coins");
+  coins.transform().SetPosition(vec3(-1.5f, 1.0f, 4));
+  auto& burst = coins.AddComponent<ParticleSystem>(ParticlePreset::CoinBurst);
+  burst.settings.loop = true, burst.settings.duration = 1.2f;
+
+  // The interface toolkit's demo canvas (label, image, button, slider)
+  // belongs here; it draws over the top left of the view.
+}
+
+}  // namespace content

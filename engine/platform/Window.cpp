@@ -1,0 +1,122 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* why) {
+  auto fail = [&](const std::string& what) -> std::unique_ptr<Window> {
+    if (why) *why = what + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL cannot start video");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  auto impl = std::make_unique<Impl>();
+  impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x, o.size.y, flags);
+  if (!impl->window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail("SDL cannot open a window");
+  }
+  impl->gl = SDL_GL_CreateContext(impl->window);
+  if (!impl->gl) {
+    SDL_DestroyWindow(impl->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail("no OpenGL 3.3 core context");
+  }
+  // The game is played with a gamepad-like feel for minutes without input
+  // reaching the desktop: the screen saver must not dim it.
+  SDL_DisableScreenSaver();
+  std::unique_ptr<Window> w(new Window(std::move(impl)));
+  w->SetVsync(o.vsync);
+  w->PublishSize();
+  return w;
+}
+
+Window::~Window() {
+  render::RenderContext::Set(false, {0, 0}, 0);
+  SDL_GL_DeleteContext(impl_->gl);
+  SDL_DestroyWindow(impl_->window);
+  SDL_EnableScreenSaver();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  return {w, h};
+}
+
+void Window::PublishSize() { render::RenderContext::Set(true, drawableSize(), 0); }
+
+void Window::SetVsync(bool on) {
+  // Adaptive vsync first (tears instead of halving the rate on a late frame).
+  vsync_ = on;
+  if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+  SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+namespace {
+int MouseButton(Uint8 sdl) {
+  switch (sdl) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+}  // namespace
+
+void Window::PollEvents(Engine& engine) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: engine.Quit(); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;  // a held key is one press
+        if (const char* name = SDL_GetKeyName(e.key.keysym.sym); name && *name) Input::FeedKey(name, e.type == SDL_KEYDOWN);
+        break;
+      case SDL_MOUSEMOTION:
+        Input::FeedMouseMove(vec2(float(e.motion.x), float(e.motion.y)), vec2(float(e.motion.xrel), float(e.motion.yrel)));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (int b = MouseButton(e.button.button); b >= 0) Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          // Keys held while the focus left never see their release.
+          if (!focused_) Input::Reset();
+          engine.SetFocus(focused_);
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          PublishSize();
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace engine
