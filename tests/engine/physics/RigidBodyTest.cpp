@@ -156,6 +156,18 @@ TEST_F(RigidBodyTest, GravityFrozenRotationAndTeleport) {
   EXPECT_GT(b->position().y, 19.f);
 }
 
+TEST_F(RigidBodyTest, AHeavierBodyFallsJustAsFast) {
+  RigidBody* b = nullptr;
+  LoadScene([&](Scene& s) { b = &Ball(s, "ball", {0, 10, 0}); });
+  StepFixed();
+  b->mass = 40.f;
+  b->SetVelocity(vec3(0.f));
+  float start = b->transform().position().y;
+  StepFixed(25);
+  EXPECT_NEAR(start - b->transform().position().y, 0.5f * 9.81f * 0.25f, 0.15f);
+  EXPECT_NEAR(b->velocity().y, -9.81f * 0.5f, 0.05f);
+}
+
 TEST_F(RigidBodyTest, DragSlowsABody) {
   RigidBody* b = Floating({0, 5, 0}, 1.f);
   b->drag = 2.f;
