@@ -102,6 +102,30 @@ void RigidBody::AddTorque(const vec3& torque, ForceMode mode) {
   }
 }
 
+void RigidBody::AddForceAtPosition(const vec3& force, const vec3& point, ForceMode mode) {
+  btRigidBody* b = Live(*this, world_, entry_);
+  if (!b) {
+    AddForce(force, mode);
+    return;
+  }
+  if (isKinematic) return;
+  b->activate(true);
+  btVector3 f = ToBt(force);
+  btVector3 rel = ToBt(point) - b->getCenterOfMassPosition();
+  switch (mode) {
+    case ForceMode::Force: b->applyForce(f, rel); break;
+    case ForceMode::Acceleration: b->applyForce(f * mass, rel); break;
+    case ForceMode::Impulse: b->applyImpulse(f, rel); break;
+    case ForceMode::VelocityChange: b->applyImpulse(f * mass, rel); break;
+  }
+}
+
+vec3 RigidBody::GetPointVelocity(const vec3& point) const {
+  if (!entry_ || !entry_->body) return pendingVelocity_ + glm::cross(pendingAngular_, point - transform().position());
+  const btRigidBody& b = *entry_->body;
+  return FromBt(b.getVelocityInLocalPoint(ToBt(point) - b.getCenterOfMassPosition()));
+}
+
 void RigidBody::AddExplosionForce(float strength, const vec3& centre, float radius, float upwardsModifier,
                                   ForceMode mode) {
   vec3 at = position();

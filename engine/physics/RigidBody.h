@@ -55,6 +55,10 @@ class RigidBody : public Component {
 
   void AddForce(const vec3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const vec3& torque, ForceMode mode = ForceMode::Force);
+  // At a world point: pushes and turns (wheels, thrusters, a blow to a limb).
+  void AddForceAtPosition(const vec3& force, const vec3& point, ForceMode mode = ForceMode::Force);
+  // Velocity of a world point riding on the body.
+  vec3 GetPointVelocity(const vec3& point) const;
   // Pushes away from centre, falling off linearly to nothing at radius (a
   // radius of 0 pushes at full strength everywhere); upwardsModifier moves
   // the centre down for the direction only, so the push lifts.

@@ -118,3 +118,43 @@ TEST_F(CollisionTest, LayerMatrixLetsIgnoredLayersPassThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// A character's kinematic body with a limb that has a body of its own, as a
+// ragdoll has: the limb follows while kinematic and falls on its own after.
+TEST_F(CollisionTest, NestedBodyFollowsItsParentUntilItGoesLimp) {
+  RigidBody *torso = nullptr, *arm = nullptr;
+  Collider* armCollider = nullptr;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    auto& root = s.CreateObject("torso");
+    root.transform().SetPosition({0, 3, 0});
+    root.AddComponent<BoxCollider>();
+    torso = &root.AddComponent<RigidBody>();
+    torso->isKinematic = true;
+    auto& limb = s.CreateObject("arm", &root.transform());
+    limb.transform().SetLocalPosition({1.5f, 0, 0});
+    armCollider = &limb.AddComponent<SphereCollider>();
+    arm = &limb.AddComponent<RigidBody>();
+    arm->isKinematic = true;
+  });
+  StepFixed(5);
+  EXPECT_EQ(armCollider->attachedRigidbody(), arm);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({1.5f, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody, arm);
+
+  torso->transform().SetPosition({5, 3, 0});
+  StepFixed(2);
+  EXPECT_NEAR(arm->position().x, 6.5f, 1e-3f) << "the limb went where its parent took it";
+  ASSERT_TRUE(Physics::Raycast({6.5f, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody, arm);
+
+  arm->isKinematic = false;
+  StepFixed(100);
+  EXPECT_NEAR(arm->transform().position().y, 0.5f, 0.05f) << "limp, the limb falls to the ground";
+  EXPECT_FLOAT_EQ(torso->transform().position().y, 3.f);
+}
+
+}  // namespace

@@ -57,6 +57,18 @@ TEST_F(RigidBodyTest, VelocityChangeIsImmediateAndIgnoresMass) {
   EXPECT_NEAR(b->angularVelocity().y, 4.f, 1e-5f);
 }
 
+TEST_F(RigidBodyTest, ForceAtAPointPushesAndTurns) {
+  RigidBody* b = Floating({0, 5, 0}, 2.f);
+  // An impulse along +z on the body's right (+x) side turns it about -y.
+  b->AddForceAtPosition({0, 0, 4}, {0.5f, 5, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(b->velocity().z, 2.f, 1e-4f);
+  EXPECT_LT(b->angularVelocity().y, -1.f);
+  vec3 right = b->GetPointVelocity({0.5f, 5, 0});
+  vec3 left = b->GetPointVelocity({-0.5f, 5, 0});
+  EXPECT_GT(right.z, left.z) << "the pushed side moves faster";
+  EXPECT_NEAR((right.z + left.z) * 0.5f, 2.f, 1e-4f);
+}
+
 TEST_F(RigidBodyTest, KinematicCanBeSwitchedOnAndOffAtAnyTime) {
   RigidBody* b = nullptr;
   LoadScene([&](Scene& s) {
@@ -154,6 +166,18 @@ TEST_F(RigidBodyTest, GravityFrozenRotationAndTeleport) {
   StepFixed();
   EXPECT_NEAR(b->position().x, 5.f, 1e-3f);
   EXPECT_GT(b->position().y, 19.f);
+}
+
+TEST_F(RigidBodyTest, AHeavierBodyFallsJustAsFast) {
+  RigidBody* b = nullptr;
+  LoadScene([&](Scene& s) { b = &Ball(s, "ball", {0, 10, 0}); });
+  StepFixed();
+  b->mass = 40.f;
+  b->SetVelocity(vec3(0.f));
+  float start = b->transform().position().y;
+  StepFixed(25);
+  EXPECT_NEAR(start - b->transform().position().y, 0.5f * 9.81f * 0.25f, 0.15f);
+  EXPECT_NEAR(b->velocity().y, -9.81f * 0.5f, 0.05f);
 }
 
 TEST_F(RigidBodyTest, DragSlowsABody) {
