@@ -66,8 +66,8 @@ void BuildRenderTest(Scene& s) {
   // Buildings down the road give the fog something to eat.
   for (int i = 0; i < 12; ++i) {
     float h = 6 + float((i * 7) % 5) * 3.f;
-    vec4 c = vec4(0.72f, 0.7f, 0.66f, 1) * (0.85f + 0.05f * float(i % 3));
-    c.a = 1;
+    const vec4 facades[] = {{0.78f, 0.72f, 0.62f, 1}, {0.62f, 0.66f, 0.72f, 1}, {0.74f, 0.6f, 0.52f, 1}, {0.7f, 0.7f, 0.68f, 1}};
+    vec4 c = facades[i % 4];
     Prop(s, "Building", Mesh::Box(vec3(7, h, 8)), c, vec3(16.5f, h * 0.5f, -10 + i * 11.f));
   }
 
@@ -77,9 +77,8 @@ void BuildRenderTest(Scene& s) {
   Prop(s, "Ball", Mesh::Sphere(0.6f, 16), vec4(0.95f, 0.95f, 0.95f, 1), vec3(0.5f, 0.6f, 1.5f));
   Prop(s, "Barrel", Mesh::Cylinder(0.45f, 1.1f, 16), vec4(0.35f, 0.45f, 0.3f, 1), vec3(1.8f, 0.55f, -4));
   Prop(s, "Bollard", Mesh::Capsule(0.25f, 1.2f, 12), vec4(0.9f, 0.85f, 0.2f, 1), vec3(-3.5f, 0.6f, -4.5f));
-  for (int i = 0; i < 5; ++i) Prop(s, "Tree", Mesh::Tree(), vec4(1), vec3(-15 + (i % 2) * 2.5f, 0, -6 + i * 5.f), i * 40.f);
-  auto& lamp = Prop(s, "Street Lamp", Mesh::StreetLamp(), vec4(1), vec3(1.5f, 0, -6), 90);
-  lamp.GetComponent<MeshRenderer>()->material.emission = 0;
+  for (int i = 0; i < 5; ++i) Prop(s, "Tree", Mesh::Tree(), vec4(1), vec3(-12 + i * 3.2f, 0, 10.5f + float(i % 2) * 1.8f), i * 40.f);
+  Prop(s, "Street Lamp", Mesh::StreetLamp(), vec4(1), vec3(1.5f, 0, -6), 90);
 
   // The rope: from the lamp's arm down to the person's hand.
   auto& rope = s.CreateObject("Rope");

@@ -86,6 +86,18 @@ TEST_F(OffscreenRenderTest, BoxInFrontOfThePerspectiveCameraFillsTheCentreOnly) 
   ExpectColor(Pixel(0, 0), kBackground, "top left corner");
   ExpectColor(Pixel(kSize.x - 1, kSize.y - 1), kBackground, "bottom right corner");
   EXPECT_EQ(renderer_->stats().instances, 1);
+  // The projection the renderer drew with agrees with the game's own query
+  // (markers and health bars use it), y counted from the bottom.
+  Camera* cam = Camera::main();
+  ASSERT_NE(cam, nullptr);
+  vec3 centre = cam->WorldToScreenPoint(vec3(0), kSize);
+  EXPECT_NEAR(centre.x, kSize.x / 2.f, 0.5f);
+  EXPECT_NEAR(centre.y, kSize.y / 2.f, 0.5f);
+  EXPECT_NEAR(centre.z, 4.f, 1e-3f);
+  vec3 right = cam->WorldToScreenPoint(vec3(0.4f, 0.3f, 0), kSize);
+  EXPECT_GT(right.x, centre.x) << "world +x is screen right for a camera looking down +z";
+  EXPECT_GT(right.y, centre.y);
+  ExpectColor(Pixel(int(right.x), kSize.y - 1 - int(right.y)), vec4(1, 0, 0, 1), "a point on the box's face");
 }
 
 TEST_F(OffscreenRenderTest, DisabledRendererDrawsNothingAndComesBack) {
