@@ -1,6 +1,5 @@
 #include "kits/weapons/EffectPool.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -47,28 +46,30 @@ engine::SceneObject* EffectPool::Spawn(const EffectPrefab& prefab, const engine:
 
 void EffectPool::Update() {
   const float dt = engine::Time::deltaTime();
+  // Gunfire keeps thousands of effects alive; order does not matter, so a
+  // finished one is swapped out rather than erased from the middle.
   for (size_t i = 0; i < live_.size();) {
     Live& l = live_[i];
     l.remaining -= dt;
     engine::SceneObject* obj = l.object.get();
-    if (!obj || obj->isDestroying()) {
-      live_.erase(live_.begin() + static_cast<long>(i));
+    const bool dead = !obj || obj->isDestroying();
+    if (!dead && l.remaining > 0) {
+      ++i;
       continue;
     }
-    if (l.remaining <= 0) {
-      std::string name = std::move(l.name);
-      live_.erase(live_.begin() + static_cast<long>(i));
-      Recycle(*obj, name);
-      continue;
-    }
-    ++i;
+    Live done = std::move(l);
+    if (i + 1 != live_.size()) l = std::move(live_.back());
+    live_.pop_back();
+    if (!dead) Recycle(*obj, done.name);
   }
 }
 
 void EffectPool::Recycle(engine::SceneObject& object, const std::string& name) {
   object.SetActive(false);
-  // Back under the pool, so a parent destroyed later does not take it along.
-  object.transform().SetParent(&transform(), false);
+  // Off its parent, so a parent destroyed later does not take it along. At
+  // the root rather than under the pool: a pool object with thousands of
+  // children would make every reparenting a long search.
+  object.transform().SetParent(nullptr, false);
   buckets_[name].idle.emplace_back(&object);
 }
 

@@ -59,7 +59,7 @@ TEST_F(EffectPoolTest, ParentedEffectFollowsItsParentAndSurvivesItsRecycling) {
   engine::SceneObject* blood = Spawn(0.5f, &enemy.transform());
   EXPECT_EQ(&blood->transform().parent()->object(), &enemy);
   StepSeconds(0.6f);
-  EXPECT_NE(&blood->transform().parent()->object(), &enemy) << "back under the pool";
+  EXPECT_EQ(blood->transform().parent(), nullptr) << "taken off its parent";
   scene().Destroy(enemy);
   Step(1);
   EXPECT_EQ(Spawn(0.5f), blood);
