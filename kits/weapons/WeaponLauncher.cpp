@@ -24,7 +24,12 @@ void WeaponLauncher::UseStockEffects() {
   reloadedSound = ReloadedClip();
 }
 
-void WeaponLauncher::Awake() { magazine_ = magazineSize; }
+void WeaponLauncher::Awake() {
+  magazine_ = magazineSize;
+  // The source is made here, not at the first shot: a source added in the
+  // middle of a frame only wakes at its end, and would drop that shot's sound.
+  if (!object().GetComponent<engine::AudioSource>()) object().AddComponent<engine::AudioSource>().playOnAwake = false;
+}
 
 void WeaponLauncher::FillMagazine() {
   magazine_ = magazineSize;
@@ -125,12 +130,7 @@ void WeaponLauncher::Shoot() {
 
 void WeaponLauncher::PlaySound(const engine::AudioClipPtr& clip) {
   if (!clip) return;
-  auto* source = object().GetComponent<engine::AudioSource>();
-  if (!source) {
-    source = &object().AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-  }
-  source->PlayOneShot(clip);
+  if (auto* source = object().GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
 }
 
 }  // namespace kits

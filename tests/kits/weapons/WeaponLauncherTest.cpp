@@ -1,5 +1,7 @@
 #include "kits/weapons/WeaponLauncher.h"
 
+#include "engine/audio/AudioSource.h"
+
 #include "tests/kits/weapons/WeaponFixture.h"
 
 namespace {
@@ -165,6 +167,43 @@ TEST_F(WeaponFixture, NonPlayerGunLeavesTheHeroStateAloneAndHoldsFireDuringAGuid
   EXPECT_FALSE(GlobalConstant::isAmmoOut);
   EXPECT_FALSE(GlobalConstant::runOnFire);
   EXPECT_FALSE(GlobalConstant::isFireing);
+}
+
+}  // namespace
+
+namespace {
+
+using weapons_test::WeaponFixture;
+
+TEST_F(WeaponFixture, AShotShowsFlashShellAndSparksAtTheHitAndSoundsReloads) {
+  gun->magazineSize = 1;
+  gun->reloadTime = 0.25f;
+  gun->FillMagazine();
+  gun->muzzleEffectLifetime = 0.1f;
+  auto& wall = Target("Wall", "Untagged");
+  Frames(1);
+
+  Hold(1);
+  handle->fireHeld = false;
+  ASSERT_EQ(gun->shotsFired(), 1);
+  EXPECT_EQ(pool->activeCount(gun->muzzleEffect.name), 1);
+  EXPECT_EQ(pool->activeCount(gun->shellEffect.name), 1);
+  ASSERT_EQ(pool->activeCount(gun->hitEffect.name), 1);
+  auto* source = gunObject->GetComponent<engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->oneShotCount(), 1u) << "the shot";
+
+  Frames(1);  // the empty magazine starts the reload
+  EXPECT_EQ(source->oneShotCount(), 2u) << "shot and reloading sound";
+  Frames(8);
+  EXPECT_EQ(pool->activeCount(gun->muzzleEffect.name), 0) << "a flash lasts a tenth of a second";
+  EXPECT_EQ(pool->activeCount(gun->shellEffect.name), 1);
+  Frames(10);
+  EXPECT_FALSE(gun->isReloading());
+  // 0.3 s after the shot: its crack is over, the reloading slide still
+  // sounds, and the click of the end of the reload has just started.
+  EXPECT_EQ(source->oneShotCount(), 2u);
+  scene().Destroy(wall);
 }
 
 }  // namespace
