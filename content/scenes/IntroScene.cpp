@@ -25,6 +25,9 @@ namespace {
 
 using engine::vec3;
 
+// Flight keys place the camera over the city by fractions of its ground
+// (x and z, 0..1) at a height in metres, looking at another such point, so
+// the flight fits whatever size the generator makes.
 struct FlightKey {
   float time;
   vec3 position;
@@ -33,13 +36,14 @@ struct FlightKey {
 
 struct IntroTuning {
   uint64_t citySeed = 7;
-  // The flight, in seconds and metres over the city's middle.
+  // Outskirts, down over downtown's towers (90 m at most), along an avenue
+  // and up over the far side.
   FlightKey flight[5] = {
-      {0.f, {-60, 70, -60}, {0, 10, 0}},
-      {3.f, {-20, 45, -10}, {40, 10, 40}},
-      {6.f, {40, 30, 20}, {100, 15, 80}},
-      {9.f, {110, 55, 60}, {200, 10, 200}},
-      {12.f, {200, 90, 130}, {250, 0, 250}},
+      {0.f, {-0.05f, 140, -0.05f}, {0.5f, 0, 0.5f}},
+      {3.f, {0.2f, 125, 0.15f}, {0.5f, 30, 0.5f}},
+      {6.f, {0.42f, 115, 0.35f}, {0.7f, 20, 0.7f}},
+      {9.f, {0.65f, 120, 0.6f}, {0.95f, 10, 0.8f}},
+      {12.f, {0.9f, 160, 0.75f}, {0.45f, 0, 0.4f}},
   };
   float duration = 12.f;
   const char* skipCaption = "SKIP";
@@ -51,7 +55,7 @@ struct IntroTuning {
 };
 constexpr IntroTuning kIntro{};
 
-void BuildCityBackdrop(engine::Scene& s, uint64_t seed) {
+CityLayout BuildCityBackdrop(engine::Scene& s, uint64_t seed) {
   using namespace engine;
   using namespace engine::render;
   const CityLayout city = GenerateCity(seed);
@@ -76,6 +80,12 @@ void BuildCityBackdrop(engine::Scene& s, uint64_t seed) {
     m.color = vec4(b.colour, 1);
     o.AddComponent<MeshRenderer>(Mesh::Box(vec3(b.footprint.Width(), b.height, b.footprint.Depth())), m);
   }
+  return city;
+}
+
+vec3 OverCity(const CityLayout& city, vec3 k) {
+  const Rect& g = city.ground;
+  return {g.minX + k.x * g.Width(), k.y, g.minZ + k.z * g.Depth()};
 }
 
 }  // namespace
@@ -85,9 +95,9 @@ void BuildIntro(engine::Scene& s) {
   using namespace engine::render;
   Environment& env = s.System<RenderWorld>().environment;
   env.fog = FogMode::Linear;
-  env.fogStart = 120, env.fogEnd = 420;
+  env.fogStart = 200, env.fogEnd = 700;
 
-  BuildCityBackdrop(s, kIntro.citySeed);
+  const CityLayout city = BuildCityBackdrop(s, kIntro.citySeed);
   auto& sun = s.CreateObject("Sun");
   sun.transform().SetEulerAngles(vec3(45, 35, 0));
   sun.AddComponent<Light>();
@@ -100,8 +110,10 @@ void BuildIntro(engine::Scene& s) {
   auto& timeline = cutscene.AddComponent<Timeline>();
   Timeline::Track track;
   track.target = &cam;
-  for (const FlightKey& k : kIntro.flight)
-    track.keys.push_back({k.time, k.position, Mathf::LookRotation(k.lookAt - k.position)});
+  for (const FlightKey& k : kIntro.flight) {
+    const vec3 at = OverCity(city, k.position);
+    track.keys.push_back({k.time, at, Mathf::LookRotation(OverCity(city, k.lookAt) - at)});
+  }
   timeline.tracks.push_back(std::move(track));
   timeline.duration = kIntro.duration;
   timeline.Evaluate(0.f);
