@@ -1,5 +1,6 @@
 #include "content/SceneRegistry.h"
 
+#include "content/scenes/FlowScenes.h"
 #include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -11,12 +12,14 @@ struct Builder {
   void (*build)(engine::Scene&);
 };
 
-// An empty stage: the program runs its frame loop before the game's scenes
-// exist, and tests load it when they need a blank scene.
-void BuildEmpty(engine::Scene& scene) { scene.CreateObject("Stage"); }
-
 constexpr Builder kBuilders[] = {
-    {"Empty", 0, &BuildEmpty},
+    // The start-up path: splash, intro, and the replay scene the menu's
+    // "PlayPrevious" and open-world buttons open by position.
+    {"Splash", 0, &BuildSplash},
+    {"Intro", 1, &BuildIntro},
+    {"Replay", 2, &BuildReplay},
+    {"LoadingScene", -1, &BuildLoadingScene},
+    {"Menu", -1, &BuildMenu},
     // A renderer showcase, reached by name only.
     {"RenderTest", -1, &BuildRenderTest},
 };

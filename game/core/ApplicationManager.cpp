@@ -1,0 +1,5 @@
+#include "game/core/ApplicationManager.h"
+
+#include "engine/platform/Application.h"
+
+void ApplicationManager::Quit() { engine::Application::Quit(); }

@@ -1,0 +1,5 @@
+#include "game/core/StartVideoController.h"
+
+#include "engine/core/Transform.h"
+
+void StartVideoController::OnEnable() { transform().SetParent(nullptr, true); }

@@ -1,0 +1,100 @@
+// The start-up path through the real scenes: splash, intro, "GamePlay" on a
+// fresh profile, the skip button on the next launch, and the loading scenes
+// routing the chosen mode.
+#include <gtest/gtest.h>
+
+#include "content/SceneRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/sequence/Timeline.h"
+#include "game/core/Data.h"
+#include "game/core/GlobalConstant.h"
+#include "tests/support/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class FlowScenesTest : public testing_support::UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    content::RegisterScenes(engine().scenes());
+    // The game's own scenes come from elsewhere; markers stand in for them.
+    for (const char* name : {"GamePlay", "OpenWorld", "OpenShooting"})
+      engine().scenes().Register(name, -1, [](Scene& s) { s.CreateObject("Marker"); });
+  }
+  SceneObject* Any(const char* name) { return testing_support::FindAnyObject(scene(), name); }
+};
+
+TEST_F(FlowScenesTest, FreshProfileRunsSplashIntroThenGamePlay) {
+  const char* byPosition[] = {"Splash", "Intro", "Replay"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(engine().scenes().FindAt(i), nullptr);
+    EXPECT_EQ(engine().scenes().FindAt(i)->name, byPosition[i]);
+  }
+
+  engine().scenes().LoadNow("Splash");
+  StepSeconds(2.5f);
+  EXPECT_EQ(scene().name(), "Splash");
+  StepSeconds(1.f);
+  ASSERT_EQ(scene().name(), "Intro");
+  ASSERT_NE(Any("SkipButton"), nullptr);
+  EXPECT_FALSE(Any("SkipButton")->activeSelf()) << "first run: no skip";
+  EXPECT_FALSE(Any("LoadingPanel")->activeSelf());
+  auto* timeline = scene().FindObjectOfType<Timeline>();
+  ASSERT_NE(timeline, nullptr);
+  EXPECT_TRUE(timeline->isPlaying());
+
+  // The flight ends, the loading bar runs its 80 frames, "GamePlay" opens.
+  StepSeconds(timeline->duration + 0.2f);
+  ASSERT_EQ(scene().name(), "Intro");
+  EXPECT_TRUE(Any("LoadingPanel")->activeSelf());
+  StepSeconds(80.f / 60.f);
+  EXPECT_EQ(scene().name(), "GamePlay");
+  EXPECT_EQ(Data::Instance.GetFirestTimeRun(), 1);
+  EXPECT_EQ(GlobalConstant::Mode, 0) << "the intro chooses no mode";
+}
+
+TEST_F(FlowScenesTest, LaterLaunchCanSkipTheIntro) {
+  Data::Instance.SetFirstTimeRun(1);
+  engine().scenes().LoadNow("Intro");
+  Step(2);
+  ASSERT_TRUE(Any("SkipButton")->activeSelf());
+  ASSERT_TRUE(ClickButton("SkipButton"));
+  EXPECT_FALSE(Any("SkipButton")->activeSelf());
+  EXPECT_TRUE(Any("LoadingPanel")->activeSelf());
+  EXPECT_FALSE(scene().FindObjectOfType<Timeline>()->isPlaying());
+  StepSeconds(80.f / 60.f);
+  EXPECT_EQ(scene().name(), "GamePlay");
+}
+
+TEST_F(FlowScenesTest, ReplayAndLoadingScenesOpenTheModeScene) {
+  struct Case {
+    const char* loader;
+    int mode;
+    const char* target;
+  };
+  const Case cases[] = {{"Replay", 6, "OpenWorld"}, {"Replay", 3, "OpenShooting"},
+                        {"LoadingScene", 6, "OpenWorld"}, {"LoadingScene", 5, "Menu"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.loader << " mode " << c.mode);
+    GlobalConstant::Mode = c.mode;
+    if (std::string(c.loader) == "Replay") engine().scenes().LoadScene(2), Step(1);
+    else engine().scenes().LoadNow(c.loader);
+    ASSERT_EQ(scene().name(), c.loader);
+    StepSeconds(1.2f);
+    EXPECT_EQ(scene().name(), c.target);
+  }
+}
+
+TEST_F(FlowScenesTest, MenuBackdropHasItsCamera) {
+  engine().scenes().LoadNow("Menu");
+  Step(1);
+  SceneObject* cam = scene().FindWithTag("MainCamera");
+  ASSERT_NE(cam, nullptr);
+  EXPECT_GE(scene().FindGameObjectsWithTag("building").size(), 3u);
+}
+
+}  // namespace
