@@ -15,27 +15,32 @@ namespace kits {
 using engine::AnimatorConditionMode;
 using engine::AnimatorParameterType;
 
+void AddLocomotion(engine::AnimatorController& controller) {
+  engine::AnimatorController* c = &controller;
+  c->AddParameter("Forward", AnimatorParameterType::Float);
+  c->AddParameter("Turn", AnimatorParameterType::Float);
+  c->AddParameter("Jump", AnimatorParameterType::Float);
+  c->AddParameter("JumpLeg", AnimatorParameterType::Float);
+  c->AddParameter("Crouch", AnimatorParameterType::Bool);
+  // A character is built standing on the ground.
+  c->AddParameter("OnGround", AnimatorParameterType::Bool, 1.f);
+  // One walk cycle is two strides: at 3 m/s and 1.4 m strides, a little
+  // under a second.
+  c->AddState("Grounded", 0.93f, /*loop=*/true);
+  c->AddState("Crouching", 1.2f, /*loop=*/true);
+  c->AddState("Airborne", 0.6f, /*loop=*/true);
+  // Short fades: a landing or a duck must read at once, not drift in.
+  c->AddTransition("Grounded", "Airborne").When("OnGround", AnimatorConditionMode::IfNot).Duration(0.1f);
+  c->AddTransition("Crouching", "Airborne").When("OnGround", AnimatorConditionMode::IfNot).Duration(0.1f);
+  c->AddTransition("Airborne", "Grounded").When("OnGround", AnimatorConditionMode::If).Duration(0.1f);
+  c->AddTransition("Grounded", "Crouching").When("Crouch", AnimatorConditionMode::If).Duration(0.15f);
+  c->AddTransition("Crouching", "Grounded").When("Crouch", AnimatorConditionMode::IfNot).Duration(0.15f);
+}
+
 std::shared_ptr<const engine::AnimatorController> LocomotionController() {
   static const std::shared_ptr<const engine::AnimatorController> shared = [] {
     auto c = std::make_shared<engine::AnimatorController>("Locomotion");
-    c->AddParameter("Forward", AnimatorParameterType::Float);
-    c->AddParameter("Turn", AnimatorParameterType::Float);
-    c->AddParameter("Jump", AnimatorParameterType::Float);
-    c->AddParameter("JumpLeg", AnimatorParameterType::Float);
-    c->AddParameter("Crouch", AnimatorParameterType::Bool);
-    // A character is built standing on the ground.
-    c->AddParameter("OnGround", AnimatorParameterType::Bool, 1.f);
-    // One walk cycle is two strides: at 3 m/s and 1.4 m strides, a little
-    // under a second.
-    c->AddState("Grounded", 0.93f, /*loop=*/true);
-    c->AddState("Crouching", 1.2f, /*loop=*/true);
-    c->AddState("Airborne", 0.6f, /*loop=*/true);
-    // Short fades: a landing or a duck must read at once, not drift in.
-    c->AddTransition("Grounded", "Airborne").When("OnGround", AnimatorConditionMode::IfNot).Duration(0.1f);
-    c->AddTransition("Crouching", "Airborne").When("OnGround", AnimatorConditionMode::IfNot).Duration(0.1f);
-    c->AddTransition("Airborne", "Grounded").When("OnGround", AnimatorConditionMode::If).Duration(0.1f);
-    c->AddTransition("Grounded", "Crouching").When("Crouch", AnimatorConditionMode::If).Duration(0.15f);
-    c->AddTransition("Crouching", "Grounded").When("Crouch", AnimatorConditionMode::IfNot).Duration(0.15f);
+    AddLocomotion(*c);
     return std::shared_ptr<const engine::AnimatorController>(std::move(c));
   }();
   return shared;

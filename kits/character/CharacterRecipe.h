@@ -36,13 +36,13 @@ struct CharacterRecipe {
   engine::vec3 position{0.f};
   float yaw = 0.f;  // degrees; 0 faces +z
 
-  float height = 1.8f;   // an adult's height, the Person mesh's too
-  float radius = 0.3f;   // shoulders fit through a doorway and past a lamp post
-  float mass = 70.f;     // a person: a car's push sends him flying, a crate's barely moves him
-  float moveSpeed = 3.f; // a brisk walk at full push; the hero's sprint multiplier takes it to a run
+  float height = 1.8f;    // an adult's height, the Person mesh's too
+  float radius = 0.3f;    // shoulders fit through a doorway and past a lamp post
+  float mass = 70.f;      // a person: a car's push sends him flying, a crate's barely moves him
+  float moveSpeed = 3.f;  // a brisk walk at full push; the hero's sprint multiplier takes it to a run
 
   engine::vec4 shirtColor{0.2f, 0.4f, 0.8f, 1.f};
-  bool withModel = true;  // tests of movement alone leave the mesh out
+  bool withModel = true;  // false: an invisible walker (a stand-in, a bench of hundreds)
   FootstepClips footsteps;
   // Empty: the shared LocomotionController().
   std::shared_ptr<const engine::AnimatorController> controller;
@@ -53,6 +53,11 @@ struct CharacterRecipe {
 // "OnGround" and "Crouch"; floats "Forward", "Turn", "Jump" and "JumpLeg"
 // feed the blends. Made once and shared.
 std::shared_ptr<const engine::AnimatorController> LocomotionController();
+// Adds those parameters, states and transitions to a description of one's
+// own, so a character with more to do (the hero dances, punches, drives)
+// keeps the motor's locomotion. "Grounded" becomes the entry state only if
+// the description had no states yet.
+void AddLocomotion(engine::AnimatorController& controller);
 
 ThirdPersonCharacter& BuildCharacter(engine::Scene& scene, const CharacterRecipe& recipe);
 

@@ -16,9 +16,12 @@ FootstepSurface CurrentFootstepSurface() {
 const std::vector<engine::AudioClipPtr>& FootstepClips::For(FootstepSurface surface) const {
   static const std::vector<engine::AudioClipPtr> kNone;
   switch (surface) {
-    case FootstepSurface::Water: return water;
-    case FootstepSurface::Normal: return normal;
-    case FootstepSurface::None: break;
+    case FootstepSurface::Water:
+      return water;
+    case FootstepSurface::Normal:
+      return normal;
+    case FootstepSurface::None:
+      break;
   }
   return kNone;
 }

@@ -66,7 +66,8 @@ void ThirdPersonCharacter::FixedUpdate() {
   if (!grounded_ && !body_->isKinematic && body_->useGravity) {
     // The world already pulls at 1 g; a character falls harder than a crate
     // so a jump is short and snappy rather than floaty.
-    body_->AddForce(engine::Physics::gravity() * (m_GravityMultiplier - 1.f), engine::ForceMode::Acceleration);
+    body_->AddForce(engine::Physics::gravity() * (m_GravityMultiplier - 1.f),
+                    engine::ForceMode::Acceleration);
   }
   PaceFootsteps();
 }
@@ -123,7 +124,8 @@ void ThirdPersonCharacter::Step(vec3 move, bool crouch, bool jump) {
     } else {
       // In the air the push only nudges the flight: a share of it per
       // 0.02 s step, scaled to the step actually taken.
-      const float share = 1.f - std::pow(1.f - Mathf::Clamp01(m_AirControl), dt / engine::Physics::kFixedStep);
+      const float share =
+          1.f - std::pow(1.f - Mathf::Clamp01(m_AirControl), dt / engine::Physics::kFixedStep);
       const vec3 flat = Mathf::Lerp(Flat(velocity), wanted, share);
       velocity.x = flat.x;
       velocity.z = flat.z;

@@ -14,7 +14,9 @@ using kits::FootstepSurface;
 
 namespace {
 
-AudioClipPtr Tone(const char* name) { return AudioClip::FromFloat(name, std::vector<float>(2205, 0.1f), 1, 44100); }
+AudioClipPtr Tone(const char* name) {
+  return AudioClip::FromFloat(name, std::vector<float>(2205, 0.1f), 1, 44100);
+}
 
 class FootstepTest : public CharacterFixture {
  protected:

@@ -36,11 +36,11 @@ TEST_F(ThirdPersonCharacterTest, WalksWherePushedOnTheCameraHeading) {
   };
   const float s = std::sqrt(0.5f);
   const Case cases[] = {
-      {0, 0, 1, {0, 0, 1}},     // forward with the camera looking down +z
-      {90, 0, 1, {1, 0, 0}},    // the camera turned right: forward is +x
-      {180, 1, 0, {-1, 0, 0}},  // right of a camera looking back is -x
-      {-45, 0, -1, {s, 0, -s}}, // backwards from a camera looking forward-left
-      {0, 1, 1, {s, 0, s}},     // a diagonal push is cut to full length, not more
+      {0, 0, 1, {0, 0, 1}},      // forward with the camera looking down +z
+      {90, 0, 1, {1, 0, 0}},     // the camera turned right: forward is +x
+      {180, 1, 0, {-1, 0, 0}},   // right of a camera looking back is -x
+      {-45, 0, -1, {s, 0, -s}},  // backwards from a camera looking forward-left
+      {0, 1, 1, {s, 0, s}},      // a diagonal push is cut to full length, not more
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "camera yaw " << c.cameraYaw << " h " << c.h << " v " << c.v);
