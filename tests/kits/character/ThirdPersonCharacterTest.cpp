@@ -245,3 +245,40 @@ TEST_F(ThirdPersonCharacterTest, APersonCallingAFewTimesASecondKeepsWalking) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThirdPersonCharacterTest, WalksUpAndDownARamp) {
+  // A 15 degree ramp rising along +z from z = 4, 8 m long, onto a deck.
+  const float angle = 15.f;
+  const float rise = 8.f * std::sin(angle * Mathf::Deg2Rad);
+  const float run = 8.f * std::cos(angle * Mathf::Deg2Rad);
+  Build({}, [&](Scene& s) {
+    auto& ramp = Box(s, "ramp", {0, rise * 0.5f - 0.25f, 4.f + run * 0.5f}, {4, 0.5f, 8});
+    ramp.transform().SetRotation(Mathf::Euler(-angle, 0, 0));
+    Box(s, "deck", {0, rise - 0.5f, 4.f + run + 3.f}, {4, 1, 6});
+  });
+  driver->v = 1;
+  float lowest = 1.f;
+  while (position().z < 4.f + run + 1.f && Time::fixedTime() < 10.f) {
+    StepFixed();
+    if (position().z > 5.f) lowest = std::min(lowest, motor->isGrounded() ? 1.f : 0.f);
+  }
+  ASSERT_GE(position().z, 4.f + run + 1.f) << "climbs the ramp";
+  EXPECT_NEAR(position().y, rise, 0.1f) << "and stands on the deck";
+  EXPECT_EQ(lowest, 1.f) << "never loses the ground on the way up";
+
+  // And back down at a sprint without skipping off the slope.
+  motor->m_MoveSpeedMultiplier = 2.f;
+  driver->v = -1;
+  StepFixed(40);  // turn round on the deck
+  int airborneSteps = 0;
+  while (position().z > 3.f && Time::fixedTime() < 30.f) {
+    StepFixed();
+    if (!motor->isGrounded()) ++airborneSteps;
+  }
+  ASSERT_LE(position().z, 3.f);
+  EXPECT_LE(airborneSteps, 2) << "walks down the slope rather than hopping off it";
+}
+
+}  // namespace
