@@ -24,6 +24,10 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RendererService.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/FrameStatsOverlay.h"
+#include "engine/ui/UiService.h"
+#include "kits/ads/SponsoredBreakPanel.h"
+#include "kits/touch/TouchControlsDrawer.h"
 #include "engine/prefs/SqliteStore.h"
 
 namespace app {
@@ -115,6 +119,13 @@ int Run(const Options& o) {
   if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
   // Headless runs are reproducible: a controller on the desk must not steer them.
   if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
+  // The interface runs headless too: hit tests and click handlers work
+  // without a display; the renderer switches its GL drawing on when it has
+  // a context. The immediate-mode pieces draw inside its pass.
+  engine.AddService(std::make_unique<engine::ui::UiService>());
+  engine.AddService(std::make_unique<engine::ui::FrameStatsOverlay>());
+  engine.AddService(std::make_unique<kits::TouchControlsDrawer>());
+  engine.AddService(std::make_unique<kits::SponsoredBreakPanel>());
   // Headless runs keep every sound's play state but open no device.
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);

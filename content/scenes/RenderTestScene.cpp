@@ -8,6 +8,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 namespace {
@@ -23,6 +29,69 @@ SceneObject& Prop(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, vec4 c
   m.color = color;
   o.AddComponent<MeshRenderer>(std::move(mesh), m);
   return o;
+}
+
+engine::SceneObject& UiElementAt(Scene& s, const char* name, SceneObject& parent, vec2 topLeft, vec2 size) {
+  auto& o = s.CreateObject(name, &parent.transform());
+  auto& rt = o.AddComponent<ui::RectTransform>();
+  // Anchored to the canvas's top-left corner, placed by its own top-left.
+  rt.SetAnchor(vec2(0, 1));
+  rt.pivot = vec2(0, 1);
+  rt.anchoredPosition = vec2(topLeft.x, -topLeft.y);
+  rt.sizeDelta = size;
+  return o;
+}
+
+// The interface toolkit's demo: one of each element over the top left of
+// the view, so a screenshot shows the world and the canvas together.
+void BuildDemoCanvas(Scene& s) {
+  auto& canvasObject = s.CreateObject("DemoCanvas");
+  auto& canvas = canvasObject.AddComponent<ui::Canvas>();
+  canvas.referenceResolution = vec2(1280, 720);
+
+  auto& panel = UiElementAt(s, "DemoPanel", canvasObject, vec2(16, 16), vec2(300, 232));
+  panel.AddComponent<ui::Image>().color = ui::Color(0.05f, 0.07f, 0.1f, 0.7f);
+
+  auto& label = UiElementAt(s, "DemoLabel", panel, vec2(12, 10), vec2(276, 32));
+  auto& text = label.AddComponent<ui::Text>();
+  text.text = "Render test";
+  text.fontSize = 26;
+  text.color = ui::Colors::White;
+
+  auto& meter = UiElementAt(s, "DemoMeter", panel, vec2(12, 52), vec2(276, 28));
+  auto& meterBack = meter.AddComponent<ui::Image>();
+  meterBack.color = ui::Color(0.2f, 0.2f, 0.25f, 1.f);
+  auto& fill = UiElementAt(s, "DemoMeterFill", meter, vec2(0, 0), vec2(276, 28));
+  auto& fillImage = fill.AddComponent<ui::Image>();
+  fillImage.color = ui::Color(0.95f, 0.6f, 0.1f, 1.f);
+  fillImage.fillMethod = ui::FillMethod::Horizontal;
+  fillImage.SetFillAmount(0.65f);
+
+  auto& ring = UiElementAt(s, "DemoRing", panel, vec2(232, 92), vec2(56, 56));
+  auto& ringImage = ring.AddComponent<ui::Image>();
+  ringImage.color = ui::Color(0.3f, 0.8f, 1.f, 1.f);
+  ringImage.fillMethod = ui::FillMethod::Radial360;
+  ringImage.SetFillAmount(0.7f);
+
+  auto& buttonObject = UiElementAt(s, "DemoButton", panel, vec2(12, 96), vec2(200, 48));
+  buttonObject.AddComponent<ui::Image>().color = ui::Color(0.2f, 0.45f, 0.85f, 1.f);
+  auto& button = buttonObject.AddComponent<ui::Button>();
+  auto& buttonLabel = UiElementAt(s, "DemoButtonLabel", buttonObject, vec2(0, 0), vec2(200, 48));
+  auto& buttonText = buttonLabel.AddComponent<ui::Text>();
+  buttonText.text = "Button";
+  buttonText.fontSize = 24;
+  buttonText.color = ui::Colors::White;
+  buttonText.alignment = ui::TextAnchor::MiddleCenter;
+  buttonText.raycastTarget = false;
+
+  auto& sliderObject = UiElementAt(s, "DemoSlider", panel, vec2(12, 168), vec2(276, 32));
+  auto& slider = sliderObject.AddComponent<ui::Slider>();
+  slider.SetValueWithoutNotify(0.4f);
+  // A click moves the slider a step, so the demo answers the mouse.
+  Ref<ui::Slider> sliderRef(&slider);
+  button.onClick = [sliderRef] {
+    if (auto* sl = sliderRef.get()) sl->SetValue(sl->value() >= 1.f ? 0.f : sl->value() + 0.1f);
+  };
 }
 
 }  // namespace
@@ -102,8 +171,7 @@ void BuildRenderTest(Scene& s) {
   auto& burst = coins.AddComponent<ParticleSystem>(ParticlePreset::CoinBurst);
   burst.settings.loop = true, burst.settings.duration = 1.2f;
 
-  // The interface toolkit's demo canvas (label, image, button, slider)
-  // belongs here; it draws over the top left of the view.
+  BuildDemoCanvas(s);
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiService.h"
 
 namespace engine {
 
@@ -65,7 +67,11 @@ glm::ivec2 Window::drawableSize() const {
   return {w, h};
 }
 
-void Window::PublishSize() { render::RenderContext::Set(true, drawableSize(), 0); }
+void Window::PublishSize() {
+  glm::ivec2 size = drawableSize();
+  render::RenderContext::Set(true, size, 0);
+  ui::Screen::SetSize(size.x, size.y);
+}
 
 void Window::SetVsync(bool on) {
   // Adaptive vsync first (tears instead of halving the rate on a late frame).
@@ -104,6 +110,11 @@ void Window::PollEvents(Engine& engine) {
       case SDL_MOUSEBUTTONUP:
         if (int b = MouseButton(e.button.button); b >= 0) Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
         break;
+      case SDL_MOUSEWHEEL: {
+        float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        ui::UiService::FeedScrollWheel(vec2(float(e.wheel.x), float(e.wheel.y)) * dir);
+        break;
+      }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;

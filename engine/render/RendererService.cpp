@@ -12,12 +12,17 @@
 #include "engine/render/Png.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiService.h"
 
 namespace engine::render {
 
 RendererService::RendererService() = default;
 
 RendererService::~RendererService() {
+  // The interface's GL objects live in our context: release them while it
+  // is still current.
+  if (auto* ui = ui::UiService::Current(); ui && ui->renderingEnabled()) ui->SetRenderingEnabled(false);
   renderer_.reset();
   offscreen_.reset();
 }
@@ -27,6 +32,8 @@ std::unique_ptr<RendererService> RendererService::CreateOffscreen(glm::ivec2 siz
   if (!ctx) return nullptr;
   auto s = std::make_unique<RendererService>();
   s->offscreen_ = std::move(ctx);
+  // No window sets the interface's screen: the offscreen surface is it.
+  ui::Screen::SetSize(size.x, size.y);
   return s;
 }
 
@@ -54,6 +61,10 @@ bool RendererService::Draw(Scene& scene) {
 }
 
 void RendererService::BeforeGUI(Scene& scene) {
+  // Runs before the interface's BeforeGUI (order 100 < 200), so its first
+  // frame already has the context to draw with.
+  if (auto* ui = ui::UiService::Current(); ui && RenderContext::hasContext() && !ui->renderingEnabled())
+    ui->SetRenderingEnabled(true);
   bool draw = !drawOnlyForShots_ || screenshotPending();
   RenderContext::SetDrawing(draw && RenderContext::hasContext());
   if (draw) Draw(scene);

@@ -2,6 +2,7 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontSet.h"
 #include "engine/ui/GuiPass.h"
@@ -42,6 +44,7 @@ struct UiService::Impl {
   bool frameOpen = false;
   std::vector<Item> items;
   int painted = 0;
+  int guiVertices = 0;
   std::unique_ptr<Painter> foreground;
   Ref<Selectable> pressed;
   Ref<ScrollRect> dragScroll;
@@ -245,6 +248,8 @@ bool UiService::pointerOverElement() const { return impl_->Raycast(Input::mouseP
 
 int UiService::paintedElements() const { return impl_->painted; }
 
+int UiService::guiVertices() const { return impl_->guiVertices; }
+
 void UiService::BeforeGUI(Scene&) {
   ImGui::SetCurrentContext(impl_->context);
   ImGuiIO& io = ImGui::GetIO();
@@ -281,7 +286,13 @@ void UiService::AfterGUI(Scene&) {
   GuiPass::Close();
   ImGui::Render();
   impl_->frameOpen = false;
-  if (impl_->glReady && impl_->renderingEnabled) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  impl_->guiVertices = ImGui::GetForegroundDrawList()->VtxBuffer.Size;
+  // Frames the renderer skipped (headless runs draw only the screenshot's)
+  // get no GL work either: there is no world under the interface to draw on.
+  if (impl_->glReady && impl_->renderingEnabled && render::RenderContext::drawing()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, render::RenderContext::targetFramebuffer());
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  }
 }
 
 }  // namespace engine::ui

@@ -46,6 +46,9 @@ class UiService : public EngineService {
   bool pointerOverElement() const;
   // Elements painted in the last frame.
   int paintedElements() const;
+  // Vertices the immediate-mode pass (ui::Gui) produced in the last frame:
+  // 0 when nothing called Gui, so tests can tell "drew nothing".
+  int guiVertices() const;
 
   static UiService* Current();
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +63,7 @@ class OffscreenGl {
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
+  GLuint fbo() const { return fbo_; }
   // Screen coordinates, origin top-left, as the interface uses them.
   std::array<int, 3> Pixel(int x, int y) const {
     unsigned char p[4] = {};
@@ -101,11 +103,16 @@ class UiGlDrawTest : public testing_support::UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     if (!gl.Open()) GTEST_SKIP() << "no EGL surfaceless OpenGL 3.3 context on this machine";
+    // Stand in for the renderer: a context, its framebuffer, a drawn frame.
+    engine::render::RenderContext::Set(true, {1280, 720}, gl.fbo());
+    engine::render::RenderContext::SetDrawing(true);
     ui().SetRenderingEnabled(true);
   }
   void TearDown() override {
     // The renderer's duty before its context goes: release our GL objects.
     if (ui().renderingEnabled()) ui().SetRenderingEnabled(false);
+    engine::render::RenderContext::Set(false, {0, 0}, 0);
+    engine::render::RenderContext::SetDrawing(false);
     UiFixture::TearDown();
   }
 };
