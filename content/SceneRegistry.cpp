@@ -1,5 +1,6 @@
 #include "content/SceneRegistry.h"
 
+#include "content/scenes/KitTestScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -19,6 +20,8 @@ constexpr Builder kBuilders[] = {
     {"Empty", 0, &BuildEmpty},
     // A renderer showcase, reached by name only.
     {"RenderTest", -1, &BuildRenderTest},
+    // The kits at work: traffic round a block, a car, a bike, walkers.
+    {"KitTest", -1, &BuildKitTest},
 };
 }  // namespace
 
