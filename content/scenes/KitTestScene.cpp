@@ -110,10 +110,10 @@ void BuildKitTest(Scene& s) {
 
   // Buildings inside the block and a few outside.
   const vec4 facades[] = {{0.78f, 0.72f, 0.62f, 1}, {0.62f, 0.66f, 0.72f, 1}, {0.74f, 0.6f, 0.52f, 1}, {0.7f, 0.7f, 0.68f, 1}};
-  Slab(s, "Building", vec3(-24, 0, -16), vec3(-8, 14, 2), facades[0], false);
-  Slab(s, "Building", vec3(-5, 0, -16), vec3(10, 9, -4), facades[1], false);
-  Slab(s, "Building", vec3(13, 0, -16), vec3(24, 20, 16), facades[2], false);
-  Slab(s, "Building", vec3(-24, 0, 6), vec3(8, 7, 16), facades[3], false);
+  Slab(s, "Building", vec3(-24, 0, -16), vec3(-8, 9, 2), facades[0], false);
+  Slab(s, "Building", vec3(-5, 0, -16), vec3(10, 5, -4), facades[1], false);
+  Slab(s, "Building", vec3(13, 0, -16), vec3(24, 7, 16), facades[2], false);
+  Slab(s, "Building", vec3(-24, 0, 6), vec3(8, 6, 16), facades[3], false);
   for (int i = 0; i < 5; ++i)
     Slab(s, "Building", vec3(-45 + i * 20.f, 0, 44), vec3(-33 + i * 20.f, 10 + float(i % 3) * 6, 56), facades[i % 4], false);
 

@@ -60,18 +60,26 @@ void PathFollower::FixedUpdate() {
 
   const float gap = GapAhead();
   float want = cruiseSpeed;
-  if (gap < sensingDistance) want *= std::clamp((gap - stopGap) / (sensingDistance - stopGap), 0.f, 1.f);
+  // Slow in proportion to the room left; the last half metre is a full
+  // stop, or the approach would creep on forever.
+  if (gap < sensingDistance)
+    want *= gap - stopGap < 0.5f ? 0.f : std::clamp((gap - stopGap) / (sensingDistance - stopGap), 0.f, 1.f);
   // A junction ahead takes the corner at half speed.
   if (node->isJunction && glm::length(to) < 10.f) want = std::min(want, cruiseSpeed * 0.5f);
-  blocked_ = want <= 0.f;
+  blocked_ = gap < sensingDistance && want <= 0.f;
   if (speed_ < want) speed_ = std::min(want, speed_ + acceleration * dt);
   else speed_ = std::max(want, speed_ - brakeDeceleration * dt);
 
+  // Turn about the vertical only, the short way round, at most turnRate.
   if (glm::length(to) > 1e-4f) {
-    const engine::quat goal = engine::Mathf::LookRotation(glm::normalize(to));
-    const float angle = glm::degrees(glm::angle(t.rotation() * glm::inverse(goal)));
-    const float step = angle > 1e-3f ? std::min(1.f, turnRate * dt / angle) : 1.f;
-    t.SetRotation(glm::slerp(t.rotation(), goal, step));
+    const engine::vec3 f = t.forward();
+    const float heading = std::atan2(f.x, f.z);
+    const float goal = std::atan2(to.x, to.z);
+    float turn = std::remainder(goal - heading, 2.f * glm::pi<float>());
+    const float most = glm::radians(turnRate) * dt;
+    turn = std::clamp(turn, -most, most);
+    const float yaw = heading + turn;
+    t.SetRotation(engine::Mathf::LookRotation(engine::vec3(std::sin(yaw), 0.f, std::cos(yaw))));
   }
   t.SetPosition(t.position() + t.forward() * (speed_ * dt));
 }
