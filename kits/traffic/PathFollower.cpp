@@ -24,8 +24,11 @@ float PathFollower::GapAhead() const {
   const engine::vec3 f = transform().forward();
   float best = std::numeric_limits<float>::infinity();
   for (const PathFollower* o : gAll) {
-    if (o == this || &o->scene() != &scene()) continue;
+    if (o == this) continue;
     const engine::vec3 d = o->transform().position() - p;
+    // Most of the city's traffic is far away: a box test before any maths.
+    if (std::abs(d.x) > sensingDistance || std::abs(d.z) > sensingDistance) continue;
+    if (&o->scene() != &scene()) continue;
     const float along = glm::dot(d, f);
     if (along <= 0.f || along > sensingDistance) continue;
     // Only what sits in our own lane: a car on the opposite lane or the

@@ -143,6 +143,8 @@ bool TrafficManager::FindVehiclePoint(TrafficSpawnPoint& out) {
   along.y = 0.f;
   out.rotation = glm::length(along) > 1e-4f ? engine::Mathf::LookRotation(glm::normalize(along))
                                             : n->transform().rotation();
+  const engine::vec3 f = out.rotation * engine::vec3(0, 0, 1);
+  out.heading = glm::degrees(std::atan2(f.x, f.z));
   return true;
 }
 
@@ -158,6 +160,7 @@ bool TrafficManager::FindPersonPoint(TrafficSpawnPoint& out) {
     out.position = p;
     const float yaw = engine::Random::Range(0.f, 360.f);
     out.rotation = engine::Mathf::Euler(engine::vec3(0.f, yaw, 0.f));
+    out.heading = yaw;
     return true;
   }
   return false;

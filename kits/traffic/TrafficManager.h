@@ -37,6 +37,7 @@ class TrafficMember;
 struct TrafficSpawnPoint {
   engine::vec3 position{0.f};
   engine::quat rotation{1.f, 0.f, 0.f, 0.f};
+  float heading = 0.f;  // the same rotation as degrees about +y, 0 facing +z
   PathNode* node = nullptr;
 };
 

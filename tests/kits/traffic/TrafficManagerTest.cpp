@@ -1,5 +1,6 @@
 #include "kits/traffic/TrafficManager.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -56,6 +57,7 @@ class TrafficManagerTest : public testing_support::SceneFixture {
         auto& car = scene.CreateObject("Car");
         car.transform().SetPositionAndRotation(at.position, at.rotation);
         spawnedNodes.push_back(at.node);
+        headings.push_back(at.heading);
         return &car;
       };
       manager->spawnPerson = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) {
@@ -83,6 +85,7 @@ class TrafficManagerTest : public testing_support::SceneFixture {
   kits::TrafficSpawner* spawner = nullptr;
   std::vector<kits::PathNode*> nodes;
   std::vector<kits::PathNode*> spawnedNodes;
+  std::vector<float> headings;
 };
 
 TEST_F(TrafficManagerTest, FillsToItsMaximumAndRefillsWhatIsRemoved) {
@@ -198,6 +201,7 @@ TEST_F(TrafficManagerTest, VehiclesLandInTheRingOutOfViewFacingAlongTheirLane) {
     ASSERT_NE(node, nullptr);
     vec3 along = node->next->transform().position() - node->transform().position();
     EXPECT_GT(glm::dot(car->transform().forward(), glm::normalize(along)), 0.99f);
+    EXPECT_GT(glm::dot(engine::vec3(std::sin(glm::radians(headings[i - 1])), 0, std::cos(glm::radians(headings[i - 1]))), glm::normalize(along)), 0.99f) << "heading agrees with the rotation";
   }
   // The whole front stretch of the square (z = +100, right in view) stays empty.
   for (SceneObject* car : Live("Car")) EXPECT_LT(car->transform().position().z, 99.f);
