@@ -148,7 +148,7 @@ void BuildKitTest(Scene& s) {
   traffic.player = &hero;
   traffic.playerCamera = &eyeCam;
   traffic.viewCamera = &eyeCam;
-  traffic.maxVehicles = 18;
+  traffic.maxVehicles = 22;
   traffic.maxPersons = 12;
   traffic.minSpawnDistance = 12;
   traffic.maxSpawnDistance = 70;
@@ -166,7 +166,7 @@ void BuildKitTest(Scene& s) {
     return all;
   }());
   for (const auto* loop : {&inner, &outerLane})
-    for (size_t i = 0; i < loop->size(); i += 4) {
+    for (size_t i = 0; i < loop->size(); i += 5) {
       kits::PathNode& n = *(*loop)[i];
       traffic.Register(*MakeTrafficCar(s, n, n.transform().rotation()), kits::TrafficKind::Vehicle);
     }
