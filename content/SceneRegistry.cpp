@@ -1,6 +1,7 @@
 #include "content/SceneRegistry.h"
 
 #include "content/scenes/FlowScenes.h"
+#include "content/scenes/KitTestScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -22,6 +23,8 @@ constexpr Builder kBuilders[] = {
     {"Menu", -1, &BuildMenu},
     // A renderer showcase, reached by name only.
     {"RenderTest", -1, &BuildRenderTest},
+    // The kits at work: traffic round a block, a car, a bike, walkers.
+    {"KitTest", -1, &BuildKitTest},
 };
 }  // namespace
 
