@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/AdsSetup.h"
+#include "app/GameStatusFields.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "engine/audio/AudioListener.h"
@@ -25,6 +26,7 @@
 #include "engine/render/RendererService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
+#include "game/core/GlobalConstant.h"
 
 namespace app {
 namespace {
@@ -184,6 +186,11 @@ int Run(const Options& o) {
     renderer = &engine.AddService(std::move(offscreen));
   }
 
+  // The menu's choice, made on the command line instead, before any scene
+  // reads it.
+  if (o.mode) GlobalConstant::Mode = *o.mode;
+  if (o.level) GlobalConstant::currentLevel = *o.level;
+  AddGameStatusFields();
   engine.scenes().LoadNow(start);
   int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer);
   engine::Prefs::UseMemory();  // closes the profile cleanly

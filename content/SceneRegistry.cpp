@@ -1,5 +1,7 @@
 #include "content/SceneRegistry.h"
 
+#include "content/scenes/ModeScenes.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -17,6 +19,15 @@ void BuildEmpty(engine::Scene& scene) { scene.CreateObject("Stage"); }
 
 constexpr Builder kBuilders[] = {
     {"Empty", 0, &BuildEmpty},
+    // The gameplay scenes, after the splash, intro, replay (0-2) and before
+    // and around "Menu" (4) and "LoadingScene" (5).
+    {"GamePlay", 3, &BuildOpenWorldScene},
+    {"Chasing", 6, &BuildChasingScene},
+    {"MegaRamp", 7, &BuildMegaRampScene},
+    {"OpenShooting", 8, &BuildOpenShootingScene},
+    {"Racing", 9, &BuildRacingScene},
+    {"OpenWorld", 10, &BuildOpenWorldScene},
+    {"StuntMode", 11, &BuildStuntModeScene},
     // A renderer showcase, reached by name only.
     {"RenderTest", -1, &BuildRenderTest},
 };
