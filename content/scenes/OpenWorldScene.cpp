@@ -29,6 +29,9 @@ constexpr Parked kParked[] = {{1, {8, 0, -4}, 0}, {3, {-8, 0, 14}, 180}, {5, {14
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
   GameController::OpenWorldHandler& h = gc.openWorldHandler;
+  // Behind the hero's start, until the player camera takes over the view.
+  gc.camera->transform().SetPosition(kHeroStart + vec3(0, 3, -7));
+  gc.camera->transform().SetEulerAngles(vec3(12, 0, 0));
 
   auto& city = s.CreateObject("City");
   BuildOpenWorldCity(s, city.transform());
