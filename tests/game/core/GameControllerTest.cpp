@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -334,6 +335,67 @@ TEST_F(GameControllerTest, NoModeBuildsTheOpenWorldAndFightingBuildsNothing) {
   GameController& gc = Build();
   Step();
   EXPECT_FALSE(gc.openWorldHandler.enviorment->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class GameControllerLevelTest : public GameControllerTest {};
+
+TEST_F(GameControllerLevelTest, ChaseAndStuntPlaceTheCarByTheLevelTables) {
+  auto fill = [](Scene& s, GameController& g) {
+    auto& ch = g.chaseModeHandler;
+    ch.enviornment = Off(s.CreateObject("Chase Map"));
+    auto& st = g.stuntModeHandler;
+    st.enviorment = Off(s.CreateObject("Stunt Map"));
+    for (int l = 0; l < 3; ++l) {
+      ch.playerCarPos.push_back(Spot(s, "Chase Start", vec3(float(l) * 100, 0, 0), 77));  // its own yaw is ignored
+      ch.player_y.push_back(float(l) * 30);
+      ch.finisedPoint.push_back(Off(s.CreateObject("Finish " + std::to_string(l))));
+      st.levelStunts.push_back(Off(s.CreateObject("Course " + std::to_string(l))));
+      st.playerPos.push_back(Spot(s, "Stunt Start", vec3(0, 0, float(l) * 100), float(l) * 60));
+    }
+  };
+  for (int level = 0; level < 3; ++level) {
+    GlobalConstant::Reset();
+    GlobalConstant::Mode = GameMode::Chase;
+    GlobalConstant::currentLevel = level;
+    Data::Instance.SetSelectedVehicle(1);
+    GameController& chase = Build(fill);
+    Step();
+    ASSERT_TRUE(chase.playerObject());
+    EXPECT_EQ(chase.playerObject()->name(), "Car 1");
+    EXPECT_EQ(chase.playerObject()->transform().position(), vec3(float(level) * 100, 0, 0));
+    EXPECT_NEAR(chase.playerObject()->transform().eulerAngles().y, float(level) * 30, 0.01f);
+    EXPECT_EQ(chase.MainPlayer.get(), chase.playerObject());
+    for (int l = 0; l < 3; ++l) EXPECT_EQ(chase.chaseModeHandler.finisedPoint[size_t(l)]->activeSelf(), l == level);
+    EXPECT_TRUE(chase.chaseModeHandler.enviornment->activeSelf());
+
+    GlobalConstant::Mode = GameMode::Stunt;
+    GameController& stunt = Build(fill);
+    Step();
+    ASSERT_TRUE(stunt.playerObject());
+    EXPECT_EQ(stunt.playerObject()->transform().position(), vec3(0, 0, float(level) * 100));
+    EXPECT_NEAR(stunt.playerObject()->transform().eulerAngles().y, float(level) * 60, 0.01f);
+    for (int l = 0; l < 3; ++l) EXPECT_EQ(stunt.stuntModeHandler.levelStunts[size_t(l)]->activeSelf(), l == level);
+    EXPECT_EQ(stunt.vehicleCamera->target.get(), stunt.playerObject());
+  }
+}
+
+TEST_F(GameControllerLevelTest, AGapInTheTablesIsLoggedAndTheRestStillBuilds) {
+  GlobalConstant::Mode = GameMode::Shooting;
+  GlobalConstant::currentLevel = 5;  // the fixture's range has three levels
+  GameController& gc = Build();
+  Step();
+  bool logged = false;
+  for (const std::string& line : engine::Log::Lines())
+    logged |= line.find("shooting playerPos has no entry 5") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_FALSE(gc.playerObject());
+  EXPECT_TRUE(gc.Canvas->activeSelf());
+  EXPECT_TRUE(gc.camera->activeSelf());
+  EXPECT_TRUE(MusicPlaying());
 }
 
 }  // namespace
