@@ -190,7 +190,9 @@ int Run(const Options& o) {
   // reads it.
   if (o.mode) GlobalConstant::Mode = *o.mode;
   if (o.level) GlobalConstant::currentLevel = *o.level;
-  AddGameStatusFields();
+  // The fields outlive a run (tests run several in one process).
+  static bool statusFieldsAdded = false;
+  if (!statusFieldsAdded) AddGameStatusFields(), statusFieldsAdded = true;
   engine.scenes().LoadNow(start);
   int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer);
   engine::Prefs::UseMemory();  // closes the profile cleanly

@@ -11,9 +11,6 @@
 namespace app {
 
 void AddGameStatusFields() {
-  static bool added = false;
-  if (added) return;
-  added = true;
   StatusLine::AddField("mode", [] { return std::to_string(GlobalConstant::Mode); });
   StatusLine::AddField("level", [] { return std::to_string(GlobalConstant::currentLevel); });
   StatusLine::AddField("coins", [] { return std::to_string(Data::Instance.GetCoins()); });

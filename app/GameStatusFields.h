@@ -3,8 +3,8 @@
 // where the player's root stands.
 namespace app {
 
-// Adds mode=, level=, coins= and pos=x,y,z (or "-" without a player) once
-// per process; a second call adds nothing.
+// Adds mode=, level=, coins= and pos=x,y,z (or "-" without a player); call
+// once, each call adds the four fields again.
 void AddGameStatusFields();
 
 }  // namespace app
