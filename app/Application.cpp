@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/AdsSetup.h"
+#include "app/GameStatusFields.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "engine/audio/AudioListener.h"
@@ -29,6 +30,7 @@
 #include "kits/ads/SponsoredBreakPanel.h"
 #include "kits/touch/TouchControlsDrawer.h"
 #include "engine/prefs/SqliteStore.h"
+#include "game/core/GlobalConstant.h"
 
 namespace app {
 namespace {
@@ -195,6 +197,13 @@ int Run(const Options& o) {
     renderer = &engine.AddService(std::move(offscreen));
   }
 
+  // The menu's choice, made on the command line instead, before any scene
+  // reads it.
+  if (o.mode) GlobalConstant::Mode = *o.mode;
+  if (o.level) GlobalConstant::currentLevel = *o.level;
+  // The fields outlive a run (tests run several in one process).
+  static bool statusFieldsAdded = false;
+  if (!statusFieldsAdded) AddGameStatusFields(), statusFieldsAdded = true;
   engine.scenes().LoadNow(start);
   int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer);
   engine::Prefs::UseMemory();  // closes the profile cleanly

@@ -53,7 +53,10 @@ std::string UsageText() {
          "                       (TIME in game seconds; see docs/input.md)\n"
          "  --window WxH         window size in pixels, e.g. 1600x900 (default 1280x720)\n"
          "  --fullscreen         fill the screen at its own resolution\n"
-         "  --screenshot FILE    save the last frame as a PNG; headless runs draw it offscreen\n";
+         "  --screenshot FILE    save the last frame as a PNG; headless runs draw it offscreen\n"
+         "  --mode N             start with game mode N: 1 chase, 2 mega ramp, 3 shooting, 4 racing,\n"
+         "                       5 fighting, 6 open world, 7 stunt (0, the default: none chosen)\n"
+         "  --level L            start at level L of the mode, counted from 0 (default 0)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -126,6 +129,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
       if (o.screenshot.empty()) return r.error = "--screenshot needs a file path", r;
+    } else if (a == "--mode") {
+      int n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n) || n < 0 || n > 7) return r.error = "--mode wants a mode number from 0 to 7, not \"" + v + "\"", r;
+      o.mode = n;
+    } else if (a == "--level") {
+      int n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n) || n < 0) return r.error = "--level wants a level number from 0, not \"" + v + "\"", r;
+      o.level = n;
     } else {
       r.error = "unknown option \"" + a + "\" (see --help)";
       return r;

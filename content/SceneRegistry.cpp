@@ -2,6 +2,8 @@
 
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/KitTestScene.h"
+#include "content/scenes/ModeScenes.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -19,8 +21,17 @@ constexpr Builder kBuilders[] = {
     {"Splash", 0, &BuildSplash},
     {"Intro", 1, &BuildIntro},
     {"Replay", 2, &BuildReplay},
-    {"LoadingScene", -1, &BuildLoadingScene},
-    {"Menu", -1, &BuildMenu},
+    {"LoadingScene", 5, &BuildLoadingScene},
+    {"Menu", 4, &BuildMenu},
+    // The gameplay scenes, after the splash, intro, replay (0-2) and before
+    // and around "Menu" (4) and "LoadingScene" (5).
+    {"GamePlay", 3, &BuildOpenWorldScene},
+    {"Chasing", 6, &BuildChasingScene},
+    {"MegaRamp", 7, &BuildMegaRampScene},
+    {"OpenShooting", 8, &BuildOpenShootingScene},
+    {"Racing", 9, &BuildRacingScene},
+    {"OpenWorld", 10, &BuildOpenWorldScene},
+    {"StuntMode", 11, &BuildStuntModeScene},
     // A renderer showcase, reached by name only.
     {"RenderTest", -1, &BuildRenderTest},
     // The kits at work: traffic round a block, a car, a bike, walkers.

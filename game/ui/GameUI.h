@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 
 class GameUI : public engine::Component {
  public:
@@ -15,6 +16,8 @@ class GameUI : public engine::Component {
     engine::Ref<engine::SceneObject> musicPannel;
   };
   VehicleUI vehicleUI;
+  // The shooting levels' target count, written by the gameplay controller.
+  engine::Ref<engine::ui::Text> targetKill;
 
   static inline engine::Ref<GameUI> Instance;
 

@@ -79,3 +79,25 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, ModeAndLevelFlags) {
+  auto none = app::ParseCommandLine({});
+  EXPECT_FALSE(none.options.mode.has_value());
+  EXPECT_FALSE(none.options.level.has_value());
+  auto r = app::ParseCommandLine({"--mode", "3", "--level", "2", "--scene", "OpenShooting"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.mode, 3);
+  EXPECT_EQ(r.options.level, 2);
+  EXPECT_EQ(app::ParseCommandLine({"--mode", "0"}).options.mode, 0);
+  for (const char* bad : {"8", "-1", "two", ""})
+    EXPECT_FALSE(app::ParseCommandLine({"--mode", bad}).ok()) << bad;
+  for (const char* bad : {"-1", "1.5", "x"})
+    EXPECT_FALSE(app::ParseCommandLine({"--level", bad}).ok()) << bad;
+  EXPECT_FALSE(app::ParseCommandLine({"--level"}).ok());
+  EXPECT_NE(app::UsageText().find("--mode N"), std::string::npos);
+  EXPECT_NE(app::UsageText().find("--level L"), std::string::npos);
+}
+
+}  // namespace

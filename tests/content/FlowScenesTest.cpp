@@ -21,9 +21,6 @@ class FlowScenesTest : public testing_support::UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     content::RegisterScenes(engine().scenes());
-    // The game's own scenes come from elsewhere; markers stand in for them.
-    for (const char* name : {"GamePlay", "OpenWorld", "OpenShooting"})
-      engine().scenes().Register(name, -1, [](Scene& s) { s.CreateObject("Marker"); });
   }
   SceneObject* Any(const char* name) { return testing_support::FindAnyObject(scene(), name); }
 };
@@ -54,7 +51,7 @@ TEST_F(FlowScenesTest, FreshProfileRunsSplashIntroThenGamePlay) {
   StepSeconds(80.f / 60.f);
   EXPECT_EQ(scene().name(), "GamePlay");
   EXPECT_EQ(Data::Instance.GetFirestTimeRun(), 1);
-  EXPECT_EQ(GlobalConstant::Mode, 0) << "the intro chooses no mode";
+  EXPECT_EQ(GlobalConstant::Mode, 6) << "no mode was chosen, so the gameplay controller builds the open world";
 }
 
 TEST_F(FlowScenesTest, LaterLaunchCanSkipTheIntro) {

@@ -1,0 +1,53 @@
+#include "content/scenes/Characters.h"
+
+#include <string>
+
+#include "content/scenes/ScenePieces.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Mesh.h"
+#include "game/missions/ArrowManager.h"
+
+namespace content {
+namespace {
+
+using engine::vec4;
+
+struct Look {
+  const char* name;
+  vec4 shirt;
+  vec4 tint;  // the whole figure, so skin and trousers differ too
+};
+
+// Shirt colours and tints, in the store's character order.
+constexpr Look kLooks[] = {
+    {"Hero Red", {0.85f, 0.2f, 0.18f, 1}, {1, 1, 1, 1}},
+    {"Hero Blue", {0.2f, 0.4f, 0.9f, 1}, {0.92f, 0.95f, 1, 1}},
+    {"Hero Green", {0.25f, 0.7f, 0.3f, 1}, {1, 0.95f, 0.88f, 1}},
+    {"Hero Black", {0.12f, 0.12f, 0.14f, 1}, {0.8f, 0.75f, 0.7f, 1}},
+    {"Hero Yellow", {0.95f, 0.8f, 0.15f, 1}, {1, 0.97f, 0.92f, 1}},
+};
+constexpr int kPlayerLayer = 15;
+
+}  // namespace
+
+int CharacterLookCount() { return int(std::size(kLooks)); }
+
+engine::SceneObject& BuildCharacter(engine::Scene& s, int look) {
+  const Look& l = kLooks[size_t(look) % std::size(kLooks)];
+  auto& hero = s.CreateObject(l.name);
+  hero.SetTag("Player");
+  hero.SetLayer(kPlayerLayer);
+  Prop(s, "Body", engine::render::Mesh::Person(l.shirt), l.tint, engine::vec3(0), 0, &hero.transform());
+  auto& arrow = s.CreateObject("Guide Arrow", &hero.transform());
+  arrow.transform().SetLocalPosition(engine::vec3(0, 2.3f, 0));
+  hero.AddComponent<ArrowManager>().arrow = arrow;
+  return hero;
+}
+
+Prefab CharacterPrefab(int look) {
+  return Prefab(kLooks[size_t(look) % std::size(kLooks)].name,
+                [look](engine::Scene& s) -> engine::SceneObject& { return BuildCharacter(s, look); });
+}
+
+}  // namespace content

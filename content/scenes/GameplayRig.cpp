@@ -1,0 +1,96 @@
+#include "content/scenes/GameplayRig.h"
+
+#include <map>
+#include <string>
+
+#include "content/scenes/Cars.h"
+#include "content/scenes/Characters.h"
+#include "content/sound/SoundLibrary.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManger.h"
+#include "game/core/GameController.h"
+#include "game/ui/GameUI.h"
+#include "game/vehicles/VehicleCameraRig.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+// Synthesis takes a while; every scene of the run shares one copy of a clip.
+AudioClipPtr Clip(const std::string& name) {
+  static std::map<std::string, AudioClipPtr> made;
+  auto& slot = made[name];
+  if (!slot) {
+    SoundClip c = MakeClip(name);
+    slot = AudioClip::FromFloat(name, std::move(c.samples), c.channels, c.sampleRate);
+  }
+  return slot;
+}
+
+void AddSound(Scene& s) {
+  auto& o = s.CreateObject("SoundManger");
+  auto& music = o.AddComponent<AudioSource>();
+  music.loop = true;
+  music.playOnAwake = false;
+  auto& effects = o.AddComponent<AudioSource>();
+  effects.playOnAwake = false;
+  auto& sm = o.AddComponent<SoundManger>();
+  sm.sourcePlaying = music;
+  sm.tempSoundPlay = effects;
+  // Only the two pieces a mode's set-up starts; the scene-flow scenes give
+  // the full set.
+  sm.S_Gameplay = Clip("S_Gameplay");
+  sm.RaceModeSoundBg = Clip("RaceModeSoundBg");
+}
+
+}  // namespace
+
+GameController& BuildGameplayRig(Scene& s) {
+  auto& sun = s.CreateObject("Sun");
+  sun.transform().SetEulerAngles(vec3(45, 35, 0));
+  sun.AddComponent<render::Light>().shadowDistance = 60;
+
+  auto& cam = s.CreateObject("Gameplay Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition(vec3(0, 6, -12));
+  cam.AddComponent<render::Camera>().fieldOfView = 60;
+  auto& rig = cam.AddComponent<VehicleCameraRig>();
+  cam.SetActive(false);
+
+  auto& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<ui::Canvas>();
+  auto& hud = canvas.AddComponent<GameUI>();
+  auto& label = s.CreateObject("Target Count", &canvas.transform());
+  auto& rect = label.AddComponent<ui::RectTransform>();
+  rect.SetAnchor(vec2(0.5f, 1));
+  rect.pivot = vec2(0.5f, 1);
+  rect.sizeDelta = vec2(200, 50);
+  rect.anchoredPosition = vec2(0, -20);
+  auto& text = label.AddComponent<ui::Text>();
+  text.fontSize = 36;
+  text.alignment = ui::TextAnchor::UpperCenter;
+  hud.targetKill = text;
+  canvas.SetActive(false);
+
+  AddSound(s);
+
+  auto& o = s.CreateObject("GameController");
+  auto& gc = o.AddComponent<GameController>();
+  gc.Canvas = canvas;
+  gc.camera = cam;
+  gc.vehicleCamera = rig;
+  gc.playerCar = PlayerCars();
+  gc.heroTemplate = CharacterPrefab(0);
+  return gc;
+}
+
+}  // namespace content
