@@ -1,5 +1,6 @@
 #include "content/SceneRegistry.h"
 
+#include "content/scenes/CityViewScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -19,6 +20,8 @@ constexpr Builder kBuilders[] = {
     {"Empty", 0, &BuildEmpty},
     // A renderer showcase, reached by name only.
     {"RenderTest", -1, &BuildRenderTest},
+    // The generated city with a camera to look round it, by name only.
+    {"CityView", -1, &BuildCityView},
 };
 }  // namespace
 
