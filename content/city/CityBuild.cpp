@@ -70,11 +70,6 @@ void BuildStreets(Kit& kit, Transform* env) {
                          {g.minX, s.minZ, s.minX, s.maxZ}, {s.maxX, s.minZ, g.maxX, s.maxZ}};
   for (const Rect& r : margin)
     if (r.Valid()) Textured(Floor(kit, &ground.transform(), "Grass", r, 0, kSlab, grass, layer), kit.meshes.grass, {r.Width() / 8, r.Depth() / 8});
-  const float far = 1500.f;
-  HorizonPiece(kit, &ground.transform(), {g.minX - far, g.minZ - far, g.maxX + far, g.minZ});
-  HorizonPiece(kit, &ground.transform(), {g.minX - far, g.maxZ, g.maxX + far, g.maxZ + far});
-  HorizonPiece(kit, &ground.transform(), {g.minX - far, g.minZ, g.minX, g.maxZ});
-  HorizonPiece(kit, &ground.transform(), {g.maxX, g.minZ, g.maxX + far, g.maxZ});
 
   // Roads and intersections: one shared mesh each, turned for the roads
   // along x; their colliders are the same slab.
@@ -128,6 +123,19 @@ void BuildStreets(Kit& kit, Transform* env) {
     Textured(Floor(kit, &walks.transform(), "Sidewalk", r, t.sidewalkHeight, t.sidewalkHeight + kSlab,
                    vec4(0.68f, 0.67f, 0.64f, 1), kit.options.sidewalkLayer),
              kit.meshes.paving, {r.Width() / 2, r.Depth() / 2});
+}
+
+void BuildHorizon(Kit& kit) {
+  // Outside the environment root: it has no collider, so the proximity
+  // culling, which switches renderers back on through their colliders,
+  // would hide it for good.
+  auto& horizon = kit.Group("Horizon", nullptr);
+  const Rect g = kit.city.ground;
+  const float far = 1500.f;
+  HorizonPiece(kit, &horizon.transform(), {g.minX - far, g.minZ - far, g.maxX + far, g.minZ});
+  HorizonPiece(kit, &horizon.transform(), {g.minX - far, g.maxZ, g.maxX + far, g.maxZ + far});
+  HorizonPiece(kit, &horizon.transform(), {g.minX - far, g.minZ, g.minX, g.maxZ});
+  HorizonPiece(kit, &horizon.transform(), {g.maxX, g.minZ, g.maxX + far, g.maxZ});
 }
 
 void BuildBlocks(Kit& kit, Transform* env) {
@@ -230,6 +238,7 @@ BuiltCity BuildCity(engine::Scene& scene, const CityLayout& layout, const CityBu
   citybuild::BuildPlaces(kit, root, out);
   citybuild::BuildWater(kit, root, out);
   citybuild::BuildRampsAndProps(kit, root, out);
+  if (options.renderers) citybuild::BuildHorizon(kit);
 
   // Markers and the empty spawner sit outside the environment: an interior
   // hides the city, and must not take these with it.

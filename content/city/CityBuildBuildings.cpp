@@ -149,6 +149,14 @@ void BuildPlaces(Kit& kit, Transform* env, BuiltCity& out) {
     shell.transform().SetPosition(f.Centre(base));
     shell.transform().SetEulerAngles({0, p.facing, 0});
     Walls(kit, &shell.transform(), w, d, b.height, doorW, look.doorHeight, vec4(b.colour, 1), b.tag, b.layer, true);
+    // Shop windows either side of the door, so the front reads as a shop.
+    const float side = (w - doorW) / 2;
+    if (side > 2.f)
+      for (float s : {-1.f, 1.f}) {
+        auto& pane = kit.Solid(&shell.transform(), "Shop Window", {s * (doorW + side) / 2, 1.9f, d / 2 + 0.03f},
+                               {side - 1.2f, std::min(2.2f, b.height - 3.f), 0.06f}, vec4(0.35f, 0.48f, 0.6f, 1), b.tag, b.layer);
+        if (auto* r = pane.GetComponent<engine::render::MeshRenderer>()) r->material.emission = 0.25f;
+      }
     auto& sign = kit.Solid(&shell.transform(), "Sign", {0, look.doorHeight + 0.7f, d / 2 + 0.12f},
                            {std::min(w - 1.f, doorW + 3.f), 0.9f, 0.2f}, look.sign, b.tag, b.layer);
     if (auto* r = sign.GetComponent<engine::render::MeshRenderer>()) r->material.emission = 0.7f;

@@ -55,6 +55,7 @@ struct Kit {
 // The parts, in the order BuildCity runs them.
 void BuildStreets(Kit& kit, engine::Transform* environment);
 void BuildBlocks(Kit& kit, engine::Transform* environment);
+void BuildHorizon(Kit& kit);
 void BuildBuildings(Kit& kit, engine::Transform* environment, BuiltCity& out);
 void BuildPlaces(Kit& kit, engine::Transform* environment, BuiltCity& out);
 void BuildWater(Kit& kit, engine::Transform* environment, BuiltCity& out);

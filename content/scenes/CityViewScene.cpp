@@ -1,6 +1,7 @@
 #include "content/scenes/CityViewScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/city/CityBuild.h"
 #include "content/city/CityGenerator.h"
@@ -62,6 +63,14 @@ void BuildCityView(engine::Scene& scene) {
       const glm::vec3 corner(p.area.minX + 1, 7, p.area.minZ + 1);
       view.viewpoints.push_back({corner, p.area.Centre()});
     }
+  // 5: the gun shop's front from the far side of its street, through the
+  // door into the shop.
+  if (const SpecialPlace* shop = city.Place(PlaceKind::GunShop)) {
+    const float rad = glm::radians(shop->facing);
+    const glm::vec3 out(std::sin(rad), 0, std::cos(rad));
+    const glm::vec3 eye = shop->entrance + out * 12.f + glm::vec3(0, 2.f, 0);
+    view.viewpoints.push_back({eye, shop->door + glm::vec3(0, 1.5f, 0)});
+  }
   view.Show(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "CityView": the generated city with a sun and a camera, for looking at it
-// from the street, from a roof and from the air and over the lake (keys 1 to 4; Tab cycles).
+// from the street, a roof, the air, the lake and the gun shop's door (keys 1
+// to 5; Tab cycles).
 namespace engine {
 class Scene;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "content/city/CityBuild.h"
 #include "content/city/CityGenerator.h"
@@ -14,6 +15,7 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -189,6 +191,32 @@ TEST_F(CityBuildTest, APedestrianCrossesTheRoadOnTheZebraAndNotBesideIt) {
   }
   EXPECT_LT(glm::length(walker.transform().position() - to), 0.8f);
   EXPECT_FALSE(strayed);
+}
+
+// Drawn: a few shared meshes (so the renderer instances thousands of
+// objects into a few draws), and every renderer in the environment on an
+// object with its own collider, which is how the proximity culling finds the
+// renderers to switch back on.
+class CityBuildDrawnTest : public testing_support::SceneFixture {};
+
+TEST_F(CityBuildDrawnTest, FewSharedMeshesAndEveryEnvironmentRendererHasItsCollider) {
+  const CityLayout layout = content::GenerateCity(3);
+  BuiltCity built;
+  LoadScene([&](engine::Scene& s) { built = content::BuildCity(s, layout); });
+  ASSERT_TRUE(built.environment);
+  const auto renderers = built.environment->GetComponentsInChildren<engine::render::MeshRenderer>();
+  ASSERT_GT(renderers.size(), layout.buildings.size() + layout.roads.size());
+  std::set<const void*> meshes;
+  for (const auto* r : renderers) {
+    meshes.insert(r->mesh.get());
+    EXPECT_NE(r->GetComponent<engine::Collider>(), nullptr) << r->object().name() << " has no collider of its own";
+  }
+  EXPECT_LT(meshes.size(), 20u + layout.ramps.size());
+  std::set<const void*> buildingMeshes;
+  for (size_t i = 0; i < layout.buildings.size(); ++i)
+    if (layout.buildings[i].place < 0)
+      buildingMeshes.insert(built.buildings[i]->GetComponent<engine::render::MeshRenderer>()->mesh.get());
+  EXPECT_LE(buildingMeshes.size(), 7u);
 }
 
 }  // namespace
