@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "content/city/CityBuild.h"
@@ -27,13 +28,15 @@ using engine::vec3;
 
 constexpr uint32_t kSolidMask = ~(1u << 2 | 1u << 4);  // without the trigger and water layers
 
-class CityBuildTest : public testing_support::SceneFixture {
+class CityBuildTest : public testing_support::SceneFixture, public ::testing::WithParamInterface<uint64_t> {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
     engine::Physics::Reset();
-    static const CityLayout layout = content::GenerateCity(7);
-    city = &layout;
+    static std::map<uint64_t, CityLayout> layouts;
+    auto it = layouts.find(GetParam());
+    if (it == layouts.end()) it = layouts.emplace(GetParam(), content::GenerateCity(GetParam())).first;
+    city = &it->second;
     LoadScene([this](engine::Scene& s) {
       s.System<engine::NavWorld>().cacheDirectory = ::testing::TempDir() + "citybuild-navcache";
       content::CityBuildOptions o;
@@ -50,7 +53,7 @@ class CityBuildTest : public testing_support::SceneFixture {
   BuiltCity built;
 };
 
-TEST_F(CityBuildTest, EveryLayoutBuildingIsOneObjectOnItsLayerTaggedBuilding) {
+TEST_P(CityBuildTest, EveryLayoutBuildingIsOneObjectOnItsLayerTaggedBuilding) {
   ASSERT_EQ(built.buildings.size(), city->buildings.size());
   for (size_t i = 0; i < city->buildings.size(); ++i) {
     ASSERT_TRUE(built.buildings[i]) << "building " << i;
@@ -68,7 +71,7 @@ TEST_F(CityBuildTest, EveryLayoutBuildingIsOneObjectOnItsLayerTaggedBuilding) {
   EXPECT_TRUE(low && high);
 }
 
-TEST_F(CityBuildTest, WaterAndPoolAreTriggersAndTheFloorIsGround) {
+TEST_P(CityBuildTest, WaterAndPoolAreTriggersAndTheFloorIsGround) {
   for (const char* tag : {"building", "water", "pool", "ground"}) EXPECT_NE(scene().FindWithTag(tag), nullptr) << tag;
   ASSERT_EQ(built.water.size(), city->water.size());
   for (const auto& w : built.water) {
@@ -88,7 +91,7 @@ TEST_F(CityBuildTest, WaterAndPoolAreTriggersAndTheFloorIsGround) {
   EXPECT_NE(std::find(tags.begin(), tags.end(), "water"), tags.end());
 }
 
-TEST_F(CityBuildTest, EveryPlaceHasAnOpenDoorATriggerInFrontAndARoom) {
+TEST_P(CityBuildTest, EveryPlaceHasAnOpenDoorATriggerInFrontAndARoom) {
   for (PlaceKind kind : {PlaceKind::Gym, PlaceKind::DanceClub, PlaceKind::House, PlaceKind::GunShop,
                          PlaceKind::Showroom, PlaceKind::Garage, PlaceKind::PizzaShop}) {
     const content::SpecialPlace* laid = city->Place(kind);
@@ -124,7 +127,7 @@ TEST_F(CityBuildTest, EveryPlaceHasAnOpenDoorATriggerInFrontAndARoom) {
   }
 }
 
-TEST_F(CityBuildTest, RaysFromTheSkyHitGroundOverRoadsAndBuildingsOverBuildings) {
+TEST_P(CityBuildTest, RaysFromTheSkyHitGroundOverRoadsAndBuildingsOverBuildings) {
   int checked = 0;
   for (size_t i = 0; i < city->roads.size(); i += 7, ++checked) {
     engine::RaycastHit hit;
@@ -146,7 +149,7 @@ TEST_F(CityBuildTest, RaysFromTheSkyHitGroundOverRoadsAndBuildingsOverBuildings)
   EXPECT_GT(checked, 20);
 }
 
-TEST_F(CityBuildTest, HeroStartsOnTheWalkableMeshWithRoomToStand) {
+TEST_P(CityBuildTest, HeroStartsOnTheWalkableMeshWithRoomToStand) {
   ASSERT_TRUE(built.heroStart);
   const vec3 start = built.heroStart->transform().position();
   auto& nav = scene().System<engine::NavWorld>();
@@ -161,7 +164,7 @@ TEST_F(CityBuildTest, HeroStartsOnTheWalkableMeshWithRoomToStand) {
   EXPECT_LT(glm::length(built.firstGuidePointPosition - start), 15.f);
 }
 
-TEST_F(CityBuildTest, APedestrianCrossesTheRoadOnTheZebraAndNotBesideIt) {
+TEST_P(CityBuildTest, APedestrianCrossesTheRoadOnTheZebraAndNotBesideIt) {
   // A road along z; its far end's zebra joins the sidewalks on both sides.
   const content::Road* road = nullptr;
   for (const auto& r : city->roads)
@@ -192,6 +195,8 @@ TEST_F(CityBuildTest, APedestrianCrossesTheRoadOnTheZebraAndNotBesideIt) {
   EXPECT_LT(glm::length(walker.transform().position() - to), 0.8f);
   EXPECT_FALSE(strayed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CityBuildTest, ::testing::Values(1u, 7u, 42u));
 
 // Drawn: a few shared meshes (so the renderer instances thousands of
 // objects into a few draws), and every renderer in the environment on an
