@@ -4,6 +4,7 @@
 #include "content/scenes/KitTestScene.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/OpenWorldScene.h"
+#include "content/scenes/CityViewScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -36,6 +37,8 @@ constexpr Builder kBuilders[] = {
     {"RenderTest", -1, &BuildRenderTest},
     // The kits at work: traffic round a block, a car, a bike, walkers.
     {"KitTest", -1, &BuildKitTest},
+    // The generated city with a camera to look round it, by name only.
+    {"CityView", -1, &BuildCityView},
 };
 }  // namespace
 
