@@ -46,9 +46,9 @@ class VehicleDrive : public engine::Component {
   float highSpeedSteer = 0.3f;
   // Extra grip pushed down per (m/s)^2, as a share of the weight.
   float downforce = 0.0012f;
-  // Roll resistance between left and right wheels of an axle, per unit of
-  // the body's mass and per unit of compression difference.
-  float antiRoll = 40.f;
+  // Roll resistance between the left and right wheels of an axle, as a
+  // share of their spring rate (0 none, 1 as stiff as the springs).
+  float antiRoll = 0.5f;
   // Angular acceleration that turns the body upright while no wheel touches.
   float airRighting = 4.f;
   float maxLeanAngle = 35.f;  // bikes only
@@ -106,6 +106,7 @@ class VehicleDrive : public engine::Component {
   float speedKmh_ = 0.f;
   float rpm_ = 800.f;
   bool shifting_ = false;
+  bool exhausted_ = false;
 };
 
 }  // namespace kits
