@@ -202,12 +202,21 @@ void VehicleAI::DriveTraffic() {
   vec3 seg = Flat(b - a);
   const float len = glm::length(seg);
   vec3 aim = b;
+  // Look about 0.7 s ahead: short in a slow corner, long at speed.
+  const float lookahead = std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, 3.f, 12.f);
   if (len > 1e-3f) {
     seg /= len;
-    const float along = std::clamp(glm::dot(Flat(pos - a), seg) + 6.f, 0.f, len);
-    aim = a + seg * along;
-    if (len - along < 1.f && nextNode->next) {
-      aim = b + Flat(nextNode->next->transform().position() - nextNode->transform().position()) * 0.1f;
+    const float at = glm::dot(Flat(pos - a), seg);
+    aim = a + seg * std::clamp(at + lookahead, 0.f, len);
+    // Near the end of the segment, look on along the next one's lane so
+    // the car turns in smoothly instead of overshooting the corner.
+    const float beyond = at + lookahead - len;
+    if (beyond > 0.f && nextNode->next) {
+      const PathNode& n = *nextNode;
+      const vec3 off = LaneOffset(n, *n.next);
+      const vec3 c = n.transform().position() + off;
+      vec3 nseg = Flat(n.next->transform().position() - n.transform().position());
+      if (glm::dot(nseg, nseg) > 1e-6f) aim = c + glm::normalize(nseg) * beyond;
     }
   }
   SteerToward(aim);
@@ -219,14 +228,16 @@ void VehicleAI::DriveTraffic() {
     stateText = "Junction";
   }
   const float ahead = SenseAhead();
-  if (ahead <= stopDistance) {
-    target = 0.f;
-    stateText = "Blocked";
-  } else if (ahead < sensorLength) {
-    // Slow in proportion to the gap left, stopping at the stop distance.
+  if (ahead < sensorLength) {
+    // Slow in proportion to the gap left, stopping at the stop distance;
+    // below a walking pace it simply waits instead of creeping up.
     const float share = (ahead - stopDistance) / std::max(sensorLength - stopDistance, 0.1f);
     target = std::min(target, cruiseSpeedKmh * share);
     stateText = "Braking";
+    if (target < 5.f) {
+      target = 0.f;
+      stateText = "Blocked";
+    }
   }
   HoldSpeed(target);
 }

@@ -47,7 +47,7 @@ class VehicleAI : public engine::Component {
   float cruiseSpeedKmh = 40.f;
   float junctionSpeedKmh = 20.f;
   // A node counts as reached within this distance of it.
-  float nodeReachDistance = 4.f;
+  float nodeReachDistance = 2.5f;
   // How far ahead the sensors look, and the gap kept to what they see.
   float sensorLength = 14.f;
   float stopDistance = 5.f;

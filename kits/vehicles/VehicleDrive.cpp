@@ -179,7 +179,7 @@ void VehicleDrive::ApplyWheels(float forwardSpeed, float dt) {
   } else if (braking == 0.f) {
     // Off the pedals: engine braking and rolling resistance, and a parked
     // car holds on a slope instead of creeping.
-    braking = speed < 0.5f ? 1.f : 0.07f;
+    braking = speed < 0.5f ? 1.f : 0.12f;
   }
 
   const float speedShare = std::clamp(speed / std::max(topSpeedKmh / 3.6f, 1.f), 0.f, 1.f);
