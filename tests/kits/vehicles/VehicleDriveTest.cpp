@@ -37,6 +37,28 @@ TEST_F(VehicleDriveTest, EveryShapeRestsOnItsWheelsAndHoldsStill) {
   }
 }
 
+TEST_F(VehicleDriveTest, EveryShapeWeavesAtSpeedWithoutRollingOver) {
+  for (VehicleShape shape : {VehicleShape::Sedan, VehicleShape::SportsCar, VehicleShape::Truck,
+                             VehicleShape::MonsterTruck, VehicleShape::Van, VehicleShape::Bike}) {
+    SCOPED_TRACE(int(shape));
+    Build(shape);
+    car.drive->throttle = 1.f;
+    StepSeconds(8.f);
+    EXPECT_GT(car.drive->speed(), 0.55f * car.drive->topSpeedKmh);
+    // Full lock left and right, a second each, flat out.
+    float lowestUp = 1.f;
+    for (int i = 0; i < 6; ++i) {
+      car.drive->steer = i % 2 ? -1.f : 1.f;
+      for (int f = 0; f < 60; ++f) {
+        Step();
+        lowestUp = std::min(lowestUp, car.root->transform().up().y);
+      }
+    }
+    EXPECT_GT(lowestUp, 0.6f) << "never on its side";
+    EXPECT_GE(car.drive->groundedWheels(), int(car.wheels.size()) - 1);
+  }
+}
+
 TEST_F(VehicleDriveTest, CarAcceleratesTurnsAndBrakes) {
   Build();
   car.drive->throttle = 1.f;
@@ -227,10 +249,9 @@ TEST_F(VehicleDriveTest, BikeStaysUprightAndLeansIntoATurn) {
   const float yaw0 = Yaw(*car.root);
   StepSeconds(1.5f);
   const vec3 up = car.root->transform().up();
-  EXPECT_GT(glm::dot(up, car.root->transform().right() * 0.f + vec3(car.root->transform().right().x, 0,
-                                                                      car.root->transform().right().z)),
-            0.1f)
-      << "leans to the right in a right turn";
+  vec3 flatRight = car.root->transform().right();
+  flatRight.y = 0;
+  EXPECT_GT(glm::dot(up, glm::normalize(flatRight)), 0.1f) << "leans to the right in a right turn";
   EXPECT_GT(up.y, 0.6f) << "does not fall over";
   EXPECT_GT(Mathf::DeltaAngle(yaw0, Yaw(*car.root)), 20.f);
   car.drive->steer = 0.f;
