@@ -138,4 +138,23 @@ TEST_F(TrafficDrivingTest, StopsBehindABlockingCarAndGoesOnOnceItLeaves) {
   EXPECT_GT(car.drive->speed(), 20.f);
 }
 
+TEST_F(TrafficDrivingTest, ChasingCarHeadsForItsTargetAndRamsIt) {
+  kits::VehicleParts car;
+  SceneObject* hero = nullptr;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    hero = &Box(s, "hero", {60, 1, 40}, {1, 2, 1}).object();
+    hero->SetTag("Player");
+    kits::VehicleRecipe r;
+    r.status = kits::VehicleStatus::ChasePlayer;
+    car = kits::BuildVehicle(s, r);
+    car.ai->chaseTarget = hero;
+  });
+  const float start = glm::length(hero->transform().position() - car.root->transform().position());
+  StepSeconds(10.f);
+  EXPECT_EQ(car.ai->stateText, "Chasing");
+  EXPECT_LT(glm::length(hero->transform().position() - car.root->transform().position()), 6.f)
+      << "from " << start << " m away, and its target does not stop it";
+}
+
 }  // namespace
