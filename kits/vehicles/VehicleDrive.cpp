@@ -26,7 +26,6 @@ void VehicleDrive::Awake() {
   rpm_ = idleRpm;
 }
 
-void VehicleDrive::OnEnable() {}
 
 void VehicleDrive::OnDisable() {
   // Let go of the motor and hold the brakes: a disabled car waits or coasts

@@ -93,7 +93,6 @@ class VehicleDrive : public engine::Component {
   void SetWheelsActive(bool active);
 
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
 
