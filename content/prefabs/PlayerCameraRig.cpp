@@ -44,6 +44,11 @@ PlayerCameraRig BuildPlayerCameraRig(Scene& s, const vec3& position, float yaw) 
   // the hero's own body.
   follow.ShotingCameraDistanc = 1.4f;
   follow.ShootingtargetOffset = vec3(0.6f, 1.55f, 0.f);
+  // Our "Mouse X"/"Mouse Y" are raw pixels a frame (a stick at full tilt
+  // gives 1 a frame); 40 turns 0.8 degrees a pixel and 48 degrees a second
+  // on a stick, where the stock 150 would spin 3 degrees a pixel.
+  follow.xSpeed = 40.f;
+  follow.ySpeed = 40.f;
   follow.visibleMouseCursor = false;
   follow.crosshairImage = {0, 28, 28, ui::Color(1.f, 1.f, 1.f, 0.9f)};
   follow.crosshairImage2 = {0, 36, 36, ui::Color(0.95f, 0.15f, 0.1f, 1.f)};
