@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "game/vehicles/BikeRiderDeathController.h"
 #include "kits/weapons/EffectPool.h"
@@ -224,6 +226,29 @@ TEST_F(PlayerCameraTest, ShotAtAnythingElseIsDroppedAndTheNormalCrosshairShows) 
   Step();
   EXPECT_FALSE(GlobalConstant::isFireing);
   EXPECT_FLOAT_EQ(status->hp, 100.f);
+}
+
+// A shooting-range "man" falls the moment the crosshair is on him, shot or
+// not; a shot on him is spent like any other non-person hit.
+TEST_F(PlayerCameraTest, ManTargetDiesAsSoonAsTheCrosshairIsOnHim) {
+  GlobalConstant::shootPos = true;
+  Animator* animator = nullptr;
+  SceneObject* man = nullptr;
+  BuildStreet([&](Scene& s) {
+    man = &Person(s, "Target", {-5, 0, 6});
+    man->SetTag("man");
+    auto controller = std::make_shared<AnimatorController>("Target");
+    controller->AddParameter("die", AnimatorParameterType::Bool);
+    controller->AddState("Stand", 1.f, true);
+    animator = &man->AddComponent<Animator>();
+    animator->controller = controller;
+  });
+  Settle();
+  EXPECT_FALSE(animator->GetBool("die"));
+  man->transform().SetPosition({0.8f, 0, 6});
+  Step(3);
+  EXPECT_TRUE(animator->GetBool("die"));
+  EXPECT_FALSE(GlobalConstant::isFireing);
 }
 
 TEST_F(PlayerCameraTest, NoCrosshairWhileGuidedShoppingPausedOrLevelEnded) {
