@@ -19,9 +19,9 @@
 #include "game/vehicles/BikeRiderDeathController.h"
 #include "kits/touch/TouchInput.h"
 
+using engine::vec3;
 using engine::Mathf::Clamp;
 using engine::Mathf::SmoothDamp;
-using engine::vec3;
 
 namespace {
 // Every layer but "Ignore Raycast" (2): what a plain ray cast sees.
@@ -76,7 +76,8 @@ void PlayerCamera::LateUpdate() {
 
   // Looking up (negative pitch) draws the camera in so the hero still fills
   // the frame; looking down keeps the full distance.
-  distance_ = SmoothDamp(distance_, Clamp(y / 30.f, -100.f, 0.f) + cameraDistance, distanceVelocity_, 0.2f, dt);
+  distance_ =
+      SmoothDamp(distance_, Clamp(y / 30.f, -100.f, 0.f) + cameraDistance, distanceVelocity_, 0.2f, dt);
 
   xSmooth = SmoothDamp(xSmooth, x, xVelocity_, smoothTime, dt);
   ySmooth = SmoothDamp(ySmooth, y, yVelocity_, smoothTime, dt);
@@ -95,8 +96,8 @@ void PlayerCamera::LateUpdate() {
 
   transform().SetRotation(rotation_);
 
-  const vec3 goal = targetPos_ + hero.position() + transform().TransformDirection(vec3(targetOffset.x, 0.f, 0.1f)) +
-                    back * usable;
+  const vec3 goal = targetPos_ + hero.position() +
+                    transform().TransformDirection(vec3(targetOffset.x, 0.f, 0.1f)) + back * usable;
   transform().SetPosition(SmoothDamp(transform().position(), goal, velocity_, smoothTime, dt));
 }
 

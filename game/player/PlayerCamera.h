@@ -43,9 +43,9 @@ class PlayerCamera : public engine::Component {
   float z = 0.f;  // not used
   float xSmooth = 0.f;
   float ySmooth = 0.f;
-  float zSmooth = 0.f;  // not used
-  CrosshairTexture crosshairImage;   // nothing to shoot under it
-  CrosshairTexture crosshairImage2;  // a person under it
+  float zSmooth = 0.f;                            // not used
+  CrosshairTexture crosshairImage;                // nothing to shoot under it
+  CrosshairTexture crosshairImage2;               // a person under it
   engine::Ref<engine::SceneObject> crosshairPos;  // not used
   // Entry 0: the blood effect left on a person the crosshair ray kills.
   std::vector<kits::EffectPrefab> hiteEffect;

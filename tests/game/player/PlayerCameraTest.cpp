@@ -180,7 +180,8 @@ TEST_F(PlayerCameraTest, ShotThroughTheCrosshairKillsThePersonUnderIt) {
         death->status = bike;
       }
     });
-    camera_->hiteEffect.push_back({"Blood", [](Scene& s) -> SceneObject& { return s.CreateObject("Blood"); }});
+    camera_->hiteEffect.push_back(
+        {"Blood", [](Scene& s) -> SceneObject& { return s.CreateObject("Blood"); }});
     Settle();
     EXPECT_TRUE(camera_->humanFront());
     EXPECT_EQ(camera_->CurrentCrosshair(), &camera_->crosshairImage2);
@@ -219,7 +220,7 @@ TEST_F(PlayerCameraTest, ShotAtAnythingElseIsDroppedAndTheNormalCrosshairShows) 
   ASSERT_TRUE(camera_->humanFront());
 
   person->transform().SetPosition({-5, 0, 6});  // steps out of the line
-  Step(3);  // moved colliders reach the world at the next physics step
+  Step(3);                                      // moved colliders reach the world at the next physics step
   EXPECT_FALSE(camera_->humanFront());
   EXPECT_EQ(camera_->CurrentCrosshair(), &camera_->crosshairImage);
   GlobalConstant::isFireing = true;
