@@ -5,7 +5,7 @@
 
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
-#include "content/sound/SoundLibrary.h"
+#include "content/scenes/SoundRig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -24,33 +24,6 @@ namespace content {
 namespace {
 
 using namespace engine;
-
-// Synthesis takes a while; every scene of the run shares one copy of a clip.
-AudioClipPtr Clip(const std::string& name) {
-  static std::map<std::string, AudioClipPtr> made;
-  auto& slot = made[name];
-  if (!slot) {
-    SoundClip c = MakeClip(name);
-    slot = AudioClip::FromFloat(name, std::move(c.samples), c.channels, c.sampleRate);
-  }
-  return slot;
-}
-
-void AddSound(Scene& s) {
-  auto& o = s.CreateObject("SoundManger");
-  auto& music = o.AddComponent<AudioSource>();
-  music.loop = true;
-  music.playOnAwake = false;
-  auto& effects = o.AddComponent<AudioSource>();
-  effects.playOnAwake = false;
-  auto& sm = o.AddComponent<SoundManger>();
-  sm.sourcePlaying = music;
-  sm.tempSoundPlay = effects;
-  // Only the two pieces a mode's set-up starts; the scene-flow scenes give
-  // the full set.
-  sm.S_Gameplay = Clip("S_Gameplay");
-  sm.RaceModeSoundBg = Clip("RaceModeSoundBg");
-}
 
 }  // namespace
 
@@ -81,7 +54,7 @@ GameController& BuildGameplayRig(Scene& s) {
   hud.targetKill = text;
   canvas.SetActive(false);
 
-  AddSound(s);
+  BuildSoundManager(s);
 
   auto& o = s.CreateObject("GameController");
   auto& gc = o.AddComponent<GameController>();

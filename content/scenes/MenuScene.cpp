@@ -2,6 +2,7 @@
 // with a car and the hero in front of a few towers, and the menu camera.
 // The panels themselves come with the menu.
 #include "content/scenes/FlowScenes.h"
+#include "content/scenes/SoundRig.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -61,6 +62,8 @@ engine::SceneObject& Prop(engine::Scene& s, const char* name, std::shared_ptr<en
 void BuildMenu(engine::Scene& s) {
   using namespace engine;
   using namespace engine::render;
+  // The menu plays its music through the scene's sound manager.
+  BuildSoundManager(s);
   Environment& env = s.System<RenderWorld>().environment;
   env.fog = FogMode::Linear;
   env.fogStart = 30, env.fogEnd = 120;
