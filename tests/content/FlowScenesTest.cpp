@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/SceneRegistry.h"
+#include "game/audio/SoundManger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -52,6 +53,11 @@ TEST_F(FlowScenesTest, FreshProfileRunsSplashIntroThenGamePlay) {
   EXPECT_EQ(scene().name(), "GamePlay");
   EXPECT_EQ(Data::Instance.GetFirestTimeRun(), 1);
   EXPECT_EQ(GlobalConstant::Mode, 6) << "no mode was chosen, so the gameplay controller builds the open world";
+  Step();
+  ASSERT_TRUE(SoundManger::Instance);
+  auto& music = *SoundManger::Instance->sourcePlaying;
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(music.clip->name(), "S_Gameplay") << "the open world's music plays";
 }
 
 TEST_F(FlowScenesTest, LaterLaunchCanSkipTheIntro) {
