@@ -2,6 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "kits/touch/TouchInput.h"
+#include "kits/vehicles/ControlManager.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/Prefs.h"
@@ -17,12 +20,18 @@ void SceneFixture::SetUp() {
   engine::Random::Seed(1234);
   engine::Scene::rethrowCallbackErrors = true;
   engine::Input::Reset();
+  engine::Physics::Reset();  // gravity, the layer matrix, queries and triggers
+  kits::TouchInput::Reset();
+  kits::ControlManager::startMode = kits::ControlMode::simple;
   engine_ = std::make_unique<engine::Engine>();
   engine_->AddService(std::make_unique<engine::InputService>());
 }
 
 void SceneFixture::TearDown() {
   engine_.reset();
+  engine::Physics::Reset();
+  kits::TouchInput::Reset();
+  kits::ControlManager::startMode = kits::ControlMode::simple;
   engine::Scene::rethrowCallbackErrors = false;
   engine::Log::SetEcho(true);
 }

@@ -32,7 +32,6 @@ class CityBuildTest : public testing_support::SceneFixture, public ::testing::Wi
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    engine::Physics::Reset();
     static std::map<uint64_t, CityLayout> layouts;
     auto it = layouts.find(GetParam());
     if (it == layouts.end()) it = layouts.emplace(GetParam(), content::GenerateCity(GetParam())).first;

@@ -42,14 +42,6 @@ struct ContactLog : engine::Component {
 
 class PhysicsFixture : public testing_support::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    engine::Physics::Reset();
-  }
-  void TearDown() override {
-    SceneFixture::TearDown();
-    engine::Physics::Reset();
-  }
 
   static engine::BoxCollider& StaticBox(engine::Scene& s, const std::string& name, engine::vec3 pos,
                                         engine::vec3 size, int layer = 0) {

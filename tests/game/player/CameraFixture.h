@@ -23,18 +23,6 @@ inline constexpr uint32_t kWalls = 1u << 0;
 
 class CameraFixture : public testing_support::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    engine::Physics::Reset();
-    kits::TouchInput::Reset();
-    kits::ControlManager::startMode = kits::ControlMode::simple;
-  }
-  void TearDown() override {
-    kits::ControlManager::startMode = kits::ControlMode::simple;
-    kits::TouchInput::Reset();
-    SceneFixture::TearDown();
-    engine::Physics::Reset();
-  }
 
   // extra runs inside the scene build, after the hero and the camera exist.
   void BuildStreet(const std::function<void(engine::Scene&)>& extra = nullptr) {

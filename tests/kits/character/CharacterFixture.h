@@ -39,14 +39,6 @@ struct Driver : engine::Component {
 
 class CharacterFixture : public testing_support::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    engine::Physics::Reset();
-  }
-  void TearDown() override {
-    SceneFixture::TearDown();
-    engine::Physics::Reset();
-  }
 
   static engine::BoxCollider& Box(engine::Scene& s, const char* name, engine::vec3 pos, engine::vec3 size) {
     auto& o = s.CreateObject(name);

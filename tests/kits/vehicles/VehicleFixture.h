@@ -17,14 +17,6 @@ namespace vehicles_test {
 
 class VehicleFixture : public testing_support::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    engine::Physics::Reset();
-  }
-  void TearDown() override {
-    SceneFixture::TearDown();
-    engine::Physics::Reset();
-  }
   // The ground's top is at y = 0.
   static engine::BoxCollider& Box(engine::Scene& s, const char* name, engine::vec3 pos, engine::vec3 size) {
     auto& o = s.CreateObject(name);
