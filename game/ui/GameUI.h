@@ -18,6 +18,11 @@ class GameUI : public engine::Component {
   VehicleUI vehicleUI;
   // The shooting levels' target count, written by the gameplay controller.
   engine::Ref<engine::ui::Text> targetKill;
+  // The panels' labels other parts refresh; the HUD owns the rest of them.
+  struct Panels {
+    engine::Ref<engine::ui::Text> money;  // the coin balance, decimal, after every change
+  };
+  Panels panels;
 
   static inline engine::Ref<GameUI> Instance;
 
