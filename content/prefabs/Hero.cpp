@@ -5,7 +5,8 @@
 
 #include "content/prefabs/HeroAnimator.h"
 #include "content/prefabs/HeroPose.h"
-#include "content/scenes/ScenePieces.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -42,6 +43,17 @@ AudioClipPtr HeroClip(const std::string& name) {
     slot = AudioClip::FromFloat(name, std::move(c.samples), c.channels, c.sampleRate);
   }
   return slot;
+}
+
+// A drawn piece placed in its parent's frame (the limbs hang off pivots
+// that turn, so every offset is local).
+SceneObject& Part(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, vec4 color, vec3 local, Transform* parent) {
+  auto& o = s.CreateObject(name, parent);
+  o.transform().SetLocalPosition(local);
+  render::Material m;
+  m.color = color;
+  o.AddComponent<render::MeshRenderer>(std::move(mesh), m);
+  return o;
 }
 
 SceneObject& Pivot(Scene& s, const char* name, vec3 local, Transform& parent) {
@@ -98,18 +110,18 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   auto& model = Pivot(s, "Model", vec3(0), root);
   auto& pelvis = Pivot(s, "Pelvis", vec3(0, 0.95f, 0), model.transform());
   auto& torso = Pivot(s, "Torso", vec3(0), pelvis.transform());
-  Prop(s, "Chest", Mesh::Box(vec3(0.42f, 0.6f, 0.24f)), shirt, vec3(0, 0.3f, 0), 0, &torso.transform());
+  Part(s, "Chest", Mesh::Box(vec3(0.42f, 0.6f, 0.24f)), shirt, vec3(0, 0.3f, 0), &torso.transform());
   auto& head = Pivot(s, "Head", vec3(0, 0.62f, 0), torso.transform());
-  Prop(s, "Face", Mesh::Sphere(0.13f), skin, vec3(0, 0.12f, 0), 0, &head.transform());
+  Part(s, "Face", Mesh::Sphere(0.13f), skin, vec3(0, 0.12f, 0), &head.transform());
   auto arm = [&](const char* name, float x) -> SceneObject& {
     auto& a = Pivot(s, name, vec3(x, 0.56f, 0), torso.transform());
-    Prop(s, "Sleeve", Mesh::Box(vec3(0.11f, 0.6f, 0.11f)), shirt, vec3(0, -0.3f, 0), 0, &a.transform());
+    Part(s, "Sleeve", Mesh::Box(vec3(0.11f, 0.6f, 0.11f)), shirt, vec3(0, -0.3f, 0), &a.transform());
     return a;
   };
   auto& armL = arm("Left Arm", -0.28f);
   auto& armR = arm("Right Arm", 0.28f);
   auto hand = [&](SceneObject& a, const char* name) -> SceneObject& {
-    auto& h = Prop(s, name, Mesh::Sphere(0.065f), skin, vec3(0, -0.64f, 0), 0, &a.transform());
+    auto& h = Part(s, name, Mesh::Sphere(0.065f), skin, vec3(0, -0.64f, 0), &a.transform());
     FightingOrgan(h, 0.1f);
     return h;
   };
@@ -117,8 +129,8 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   auto& handR = hand(armR, "Right Hand");
   auto leg = [&](const char* name, float x) -> SceneObject& {
     auto& l = Pivot(s, name, vec3(x, 0, 0), pelvis.transform());
-    Prop(s, "Trouser", Mesh::Box(vec3(0.15f, 0.88f, 0.15f)), legs, vec3(0, -0.44f, 0), 0, &l.transform());
-    auto& foot = Prop(s, "Foot", Mesh::Box(vec3(0.13f, 0.07f, 0.24f)), kGunMetal, vec3(0, -0.91f, 0.05f), 0,
+    Part(s, "Trouser", Mesh::Box(vec3(0.15f, 0.88f, 0.15f)), legs, vec3(0, -0.44f, 0), &l.transform());
+    auto& foot = Part(s, "Foot", Mesh::Box(vec3(0.13f, 0.07f, 0.24f)), kGunMetal, vec3(0, -0.91f, 0.05f),
                       &l.transform());
     FightingOrgan(foot, 0.12f);
     return l;
@@ -154,12 +166,12 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
     auto& gun = s.CreateObject(std::string("Gun ") + g.name, &handR.transform());
     gun.transform().SetLocalEulerAngles(vec3(90, 0, 0));
     gun.transform().SetLocalPosition(vec3(0, -0.03f, 0));
-    Prop(s, "Barrel", Mesh::Box(vec3(0.05f, 0.07f, g.length)), kGunMetal, vec3(0, 0.03f, g.length * 0.5f), 0,
+    Part(s, "Barrel", Mesh::Box(vec3(0.05f, 0.07f, g.length)), kGunMetal, vec3(0, 0.03f, g.length * 0.5f),
          &gun.transform());
-    Prop(s, "Grip", Mesh::Box(vec3(0.04f, 0.12f, 0.05f)), kGunMetal, vec3(0, -0.03f, 0.02f), 0, &gun.transform());
+    Part(s, "Grip", Mesh::Box(vec3(0.04f, 0.12f, 0.05f)), kGunMetal, vec3(0, -0.03f, 0.02f), &gun.transform());
     if (!g.isPistol)
-      Prop(s, "Stock", Mesh::Cylinder(0.03f, g.length * 0.4f), vec4(0.35f, 0.22f, 0.12f, 1),
-           vec3(0, 0.03f, -0.1f), 0, &gun.transform());
+      Part(s, "Stock", Mesh::Cylinder(0.03f, g.length * 0.4f), vec4(0.35f, 0.22f, 0.12f, 1),
+           vec3(0, 0.03f, -0.1f), &gun.transform());
     auto& muzzle = Pivot(s, "Muzzle", vec3(0, 0.03f, g.length + 0.02f), gun.transform());
     auto& launcher = muzzle.AddComponent<kits::WeaponLauncher>();
     launcher.magazineSize = g.magazineSize;
@@ -170,7 +182,7 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
     launcher.spreadDegrees = g.spreadDegrees;
     launcher.layerMask = ~(1u << kHeroLayer);
     launcher.UseStockEffects();
-    auto& flash = Prop(s, "Muzzle Flash", Mesh::Sphere(0.07f), vec4(1, 0.85f, 0.3f, 1), vec3(0), 0,
+    auto& flash = Part(s, "Muzzle Flash", Mesh::Sphere(0.07f), vec4(1, 0.85f, 0.3f, 1), vec3(0),
                        &muzzle.transform());
     flash.AddComponent<render::ParticleSystem>(render::ParticlePreset::MuzzleFlash);
     flash.SetActive(false);
@@ -181,9 +193,9 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   }
 
   // Dumbbells in both fists, the barbell across them; shown by the gym.
-  auto& bellL = Prop(s, "Dumbbell Left", Mesh::Cylinder(0.05f, 0.3f), kGunMetal, vec3(0), 0, &handL.transform());
-  auto& bellR = Prop(s, "Dumbbell Right", Mesh::Cylinder(0.05f, 0.3f), kGunMetal, vec3(0), 0, &handR.transform());
-  auto& barbell = Prop(s, "Barbell", Mesh::Box(vec3(1.4f, 0.04f, 0.04f)), kGunMetal, vec3(-0.28f, 0, 0), 0,
+  auto& bellL = Part(s, "Dumbbell Left", Mesh::Cylinder(0.05f, 0.3f), kGunMetal, vec3(0), &handL.transform());
+  auto& bellR = Part(s, "Dumbbell Right", Mesh::Cylinder(0.05f, 0.3f), kGunMetal, vec3(0), &handR.transform());
+  auto& barbell = Part(s, "Barbell", Mesh::Box(vec3(1.4f, 0.04f, 0.04f)), kGunMetal, vec3(-0.28f, 0, 0),
                        &handR.transform());
   for (SceneObject* g : {&bellL, &bellR, &barbell}) {
     g->SetActive(false);
