@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "kits/touch/TouchController.h"
 #include "tests/game/player/HeroFixture.h"
 
 namespace {
@@ -161,6 +162,72 @@ TEST_F(PlayerControlTest, FailuresAreLoggedAndTheNextStepRuns) {
   Step(1);
   EXPECT_TRUE(animator().GetBool("isReloading"));
   engine::Scene::rethrowCallbackErrors = true;
+}
+
+}  // namespace
+
+namespace {
+
+// The touch layout's groups switch as one: the shoot buttons come up and
+// the fight buttons go with the shoot switch, and back with the fight one;
+// leaving an exercise hides its button and gives the stick back.
+TEST_F(PlayerControlTest, TouchGroupsFollowTheControlSwitches) {
+  Data::Instance.SetPurchaseGunsList({0});
+  kits::TouchController* touch = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    content::Ground(s, engine::vec2(50, 50), engine::vec4(0.5f), nullptr);
+    touch = &s.CreateObject("Touch").AddComponent<kits::TouchController>();
+    touch->zones.resize(11);
+    touch->sticks.resize(1);
+    for (auto& z : touch->zones) z.SetOn(false);  // the layout starts with everything hidden
+    touch->SetStickOn(0, false);
+    hero = &content::BuildHero(s, content::HeroLook{});
+  });
+  Step(2);
+  EXPECT_TRUE(touch->zones[2].visible());  // a gun is owned: the way into the shoot controls
+  ControlScheme::mode = kits::ControlMode::touch;
+  auto on = [&](int z) { return touch->zones[size_t(z)].visible() && touch->zones[size_t(z)].enableGetButton; };
+
+  PlayInput("0 down SwichControlShoot\n0.1 up SwichControlShoot\n");
+  Step(6, 0.02f);
+  EXPECT_TRUE(GlobalConstant::isShootControlOn);
+  for (int z : {0, 1, 8}) EXPECT_TRUE(on(z)) << z;
+  for (int z : {2, 5, 6}) EXPECT_FALSE(on(z)) << z;
+  EXPECT_EQ(VisibleGuns(), std::vector<int>{0});
+
+  PlayInput("0 down SwichControlFight\n0.1 up SwichControlFight\n");
+  Step(6, 0.02f);
+  EXPECT_FALSE(GlobalConstant::isShootControlOn);
+  for (int z : {0, 1, 8}) EXPECT_FALSE(on(z)) << z;
+  for (int z : {2, 5, 6}) EXPECT_TRUE(on(z)) << z;
+  EXPECT_TRUE(VisibleGuns().empty());
+
+  touch->SetZoneOn(10, true);
+  PlayInput("0 down ExerciseExit\n0.1 up ExerciseExit\n");
+  Step(3, 0.02f);
+  EXPECT_FALSE(on(10));
+  EXPECT_TRUE(touch->sticks[0].visible());
+  EXPECT_TRUE(touch->sticks[0].enableGetAxis);
+}
+
+// The shooting mode arms at start with the pose of the gun in hand.
+TEST_F(PlayerControlTest, ShootingModePoseFollowsTheFirstOwnedGun) {
+  struct Case {
+    int gun;
+    const char* pose;
+    const char* other;
+  };
+  for (Case c : {Case{0, "isSMpistol", "isSMGun"}, Case{3, "isSMGun", "isSMpistol"}}) {
+    SCOPED_TRACE(c.gun);
+    GlobalConstant::Reset();
+    GlobalConstant::Mode = GameMode::Shooting;
+    Build({c.gun});
+    EXPECT_TRUE(GlobalConstant::isShootControlOn);
+    EXPECT_EQ(GlobalConstant::CurrrentGun, c.gun);
+    EXPECT_TRUE(animator().GetBool(c.pose));
+    EXPECT_FALSE(animator().GetBool(c.other));
+    EXPECT_EQ(VisibleGuns(), std::vector<int>{c.gun});
+  }
 }
 
 }  // namespace
