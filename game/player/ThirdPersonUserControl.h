@@ -98,6 +98,6 @@ class ThirdPersonUserControl : public engine::Component {
   engine::Ref<kits::TouchController> touchControl;
   float h = 0, v = 0;
   bool isRun = false;
-  bool gunHide = false;  // kept for the record; nothing reads it
+  [[maybe_unused]] bool gunHide = false;  // kept for the record; nothing reads it
   float nextFireTime = -1e9f;
 };
