@@ -7,8 +7,18 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "engine/anim/Animator.h"
 
 namespace app {
+namespace {
+
+std::string Number(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", double(v));
+  return text;
+}
+
+}  // namespace
 
 void AddGameStatusFields() {
   StatusLine::AddField("mode", [] { return std::to_string(GlobalConstant::Mode); });
@@ -21,6 +31,21 @@ void AddGameStatusFields() {
     char text[96];
     std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(p.x), double(p.y), double(p.z));
     return text;
+  });
+  StatusLine::AddField("hp", [] { return Number(GlobalConstant::playerHealth); });
+  StatusLine::AddField("stamina", [] { return Number(GlobalConstant::playerStamina); });
+  StatusLine::AddField("ammo", [] { return std::to_string(GlobalConstant::ammoCount); });
+  StatusLine::AddField("shoot", [] { return std::string(GlobalConstant::isShootControlOn ? "1" : "0"); });
+  StatusLine::AddField("anim", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc || !gc->MainPlayer) return "-";
+    auto* animator = gc->MainPlayer->GetComponent<engine::Animator>();
+    if (!animator) return "-";
+    // Status fields are space-separated: "Aim Rifle" reads as Aim_Rifle.
+    std::string state = animator->currentStateName();
+    for (char& c : state)
+      if (c == ' ') c = '_';
+    return state.empty() ? "-" : state;
   });
 }
 

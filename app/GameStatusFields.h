@@ -1,10 +1,12 @@
 #pragma once
 // The game's fields on the headless status line: mode, level, coins and
-// where the player's root stands.
+// where the player's root stands; the hero's health, stamina, ammunition,
+// whether the shoot controls are on and his animator's state.
 namespace app {
 
-// Adds mode=, level=, coins= and pos=x,y,z (or "-" without a player); call
-// once, each call adds the four fields again.
+// Adds mode=, level=, coins=, pos=x,y,z (or "-" without a player), hp=,
+// stamina=, ammo=, shoot=0/1 and anim=State (spaces as _, "-" without a
+// player); call once, each call adds the fields again.
 void AddGameStatusFields();
 
 }  // namespace app

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "content/scenes/ScenePieces.h"
+#include "content/prefabs/Hero.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Mesh.h"
 #include "game/missions/ArrowManager.h"
 
 namespace content {
@@ -27,7 +26,6 @@ constexpr Look kLooks[] = {
     {"Hero Black", {0.12f, 0.12f, 0.14f, 1}, {0.8f, 0.75f, 0.7f, 1}},
     {"Hero Yellow", {0.95f, 0.8f, 0.15f, 1}, {1, 0.97f, 0.92f, 1}},
 };
-constexpr int kPlayerLayer = 15;
 
 }  // namespace
 
@@ -35,10 +33,11 @@ int CharacterLookCount() { return int(std::size(kLooks)); }
 
 engine::SceneObject& BuildCharacter(engine::Scene& s, int look) {
   const Look& l = kLooks[size_t(look) % std::size(kLooks)];
-  auto& hero = s.CreateObject(l.name);
-  hero.SetTag("Player");
-  hero.SetLayer(kPlayerLayer);
-  Prop(s, "Body", engine::render::Mesh::Person(l.shirt), l.tint, engine::vec3(0), 0, &hero.transform());
+  HeroLook hl;
+  hl.name = l.name;
+  hl.shirt = l.shirt;
+  hl.tint = l.tint;
+  auto& hero = BuildHero(s, hl);
   auto& arrow = s.CreateObject("Guide Arrow", &hero.transform());
   arrow.transform().SetLocalPosition(engine::vec3(0, 2.3f, 0));
   hero.AddComponent<ArrowManager>().arrow = arrow;

@@ -1,5 +1,6 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include "content/prefabs/TemporaryHeroFollow.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
 #include "content/scenes/CityBlock.h"
@@ -32,6 +33,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   // Behind the hero's start, until the player camera takes over the view.
   gc.camera->transform().SetPosition(kHeroStart + vec3(0, 3, -7));
   gc.camera->transform().SetEulerAngles(vec3(12, 0, 0));
+  // TEMPORARY until the player camera rig lands (see TemporaryHeroFollow.h).
+  gc.camera->AddComponent<TemporaryHeroFollow>();
 
   auto& city = s.CreateObject("City");
   BuildOpenWorldCity(s, city.transform());

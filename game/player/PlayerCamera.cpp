@@ -15,7 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
-#include "game/player/LookControlMode.h"
+#include "game/player/ControlScheme.h"
 #include "game/vehicles/BikeRiderDeathController.h"
 #include "kits/touch/TouchInput.h"
 
@@ -54,7 +54,7 @@ void PlayerCamera::LateUpdate() {
     targetOffset = temp_offset_;
   }
 
-  if (LookControlMode::Current() == kits::ControlMode::simple) {
+  if (ControlScheme::Current() == kits::ControlMode::simple) {
     const float mouseX = engine::Input::GetAxis("Mouse X");
     const float mouseY = engine::Input::GetAxis("Mouse Y");
     x += mouseX * xSpeed * 0.02f;

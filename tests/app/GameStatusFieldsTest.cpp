@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+
 #include "app/StatusLine.h"
 #include "engine/core/Scene.h"
 #include "game/core/Data.h"
@@ -29,7 +34,7 @@ TEST_F(GameStatusFieldsTest, ShowModeLevelCoinsAndThePlayersPosition) {
   GlobalConstant::currentLevel = 4;
   Data::Instance.SetCoins(1250);
   LoadScene([](engine::Scene& s) { s.CreateObject("GameController").AddComponent<GameController>(); });
-  EXPECT_EQ(app::StatusLine::Compose(3, "Chasing"), "t=3 scene=Chasing mode=5 level=4 coins=1250 pos=-");
+  EXPECT_EQ(app::StatusLine::Compose(3, "Chasing"), "t=3 scene=Chasing mode=5 level=4 coins=1250 pos=- hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=-");
 
   LoadScene([](engine::Scene& s) {
     auto& gc = s.CreateObject("GameController").AddComponent<GameController>();
@@ -37,7 +42,26 @@ TEST_F(GameStatusFieldsTest, ShowModeLevelCoinsAndThePlayersPosition) {
     p.transform().SetPosition(engine::vec3(1.5f, -2, 300.25f));
     gc.MainPlayer = p;
   });
-  EXPECT_EQ(app::StatusLine::Compose(4, "Chasing"), "t=4 scene=Chasing mode=5 level=4 coins=1250 pos=1.50,-2.00,300.25");
+  EXPECT_EQ(app::StatusLine::Compose(4, "Chasing"), "t=4 scene=Chasing mode=5 level=4 coins=1250 pos=1.50,-2.00,300.25 hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=-");
+}
+
+// The hero's fields follow the shared state and his animator, with the
+// state's spaces kept out of the space-separated line.
+TEST_F(GameStatusFieldsTest, ShowTheHerosHealthStaminaAmmoShootModeAndAnimatorState) {
+  LoadScene([](engine::Scene& s) {
+    auto& gc = s.CreateObject("GameController").AddComponent<GameController>();
+    auto& p = s.CreateObject("Player");
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("Aim Rifle", 1.f, true);
+    p.AddComponent<engine::Animator>().controller = c;
+    gc.MainPlayer = p;
+  });
+  GlobalConstant::playerHealth = 42.5f;
+  GlobalConstant::playerStamina = 7.f;
+  GlobalConstant::ammoCount = 3;
+  GlobalConstant::isShootControlOn = true;
+  const std::string line = app::StatusLine::Compose(1, "OpenWorld");
+  EXPECT_NE(line.find(" hp=42.5 stamina=7.0 ammo=3 shoot=1 anim=Aim_Rifle"), std::string::npos) << line;
 }
 
 }  // namespace

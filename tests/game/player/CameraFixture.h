@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
-#include "game/player/LookControlMode.h"
+#include "game/player/ControlScheme.h"
 #include "game/player/PlayerCamera.h"
 #include "kits/touch/TouchInput.h"
 #include "tests/support/SceneFixture.h"
