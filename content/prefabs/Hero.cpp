@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/prefabs/HeroAnimator.h"
+#include "content/prefabs/HeroHealth.h"
 #include "content/prefabs/HeroPose.h"
 #include "engine/render/Material.h"
+#include "game/player/HealthController.h"
 #include "engine/render/MeshRenderer.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/anim/Animator.h"
@@ -237,11 +239,10 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   Pivot(s, "Blood Point", vec3(0, 1.3f, 0.1f), root);
   if (!s.FindObjectOfType<kits::EffectPool>(true)) s.CreateObject("Effect Pool").AddComponent<kits::EffectPool>();
 
-  // Health, stamina, death and swimming attach here:
-  //   content::AttachHeroHealth(hero);
-  //   content::AttachHeroSwimming(hero);
-  // (they come with the health and swimming components; until then the hero
-  // neither dies nor swims).
+  // Health and death, then swimming: both listen on the hero's own trigger
+  // volume, and death switches the player control off.
+  content::AttachHeroHealth(hero).controler = &control;
+  content::AttachHeroSwimming(hero);
   return hero;
 }
 
