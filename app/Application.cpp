@@ -14,6 +14,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
 #include "kits/ads/AdsService.h"
+#include "kits/vehicles/ControlManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -131,6 +132,7 @@ int Run(const Options& o) {
   // Headless runs keep every sound's play state but open no device.
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);
+  kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
   // A sponsored break silences the game and gives the player's volume back.
   ads.onSilence = [saved = 1.0f](bool silenced) mutable {
     if (silenced) {

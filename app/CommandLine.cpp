@@ -48,6 +48,7 @@ std::string UsageText() {
          "  --log-level LEVEL    debug, info, warning, error or off (default info)\n"
          "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
          "                       reward videos) or none (no advert is ever ready)\n"
+         "  --touch              start scenes in the touch control scheme (on-screen controls)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
          "                       (TIME in game seconds; see docs/input.md)\n"
@@ -76,6 +77,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
+    else if (a == "--touch") o.touch = true;
     else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;

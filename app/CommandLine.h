@@ -22,6 +22,7 @@ struct Options {
   std::string inputScript;  // empty: no scripted input
   int fps = 60;  // the fixed frame rate of headless runs
   bool ads = true;  // false: --ads none, no reward video or interstitial is ever ready
+  bool touch = false;  // --touch: scenes start in the touch control scheme
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
   bool fullscreen = false;
   std::string screenshot;  // empty: none; else the last frame is saved there as PNG

@@ -4,8 +4,8 @@
 
 void SceneHandler::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& entering = other.object();
-  aiVehicle = entering.GetComponent<kits::AIVehicle>();
-  const bool playerDriven = aiVehicle && aiVehicle->status == kits::VehicleStatus::Player;
+  aiVehicle = entering.GetComponent<kits::VehicleAI>();
+  const bool playerDriven = aiVehicle && aiVehicle->vehicleStatus == kits::VehicleStatus::Player;
   if (!entering.CompareTag("Player") && !playerDriven) return;
   if (activePart) activePart->SetActive(true);
   if (deactivePart) deactivePart->SetActive(false);

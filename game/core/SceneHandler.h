@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "kits/vehicles/AIVehicle.h"
+#include "kits/vehicles/VehicleAI.h"
 
 class SceneHandler : public engine::Component {
  public:
@@ -16,5 +16,5 @@ class SceneHandler : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  engine::Ref<kits::AIVehicle> aiVehicle;  // of the last collider that entered
+  engine::Ref<kits::VehicleAI> aiVehicle;  // of the last collider that entered
 };

@@ -30,6 +30,14 @@ TEST(CommandLineTest, AdsFlagChoosesTheStandInOrNothing) {
   EXPECT_NE(app::UsageText().find("--ads MODE"), std::string::npos);
 }
 
+TEST(CommandLineTest, TouchFlagStartsTheTouchScheme) {
+  EXPECT_FALSE(app::ParseCommandLine({}).options.touch);
+  auto r = app::ParseCommandLine({"--headless", "--touch"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.touch);
+  EXPECT_NE(app::UsageText().find("--touch"), std::string::npos);
+}
+
 TEST(CommandLineTest, WindowAndScreenshotFlags) {
   auto defaults = app::ParseCommandLine({});
   ASSERT_TRUE(defaults.ok());

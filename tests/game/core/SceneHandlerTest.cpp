@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/SceneHandler.h"
-#include "kits/vehicles/AIVehicle.h"
+#include "kits/vehicles/VehicleAI.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -42,7 +42,7 @@ class SceneHandlerTest : public physics_test::PhysicsFixture {
     body.useGravity = false;
     body.SetVelocity({10, 0, 0});
     body.object().SetTag(tag);
-    if (hasAi) body.object().AddComponent<kits::AIVehicle>().status = status;
+    if (hasAi) body.object().AddComponent<kits::VehicleAI>().vehicleStatus = status;
     return body.object();
   }
 };

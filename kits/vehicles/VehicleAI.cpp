@@ -1,0 +1,258 @@
+#include "kits/vehicles/VehicleAI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "game/core/SharedState.h"
+#include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleDrive.h"
+
+namespace kits {
+
+using engine::vec3;
+
+namespace {
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+vec3 Flat(vec3 v) {
+  v.y = 0.f;
+  return v;
+}
+
+// Things a car brakes for: anything that moves, and the hero or a person
+// standing still. Static scenery (kerbs, walls beside a bend) is left to
+// the path.
+bool WorthBrakingFor(const engine::RaycastHit& h) {
+  if (h.rigidbody && !h.rigidbody->isKinematic) return true;
+  const engine::SceneObject& o = h.collider->object();
+  return o.CompareTag("Player") || o.CompareTag("Person") || o.CompareTag("Vehicle") ||
+         o.CompareTag("P_Vehicle") || h.rigidbody != nullptr;
+}
+}  // namespace
+
+void VehicleAI::Awake() {
+  drive_ = GetComponent<VehicleDrive>();
+  if (!status) status = GetComponent<StatusInGame>();
+}
+
+vec3 VehicleAI::LaneOffset(const PathNode& from, const PathNode& to) const {
+  vec3 dir = Flat(to.transform().position() - from.transform().position());
+  if (glm::dot(dir, dir) < 1e-6f) return vec3(0.f);
+  dir = glm::normalize(dir);
+  const vec3 right = glm::cross(vec3(0, 1, 0), dir);
+  const float half = 0.5f * from.laneWidth;
+  switch (laneMode) {
+    case LaneMode::Right: return right * half;
+    case LaneMode::Left: return -right * half;
+    default: return vec3(0.f);
+  }
+}
+
+void VehicleAI::PlaceOnPath(PathNode& node) {
+  currentNode = &node;
+  nextNode = node.next;
+  if (!nextNode) return;
+  const vec3 a = node.transform().position();
+  const vec3 b = nextNode->transform().position();
+  vec3 pos = a + LaneOffset(node, *nextNode);
+  pos.y = transform().position().y;
+  transform().SetPosition(pos);
+  transform().SetForward(Flat(b - a));
+  stateText = "Driving";
+}
+
+void VehicleAI::FixedUpdate() {
+  if (!drive_) return;
+  obstacle_ = nullptr;
+  const bool isPlayer = vehicleStatus == VehicleStatus::Player;
+  if (wasPlayer_ && !isPlayer) {
+    drive_->powerShiftRequest = false;
+    GlobalConstant::isPowerShifting = false;
+  }
+  wasPlayer_ = isPlayer;
+  switch (vehicleStatus) {
+    case VehicleStatus::Player: DrivePlayer(); break;
+    case VehicleStatus::AI: DriveTraffic(); break;
+    case VehicleStatus::ChasePlayer: DriveChase(); break;
+    default: HoldStill("Parked"); break;
+  }
+}
+
+void VehicleAI::Update() {
+  if (onFrame) onFrame(*this);
+}
+
+void VehicleAI::OnTriggerEnter(engine::Collider& other) {
+  if (onTriggerEnter) onTriggerEnter(*this, other);
+}
+
+void VehicleAI::OnCollisionEnter(const engine::Collision& c) {
+  if (onCollisionEnter) onCollisionEnter(*this, c);
+}
+
+void VehicleAI::HoldStill(const char* state) {
+  drive_->throttle = 0.f;
+  drive_->steer = 0.f;
+  drive_->brake = 1.f;
+  drive_->handbrake = true;
+  drive_->powerShiftRequest = false;
+  stateText = state;
+}
+
+void VehicleAI::DrivePlayer() {
+  stateText = "Player";
+  ControlManager* cm = ControlManager::Instance();
+  if (!cm) {
+    HoldStill("Player");
+    return;
+  }
+  drive_->throttle = std::clamp(cm->forwardInput - cm->reverseInput, -1.f, 1.f);
+  drive_->steer = cm->steerInput;
+  drive_->brake = 0.f;
+  drive_->handbrake = cm->handbrakeInput;
+  drive_->powerShiftRequest = cm->powerShiftInput;
+  // The camera and the dial watch the shared flag while nitro burns.
+  GlobalConstant::isPowerShifting = drive_->isPowerShifting();
+}
+
+void VehicleAI::SteerToward(const vec3& point) {
+  const engine::Transform& t = transform();
+  const vec3 local = t.InverseTransformPoint(point);
+  const float angle = glm::degrees(std::atan2(local.x, std::max(local.z, 0.1f)));
+  drive_->steer = std::clamp(angle / std::max(drive_->maxSteerAngle, 1.f), -1.f, 1.f);
+}
+
+void VehicleAI::HoldSpeed(float targetKmh) {
+  const float speed = drive_->speed();
+  drive_->handbrake = false;
+  drive_->powerShiftRequest = false;
+  if (targetKmh <= 0.5f) {
+    drive_->throttle = 0.f;
+    drive_->brake = 1.f;
+    return;
+  }
+  const float error = targetKmh - speed;
+  // Proportional pedals: full throttle 10 km/h under, full brake 10 over.
+  drive_->throttle = std::clamp(error / 10.f, 0.f, 1.f);
+  drive_->brake = std::clamp(-error / 10.f, 0.f, 1.f);
+}
+
+float VehicleAI::SenseAhead() {
+  const engine::Transform& t = transform();
+  engine::RigidBody* own = drive_->body();
+  const vec3 origin = t.TransformPoint(sensorOrigin);
+  const vec3 fwd = t.forward();
+  const vec3 right = t.right();
+  // Three rays: straight on and a little to each side, bent with the
+  // steering so a car in a bend looks where it is going.
+  const float bend = drive_->steer * 0.35f;
+  float nearest = kInf;
+  for (float side : {-0.18f, 0.f, 0.18f}) {
+    vec3 dir = glm::normalize(fwd + right * (side + bend));
+    for (const engine::RaycastHit& h : engine::Physics::RaycastAll(origin, dir, sensorLength)) {
+      if (!h.collider || h.collider->isTrigger) continue;
+      if (own && h.rigidbody == own) continue;
+      if (!WorthBrakingFor(h)) break;  // a wall: whatever stands behind it does not count
+      if (h.distance < nearest) {
+        nearest = h.distance;
+        obstacle_ = &h.collider->object();
+      }
+      break;
+    }
+  }
+  return nearest;
+}
+
+void VehicleAI::DriveTraffic() {
+  if (!currentNode || !nextNode) {
+    if (currentNode && !nextNode) nextNode = currentNode->next;
+    if (!nextNode) {
+      HoldStill("EndOfPath");
+      return;
+    }
+  }
+  const vec3 pos = transform().position();
+  // Advance past every node already reached (a fast car may pass two).
+  for (int guard = 0; guard < 8 && nextNode; ++guard) {
+    const vec3 target = nextNode->transform().position() + LaneOffset(*currentNode, *nextNode);
+    const vec3 a = currentNode->transform().position();
+    const vec3 seg = Flat(nextNode->transform().position() - a);
+    const float len = glm::length(seg);
+    const float along = len > 0 ? glm::dot(Flat(pos - a), seg / len) : 0.f;
+    if (glm::length(Flat(target - pos)) > nodeReachDistance && along < len) break;
+    PathNode* n = nextNode.get();
+    currentNode = n;
+    nextNode = n->next;
+  }
+  if (!nextNode) {
+    HoldStill("EndOfPath");
+    return;
+  }
+
+  // Aim at a point a little ahead along the lane, so the car follows the
+  // line between nodes instead of cutting across to the next one.
+  const vec3 a = currentNode->transform().position() + LaneOffset(*currentNode, *nextNode);
+  const vec3 b = nextNode->transform().position() + LaneOffset(*currentNode, *nextNode);
+  vec3 seg = Flat(b - a);
+  const float len = glm::length(seg);
+  vec3 aim = b;
+  // Look about 0.7 s ahead: short in a slow corner, long at speed.
+  const float lookahead = std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, 3.f, 12.f);
+  if (len > 1e-3f) {
+    seg /= len;
+    const float at = glm::dot(Flat(pos - a), seg);
+    aim = a + seg * std::clamp(at + lookahead, 0.f, len);
+    // Near the end of the segment, look on along the next one's lane so
+    // the car turns in smoothly instead of overshooting the corner.
+    const float beyond = at + lookahead - len;
+    if (beyond > 0.f && nextNode->next) {
+      const PathNode& n = *nextNode;
+      const vec3 off = LaneOffset(n, *n.next);
+      const vec3 c = n.transform().position() + off;
+      vec3 nseg = Flat(n.next->transform().position() - n.transform().position());
+      if (glm::dot(nseg, nseg) > 1e-6f) aim = c + glm::normalize(nseg) * beyond;
+    }
+  }
+  SteerToward(aim);
+
+  float target = cruiseSpeedKmh;
+  stateText = "Driving";
+  if (nextNode->isJunction && glm::length(Flat(b - pos)) < 20.f) {
+    target = std::min(target, junctionSpeedKmh);
+    stateText = "Junction";
+  }
+  const float ahead = SenseAhead();
+  if (ahead < sensorLength) {
+    // Slow in proportion to the gap left, stopping at the stop distance;
+    // below a walking pace it simply waits instead of creeping up.
+    const float share = (ahead - stopDistance) / std::max(sensorLength - stopDistance, 0.1f);
+    target = std::min(target, cruiseSpeedKmh * share);
+    stateText = "Braking";
+    if (target < 5.f) {
+      target = 0.f;
+      stateText = "Blocked";
+    }
+  }
+  HoldSpeed(target);
+}
+
+void VehicleAI::DriveChase() {
+  if (!chaseTarget) {
+    HoldStill("Parked");
+    return;
+  }
+  stateText = "Chasing";
+  SteerToward(chaseTarget->transform().position());
+  const float ahead = SenseAhead();
+  float target = chaseSpeedKmh;
+  if (obstacle_ && obstacle_ != chaseTarget.get() && ahead < stopDistance) target = 0.f;
+  HoldSpeed(target);
+}
+
+}  // namespace kits

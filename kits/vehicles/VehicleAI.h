@@ -1,0 +1,96 @@
+#pragma once
+// The brain of one vehicle: who is in it (VehicleStatus), and what drives
+// its VehicleDrive. A traffic car (AI) follows the path nodes in its lane,
+// slows for junctions and brakes for what its sensors see ahead; a chasing
+// car (ChasePlayer) heads for its chase target; the player's vehicle
+// (Player) follows the control manager's inputs; an empty vehicle holds its
+// brakes.
+//
+// The game's vehicle behaviours (damage, smoke, fire, explosion, coins) are
+// components of their own on the same object: they receive the object's
+// trigger and collision callbacks themselves and read this component's
+// state. For code that cannot be a component the hooks below run each
+// frame and from this component's own contact callbacks.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
+#include "kits/vehicles/PathNode.h"
+#include "kits/vehicles/VehicleStatus.h"
+
+class StatusInGame;
+
+namespace engine {
+class SceneObject;
+}
+
+namespace kits {
+
+class VehicleDrive;
+
+class VehicleAI : public engine::Component {
+ public:
+  VehicleStatus vehicleStatus = VehicleStatus::AI;
+  bool isBike = false;
+  // The vehicle's hit points: the StatusInGame on its object, taken on Awake.
+  engine::Ref<StatusInGame> status;
+
+  // --- Traffic.
+  LaneMode laneMode = LaneMode::Right;
+  engine::Ref<PathNode> currentNode;
+  engine::Ref<PathNode> nextNode;
+  // "Driving", "Junction", "Braking", "Blocked", "EndOfPath", "Parked",
+  // "Player", "Chasing"; the game may write its own ("NextPoint").
+  std::string stateText = "Driving";
+  float cruiseSpeedKmh = 40.f;
+  float junctionSpeedKmh = 20.f;
+  // A node counts as reached within this distance of it.
+  float nodeReachDistance = 2.5f;
+  // How far ahead the sensors look, and the gap kept to what they see.
+  float sensorLength = 14.f;
+  float stopDistance = 5.f;
+  // Where the sensors start, in the body's frame (the front bumper).
+  engine::vec3 sensorOrigin{0.f, 0.7f, 2.4f};
+  // What stopped or slowed the car at the last step (null when clear).
+  engine::SceneObject* obstacle() const { return obstacle_; }
+
+  // --- Chase.
+  engine::Ref<engine::SceneObject> chaseTarget;
+  float chaseSpeedKmh = 110.f;
+
+  // --- Hooks (optional).
+  std::function<void(VehicleAI&)> onFrame;
+  std::function<void(VehicleAI&, engine::Collider&)> onTriggerEnter;
+  std::function<void(VehicleAI&, const engine::Collision&)> onCollisionEnter;
+
+  VehicleDrive* drive() const { return drive_; }
+  // Places the car on the path: current = node, next = node's next, facing
+  // along the segment and shifted into its lane.
+  void PlaceOnPath(PathNode& node);
+  // The point the car aims at between current and next node, lane applied.
+  engine::vec3 LaneOffset(const PathNode& from, const PathNode& to) const;
+
+  void Awake() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& c) override;
+
+ private:
+  void DriveTraffic();
+  void DriveChase();
+  void DrivePlayer();
+  void HoldStill(const char* state);
+  // Distance to the nearest thing ahead worth braking for, or infinity.
+  float SenseAhead();
+  void SteerToward(const engine::vec3& point);
+  void HoldSpeed(float targetKmh);
+
+  VehicleDrive* drive_ = nullptr;
+  engine::SceneObject* obstacle_ = nullptr;
+  bool wasPlayer_ = false;
+};
+
+}  // namespace kits

@@ -1,0 +1,160 @@
+// Traffic driving: along the path nodes in the lane, and stopping behind
+// what blocks the lane.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/kits/vehicles/VehicleFixture.h"
+
+using namespace engine;
+using kits::PathNode;
+using vehicles_test::VehicleFixture;
+
+namespace {
+
+class TrafficDrivingTest : public VehicleFixture {
+ protected:
+  std::vector<PathNode*> nodes;
+
+  // Nodes through the given points, linked in order; closed makes a loop.
+  void Path(Scene& s, const std::vector<vec3>& points, bool closed) {
+    nodes.clear();
+    for (const vec3& p : points) {
+      auto& o = s.CreateObject("node");
+      o.transform().SetPosition(p);
+      nodes.push_back(&o.AddComponent<PathNode>());
+    }
+    for (size_t i = 0; i + 1 < nodes.size(); ++i) PathNode::Link(*nodes[i], *nodes[i + 1]);
+    if (closed) PathNode::Link(*nodes.back(), *nodes.front());
+  }
+
+  // Distance from the nearest point of the lane line through the nodes.
+  float OffLane(const kits::VehicleAI& ai) const {
+    float best = 1e9f;
+    vec3 p = ai.transform().position();
+    p.y = 0;
+    for (PathNode* n : nodes) {
+      if (!n->next) continue;
+      const vec3 off = ai.LaneOffset(*n, *n->next);
+      vec3 a = n->transform().position() + off, b = n->next->transform().position() + off;
+      a.y = b.y = 0;
+      const vec3 d = b - a;
+      const float t = std::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.f, 1.f);
+      best = std::min(best, glm::length(p - (a + d * t)));
+    }
+    return best;
+  }
+};
+
+TEST_F(TrafficDrivingTest, FollowsALoopOfNodesInItsLane) {
+  kits::VehicleParts car;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    // A 100 m square block, counter-clockwise, a node every 25 m, corners
+    // marked as junctions.
+    std::vector<vec3> pts;
+    const vec3 corners[4] = {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}};
+    for (int c = 0; c < 4; ++c) {
+      const vec3 a = corners[c], b = corners[(c + 1) % 4];
+      for (int k = 0; k < 4; ++k) pts.push_back(a + (b - a) * (float(k) / 4.f));
+    }
+    Path(s, pts, true);
+    for (size_t i = 0; i < nodes.size(); i += 4) nodes[i]->isJunction = true;
+    kits::VehicleRecipe r;
+    r.status = kits::VehicleStatus::AI;
+    car = kits::BuildVehicle(s, r);
+    car.ai->laneMode = kits::LaneMode::Right;
+    car.ai->PlaceOnPath(*nodes[1]);
+  });
+  std::set<PathNode*> visited;
+  float worst = 0.f, sum = 0.f;
+  int samples = 0;
+  bool sawJunction = false;
+  for (int i = 0; i < 60 * 50; ++i) {  // 50 s: more than one lap at 40 km/h
+    Step();
+    visited.insert(car.ai->currentNode.get());
+    sawJunction |= car.ai->stateText == "Junction";
+    if (i > 120 && i % 15 == 0) {
+      const float off = OffLane(*car.ai);
+      worst = std::max(worst, off);
+      sum += off;
+      ++samples;
+    }
+  }
+  EXPECT_EQ(visited.size(), nodes.size()) << "went all the way round";
+  EXPECT_LT(sum / float(samples), 0.8f) << "keeps to the middle of its lane";
+  EXPECT_LT(worst, 2.5f) << "even round the corners";
+  EXPECT_TRUE(sawJunction);
+  EXPECT_GT(car.root->transform().up().y, 0.95f);
+  EXPECT_EQ(car.drive->groundedWheels(), 4);
+}
+
+TEST_F(TrafficDrivingTest, LeftLaneKeepsToTheOtherSide) {
+  kits::VehicleParts car;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    Path(s, {{0, 0, -150}, {0, 0, 0}, {0, 0, 150}, {0, 0, 300}}, false);
+    car = kits::BuildVehicle(s, {});
+    car.ai->laneMode = kits::LaneMode::Left;
+    car.ai->PlaceOnPath(*nodes[0]);
+  });
+  StepSeconds(8.f);
+  // Heading +z, the left lane is on -x.
+  EXPECT_NEAR(car.root->transform().position().x, -nodes[0]->laneWidth * 0.5f, 0.5f);
+  EXPECT_GT(car.drive->speed(), car.ai->cruiseSpeedKmh - 8.f);
+}
+
+TEST_F(TrafficDrivingTest, StopsBehindABlockingCarAndGoesOnOnceItLeaves) {
+  kits::VehicleParts car, blocker;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    Path(s, {{0, 0, -150}, {0, 0, 0}, {0, 0, 150}, {0, 0, 300}}, false);
+    car = kits::BuildVehicle(s, {});
+    car.ai->PlaceOnPath(*nodes[0]);
+    kits::VehicleRecipe parked;
+    parked.status = kits::VehicleStatus::EmptyOff;
+    parked.position = {nodes[0]->laneWidth * 0.5f, 0, 0};  // in the right lane
+    blocker = kits::BuildVehicle(s, parked);
+  });
+  StepSeconds(2.f);
+  const vec3 blockerAt = blocker.root->transform().position();
+  bool braked = false;
+  for (int i = 0; i < 60 * 25; ++i) {
+    Step();
+    braked |= car.ai->stateText == "Braking";
+  }
+  EXPECT_TRUE(braked) << "slowed before stopping";
+  EXPECT_EQ(car.ai->stateText, "Blocked");
+  EXPECT_EQ(car.ai->obstacle(), blocker.root);
+  EXPECT_LT(std::fabs(car.drive->speed()), 1.f);
+  const float gap = blockerAt.z - car.root->transform().position().z - car.size.z;
+  EXPECT_GT(gap, 1.f) << "no contact";
+  EXPECT_LT(gap, car.ai->stopDistance + 1.5f) << "closes up to the stop distance";
+  EXPECT_LT(glm::length(blocker.root->transform().position() - blockerAt), 0.05f) << "never pushed";
+
+  scene().Destroy(*blocker.root);
+  StepSeconds(6.f);
+  EXPECT_EQ(car.ai->stateText, "Driving");
+  EXPECT_GT(car.drive->speed(), 20.f);
+}
+
+TEST_F(TrafficDrivingTest, ChasingCarHeadsForItsTargetAndRamsIt) {
+  kits::VehicleParts car;
+  SceneObject* hero = nullptr;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    hero = &Box(s, "hero", {60, 1, 40}, {1, 2, 1}).object();
+    hero->SetTag("Player");
+    kits::VehicleRecipe r;
+    r.status = kits::VehicleStatus::ChasePlayer;
+    car = kits::BuildVehicle(s, r);
+    car.ai->chaseTarget = hero;
+  });
+  const float start = glm::length(hero->transform().position() - car.root->transform().position());
+  StepSeconds(10.f);
+  EXPECT_EQ(car.ai->stateText, "Chasing");
+  EXPECT_LT(glm::length(hero->transform().position() - car.root->transform().position()), 6.f)
+      << "from " << start << " m away, and its target does not stop it";
+}
+
+}  // namespace
