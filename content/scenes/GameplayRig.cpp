@@ -18,7 +18,7 @@
 #include "game/audio/SoundManger.h"
 #include "game/core/GameController.h"
 #include "game/ui/GameUI.h"
-#include "game/vehicles/VehicleCameraRig.h"
+#include "kits/vehicles/VehicleCamera.h"
 
 namespace content {
 namespace {
@@ -63,7 +63,7 @@ GameController& BuildGameplayRig(Scene& s) {
   cam.SetTag("MainCamera");
   cam.transform().SetPosition(vec3(0, 6, -12));
   cam.AddComponent<render::Camera>().fieldOfView = 60;
-  auto& rig = cam.AddComponent<VehicleCameraRig>();
+  auto& rig = cam.AddComponent<kits::VehicleCamera>();
   cam.SetActive(false);
 
   auto& canvas = s.CreateObject("Canvas");
