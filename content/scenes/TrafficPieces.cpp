@@ -21,10 +21,12 @@ using engine::vec4;
 engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node) {
   static const vec4 kColours[] = {{0.85f, 0.15f, 0.15f, 1}, {0.15f, 0.4f, 0.85f, 1}, {0.95f, 0.8f, 0.2f, 1},
                                   {0.2f, 0.65f, 0.3f, 1},   {0.9f, 0.9f, 0.9f, 1},   {0.2f, 0.2f, 0.22f, 1}};
-  // Mostly saloons, now and then a van or a truck.
+  // Saloons and the odd sports car. The van and the truck stall from rest
+  // on the city's floor under the traffic AI (full throttle, no speed), so
+  // they stay out of traffic until the vehicle kit's heavy chassis pull away.
   static const kits::VehicleShape kShapes[] = {kits::VehicleShape::Sedan, kits::VehicleShape::Sedan,
-                                               kits::VehicleShape::SportsCar, kits::VehicleShape::Van,
-                                               kits::VehicleShape::Truck};
+                                               kits::VehicleShape::Sedan, kits::VehicleShape::SportsCar,
+                                               kits::VehicleShape::Sedan};
   kits::VehicleRecipe r;
   r.name = "Traffic Car";
   r.shape = kShapes[engine::Random::Range(0, 5)];

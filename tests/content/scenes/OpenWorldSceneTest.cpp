@@ -112,10 +112,9 @@ TEST_F(OpenWorldSceneTest, TrafficFillsUpAndDrivesTheLanes) {
     onLane += LaneGap(now) < 2.5f;
     EXPECT_EQ(ai->vehicleStatus, kits::VehicleStatus::AI);
   }
-  // Some queue behind a parked car, a pedestrian on a crossing or each
-  // other at a junction (docs/world.md: the city's traffic still jams more
-  // than it should); at least a third must have driven on.
-  EXPECT_GE(moved, int(start.size()) / 3) << "cars drove on";
+  // A few queue behind the parked car by the hero's start, a pedestrian on
+  // a crossing or each other at a junction; the rest drive on.
+  EXPECT_GE(moved, int(start.size()) * 2 / 3) << "most cars drove on";
   EXPECT_GE(onLane, int(start.size()) * 9 / 10) << "and they keep to the lanes";
 }
 
