@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
+#include "kits/traffic/TrafficKind.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
 #include "kits/vehicles/VehicleCamera.h"
@@ -110,6 +111,13 @@ void BuildOpenWorldScene(engine::Scene& s) {
   UseKitTraffic(traffic);
   control.AddComponent<kits::TrafficSpawner>().manager = traffic;
   control.AddComponent<FollowMainPlayer>().controller = gc;
+  // The layout's start traffic is on the road from the first frame, so the
+  // hero steps out into a living street; the manager counts it as its own.
+  for (const BuiltVehicleSpawn& v : city.vehicleSpawns) {
+    if (v.kind != VehicleSpawnKind::Traffic || v.node < 0 || size_t(v.node) >= roads.nodes.size()) continue;
+    if (traffic.currentVehicles >= traffic.maxVehicles) break;
+    traffic.Register(MakeTrafficCar(s, *roads.nodes[size_t(v.node)]), kits::TrafficKind::Vehicle);
+  }
   h.AIControl = control;
 
   PlaceStartVehicles(s, city, h);
