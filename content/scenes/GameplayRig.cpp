@@ -18,6 +18,7 @@
 #include "game/audio/SoundManger.h"
 #include "game/core/GameController.h"
 #include "game/ui/GameUI.h"
+#include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleCamera.h"
 
 namespace content {
@@ -82,6 +83,10 @@ GameController& BuildGameplayRig(Scene& s) {
   canvas.SetActive(false);
 
   AddSound(s);
+
+  // The driving controls the player's vehicle follows (keyboard, or touch
+  // with --touch).
+  s.CreateObject("Control Manager").AddComponent<kits::ControlManager>();
 
   auto& o = s.CreateObject("GameController");
   auto& gc = o.AddComponent<GameController>();

@@ -9,6 +9,7 @@
 #include "content/SceneRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "kits/vehicles/VehicleAI.h"
@@ -40,6 +41,14 @@ TEST_F(ModeCarsTest, ThePlayerDrivesTheModeCarAndTheRivalsRace) {
     EXPECT_EQ(ai->vehicleStatus, kits::VehicleStatus::Player);
     ASSERT_TRUE(gc->vehicleCamera);
     EXPECT_EQ(gc->vehicleCamera->target.get(), gc->MainPlayer.get());
+    if (c.mode == GameMode::Stunt) {
+      // The throttle key drives it off its start.
+      const vec3 from = gc->MainPlayer->transform().position();
+      engine::Input::FeedKey("W", true);
+      StepSeconds(3.f);
+      engine::Input::FeedKey("W", false);
+      EXPECT_GT(glm::distance(gc->MainPlayer->transform().position(), from), 5.f);
+    }
     if (c.mode != GameMode::Racing) continue;
 
     std::map<kits::VehicleAI*, vec3> grid;
