@@ -11,6 +11,7 @@
 #include "app/GameStatusFields.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
 #include "kits/ads/AdsService.h"
@@ -101,7 +102,10 @@ int Run(const Options& o) {
   engine::LogLevel level = engine::LogLevel::Info;
   engine::Log::ParseLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
-  if (o.seed) engine::Random::Seed(*o.seed);
+  if (o.seed) {
+    engine::Random::Seed(*o.seed);
+    content::SetOpenWorldSeed(*o.seed);
+  }
 
   // Read the script before anything starts, so a typo costs no loading time.
   std::vector<engine::ScriptEvent> script;

@@ -3,11 +3,12 @@
 #include "content/scenes/ScenePieces.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/missions/InfoItem.h"
 #include "game/vehicles/CarComponents.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleRecipe.h"
 
 namespace content {
 namespace {
@@ -47,76 +48,51 @@ constexpr CarSpec kNoveltyVehicles[] = {
     {"Tiny Pink", Shape::Car, {1, 0.55f, 0.75f, 1}, {0.6f, 0.7f, 0.55f}, 500, 5, 2, 12},
 };
 
-constexpr int kLooseObjectLayer = 16;
-
-void AddBody(engine::Scene& s, engine::SceneObject& car, const CarSpec& c) {
-  auto* root = &car.transform();
+kits::VehicleShape KitShape(const CarSpec& c) {
   switch (c.shape) {
-    case Shape::Car:
-    case Shape::Van: {
-      auto& body = Prop(s, "Body", Mesh::Car(c.color), vec4(1), vec3(0), 0, root);
-      body.transform().SetLocalScale(c.scale);
-      if (c.shape == Shape::Van)
-        Prop(s, "Roof Box", Mesh::Box(vec3(1.8f, 0.5f, 2.4f)), c.color, vec3(0, 1.75f * c.scale.y - 0.3f, -0.6f), 0, root);
-      break;
-    }
-    case Shape::Monster: {
-      auto& body = Prop(s, "Body", Mesh::Car(c.color), vec4(1), vec3(0, 0.9f, 0), 0, root);
-      body.transform().SetLocalScale(c.scale);
-      // Oversized wheels under a raised body.
-      for (float x : {-1.25f, 1.25f})
-        for (float z : {-1.6f, 1.6f}) {
-          auto& w = Prop(s, "Big Wheel", Mesh::Cylinder(0.85f, 0.7f, 14), vec4(0.08f, 0.08f, 0.08f, 1),
-                         vec3(x, 0.85f, z), 0, root);
-          w.transform().SetLocalEulerAngles(vec3(0, 0, 90));
-        }
-      break;
-    }
-    case Shape::Bathtub: {
-      Prop(s, "Tub", Mesh::Box(vec3(1.6f, 0.8f, 3.2f)), c.color, vec3(0, 0.75f, 0), 0, root);
-      Prop(s, "Water", Mesh::Box(vec3(1.4f, 0.05f, 3)), vec4(0.4f, 0.65f, 0.95f, 1), vec3(0, 1.12f, 0), 0, root);
-      for (float x : {-0.75f, 0.75f})
-        for (float z : {-1.2f, 1.2f}) {
-          auto& w = Prop(s, "Wheel", Mesh::Cylinder(0.35f, 0.25f, 12), vec4(0.85f, 0.7f, 0.2f, 1), vec3(x, 0.35f, z), 0, root);
-          w.transform().SetLocalEulerAngles(vec3(0, 0, 90));
-        }
-      break;
-    }
-    case Shape::Ball:
-      Prop(s, "Ball", Mesh::Sphere(1.1f, 16), c.color, vec3(0, 1.1f, 0), 0, root);
-      Prop(s, "Seat", Mesh::Box(vec3(0.6f, 0.3f, 0.6f)), vec4(0.2f, 0.2f, 0.2f, 1), vec3(0, 2.25f, 0), 0, root);
-      break;
+    case Shape::Monster: return kits::VehicleShape::MonsterTruck;
+    case Shape::Van: return kits::VehicleShape::Van;
+    // The novelty bodies ride on the low sports chassis.
+    case Shape::Bathtub:
+    case Shape::Ball: return kits::VehicleShape::SportsCar;
+    case Shape::Car: break;
   }
+  // The long and tall bodies take the truck's chassis, the flat ones the
+  // sports car's.
+  if (c.scale.z > 1.3f || c.scale.y > 1.2f) return kits::VehicleShape::Truck;
+  if (c.scale.y < 0.9f) return kits::VehicleShape::SportsCar;
+  return kits::VehicleShape::Sedan;
 }
 
-vec3 BoxOf(const CarSpec& c) {
-  switch (c.shape) {
-    case Shape::Monster: return vec3(2.9f, 2.6f, 4.6f) * vec3(c.scale.x, 1, c.scale.z);
-    case Shape::Bathtub: return vec3(1.7f, 1.2f, 3.3f);
-    case Shape::Ball: return vec3(2.2f, 2.2f, 2.2f);
-    default: return vec3(1.8f, 1.55f, 4.2f) * c.scale;
+// The novelty vehicles keep their own look over the kit's chassis.
+void AddNoveltyBody(engine::Scene& s, engine::SceneObject& model, const CarSpec& c) {
+  auto* root = &model.transform();
+  if (auto* r = model.GetComponent<engine::render::MeshRenderer>()) r->SetEnabled(false);
+  if (c.shape == Shape::Bathtub) {
+    Prop(s, "Tub", Mesh::Box(vec3(1.6f, 0.8f, 3.2f)), c.color, vec3(0, 0.4f, 0), 0, root);
+    Prop(s, "Water", Mesh::Box(vec3(1.4f, 0.05f, 3)), vec4(0.4f, 0.65f, 0.95f, 1), vec3(0, 0.77f, 0), 0, root);
+  } else {
+    Prop(s, "Ball", Mesh::Sphere(1.1f, 16), c.color, vec3(0, 0.8f, 0), 0, root);
+    Prop(s, "Seat", Mesh::Box(vec3(0.6f, 0.3f, 0.6f)), vec4(0.2f, 0.2f, 0.2f, 1), vec3(0, 1.95f, 0), 0, root);
   }
 }
 
 engine::SceneObject& BuildCar(engine::Scene& s, const CarSpec& c) {
-  auto& car = s.CreateObject(c.name);
-  car.SetTag("P_Vehicle");
-  car.SetLayer(kLooseObjectLayer);
-  AddBody(s, car, c);
-  vec3 box = BoxOf(c);
-  auto& collider = car.AddComponent<engine::BoxCollider>();
-  collider.size = box;
-  collider.center = vec3(0, box.y * 0.5f, 0);
-  // A plain body until the drive components arrive: it rests and can be
-  // pushed, frozen and lifted like the real car.
-  auto& rb = car.AddComponent<engine::RigidBody>();
-  rb.mass = c.mass;
-  rb.angularDrag = 0.5f;
-  auto& cc = car.AddComponent<CarComponents>();
+  kits::VehicleRecipe r;
+  r.name = c.name;
+  r.shape = KitShape(c);
+  r.color = c.color;
+  // Parked with the engine running: the player gets in and drives; a mode
+  // scene hands it to the player or to the racing AI.
+  r.status = kits::VehicleStatus::EmptyOn;
+  r.tag = "P_Vehicle";
+  kits::VehicleParts car = kits::BuildVehicle(s, r);
+  if ((c.shape == Shape::Bathtub || c.shape == Shape::Ball) && car.model) AddNoveltyBody(s, *car.model, c);
+  auto& cc = car.root->AddComponent<CarComponents>();
   cc.cameraViewSetting.distance = c.cameraDistance;
   cc.cameraViewSetting.height = c.cameraHeight;
   cc.cameraViewSetting.Angle = c.cameraAngle;
-  return car;
+  return *car.root;
 }
 
 template <size_t N>
@@ -138,6 +114,9 @@ Prefab WithRaceTracker(Prefab car, bool isPlayer) {
   return Prefab(name, [car = std::move(car), isPlayer](engine::Scene& s) -> engine::SceneObject& {
     engine::SceneObject* made = car.Instantiate(s, vec3(0), engine::quat(1, 0, 0, 0));
     made->AddComponent<InfoItem>().isPlayer = isPlayer;
+    // The rival is driven by the kit's AI; the player's car is handed to
+    // the player when the controller aims the camera at it.
+    if (auto* ai = made->GetComponent<kits::VehicleAI>(); ai && !isPlayer) ai->vehicleStatus = kits::VehicleStatus::AI;
     return *made;
   });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cars the player drives, and the ramp levels' monster trucks and
-// novelty vehicles, as templates. Each is a rigid body with a box
-// collider, a drawn body and its camera view settings.
+// novelty vehicles, as templates. Each is the vehicle kit's drivable car
+// (parked, engine on) in its own colour and chassis, with its camera view
+// settings.
 #include <vector>
 
 #include "game/core/Prefab.h"

@@ -18,7 +18,8 @@
 #include "game/audio/SoundManger.h"
 #include "game/core/GameController.h"
 #include "game/ui/GameUI.h"
-#include "game/vehicles/VehicleCameraRig.h"
+#include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleCamera.h"
 
 namespace content {
 namespace {
@@ -36,7 +37,7 @@ GameController& BuildGameplayRig(Scene& s) {
   cam.SetTag("MainCamera");
   cam.transform().SetPosition(vec3(0, 6, -12));
   cam.AddComponent<render::Camera>().fieldOfView = 60;
-  auto& rig = cam.AddComponent<VehicleCameraRig>();
+  auto& rig = cam.AddComponent<kits::VehicleCamera>();
   cam.SetActive(false);
 
   auto& canvas = s.CreateObject("Canvas");
@@ -55,6 +56,10 @@ GameController& BuildGameplayRig(Scene& s) {
   canvas.SetActive(false);
 
   BuildSoundManager(s);
+
+  // The driving controls the player's vehicle follows (keyboard, or touch
+  // with --touch).
+  s.CreateObject("Control Manager").AddComponent<kits::ControlManager>();
 
   auto& o = s.CreateObject("GameController");
   auto& gc = o.AddComponent<GameController>();

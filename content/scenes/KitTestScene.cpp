@@ -3,23 +3,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/scenes/SidewalkWanderer.h"
+#include "content/scenes/TrafficPieces.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "kits/traffic/LaneLoop.h"
-#include "kits/traffic/PathFollower.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
 #include "kits/vehicles/PathNode.h"
+#include "kits/vehicles/VehicleRecipe.h"
 
 namespace content {
 namespace {
@@ -50,28 +48,6 @@ void Ring(Scene& s, const char* name, vec2 in, vec2 out, float height, vec4 colo
   Slab(s, name, vec3(-out.x, 0, -out.y), vec3(out.x, height, -in.y), color, walkable);
   Slab(s, name, vec3(in.x, 0, -in.y), vec3(out.x, height, in.y), color, walkable);
   Slab(s, name, vec3(-out.x, 0, -in.y), vec3(-in.x, height, in.y), color, walkable);
-}
-
-SceneObject* MakeTrafficCar(Scene& s, kits::PathNode& node, const quat& rotation) {
-  static const vec4 kColours[] = {{0.85f, 0.15f, 0.15f, 1}, {0.15f, 0.4f, 0.85f, 1}, {0.95f, 0.8f, 0.2f, 1},
-                                  {0.2f, 0.65f, 0.3f, 1},   {0.9f, 0.9f, 0.9f, 1},   {0.2f, 0.2f, 0.22f, 1}};
-  auto& car = s.CreateObject("Traffic Car");
-  car.transform().SetPositionAndRotation(node.transform().position(), rotation);
-  car.AddComponent<MeshRenderer>(Mesh::Car(kColours[Random::Range(0, 6)]), Material{});
-  auto& drive = car.AddComponent<kits::PathFollower>();
-  drive.target = node.next;
-  drive.cruiseSpeed = Random::Range(7.f, 11.f);
-  return &car;
-}
-
-SceneObject& MakeWalker(Scene& s, const char* name, vec3 at, std::shared_ptr<Mesh> mesh, float speed) {
-  auto& w = s.CreateObject(name);
-  w.transform().SetPosition(at);
-  w.AddComponent<MeshRenderer>(std::move(mesh), Material{});
-  auto& agent = w.AddComponent<NavAgent>();
-  agent.speed = speed;
-  w.AddComponent<SidewalkWanderer>();
-  return w;
 }
 
 }  // namespace
@@ -131,8 +107,8 @@ void BuildKitTest(Scene& s) {
 
   // The hero stand-in walks the outer sidewalk; its street-level camera is
   // the view traffic spawns out of, drawn in the corner.
-  auto& hero = MakeWalker(s, "Hero", vec3(road.x + kWalk * 0.5f, 0.15f, -6), Mesh::Capsule(0.4f, 1.8f), 1.6f);
-  hero.GetComponent<MeshRenderer>()->material.color = vec4(0.95f, 0.45f, 0.1f, 1);
+  auto& hero = MakeWalker(s, "Hero", vec3(road.x + kWalk * 0.5f, 0.15f, -6), vec4(0.95f, 0.45f, 0.1f, 1), 0.55f);
+  hero.SetTag("Player");
   auto& eye = s.CreateObject("Player Camera", &hero.transform());
   eye.transform().SetLocalPosition(vec3(0, 2.4f, -5));
   eye.transform().SetLocalEulerAngles(vec3(12, 0, 0));
@@ -153,13 +129,7 @@ void BuildKitTest(Scene& s) {
   traffic.minSpawnDistance = 12;
   traffic.maxSpawnDistance = 70;
   traffic.vehicleSpacing = 9;
-  traffic.spawnVehicle = [](Scene& scene, const kits::TrafficSpawnPoint& at) {
-    return MakeTrafficCar(scene, *at.node, at.rotation);
-  };
-  traffic.spawnPerson = [](Scene& scene, const kits::TrafficSpawnPoint& at) {
-    static const vec4 kShirts[] = {{0.2f, 0.4f, 0.8f, 1}, {0.8f, 0.25f, 0.3f, 1}, {0.3f, 0.7f, 0.4f, 1}};
-    return &MakeWalker(scene, "Pedestrian", at.position, Mesh::Person(kShirts[Random::Range(0, 3)]), 1.3f);
-  };
+  UseKitTraffic(traffic);
   traffic.SetPathNodes([&] {
     std::vector<kits::PathNode*> all(inner);
     all.insert(all.end(), outerLane.begin(), outerLane.end());
@@ -168,38 +138,25 @@ void BuildKitTest(Scene& s) {
   for (const auto* loop : {&inner, &outerLane})
     for (size_t i = 0; i < loop->size(); i += 5) {
       kits::PathNode& n = *(*loop)[i];
-      traffic.Register(*MakeTrafficCar(s, n, n.transform().rotation()), kits::TrafficKind::Vehicle);
+      traffic.Register(MakeTrafficCar(s, n), kits::TrafficKind::Vehicle);
     }
   s.CreateObject("Traffic Spawner").AddComponent<kits::TrafficSpawner>();
 
   // A car and a bike parked by the outer sidewalk, waiting for a driver.
-  auto& car = s.CreateObject("Player Car");
-  car.transform().SetPosition(vec3(outer.x + 3, 0.05f, 8));
-  car.AddComponent<MeshRenderer>(Mesh::Car(vec4(0.1f, 0.75f, 0.8f, 1)), Material{});
-  auto& carBox = car.AddComponent<BoxCollider>();
-  carBox.size = vec3(1.9f, 1.4f, 4.3f), carBox.center = vec3(0, 0.7f, 0);
-  car.AddComponent<RigidBody>().mass = 1200;
-
-  auto& bike = s.CreateObject("Player Bike");
-  bike.transform().SetPosition(vec3(outer.x + 3, 0.05f, 1));
-  Material frame;
-  frame.color = vec4(0.85f, 0.1f, 0.1f, 1);
-  bike.AddComponent<MeshRenderer>(Mesh::Box(vec3(0.3f, 0.5f, 1.5f)), frame).castShadows = true;
-  for (float z : {-0.65f, 0.65f}) {
-    auto& wheel = s.CreateObject("Wheel", &bike.transform());
-    wheel.transform().SetLocalPosition(vec3(0, -0.05f, z));
-    wheel.transform().SetLocalEulerAngles(vec3(0, 0, 90));
-    Material tyre;
-    tyre.color = vec4(0.08f, 0.08f, 0.08f, 1);
-    wheel.AddComponent<MeshRenderer>(Mesh::Cylinder(0.33f, 0.12f), tyre);
-  }
-  bike.transform().Translate(vec3(0, 0.38f, 0));
-  auto& bikeBox = bike.AddComponent<BoxCollider>();
-  bikeBox.size = vec3(0.4f, 1.0f, 2.0f);
-  auto& bikeBody = bike.AddComponent<RigidBody>();
-  bikeBody.mass = 180;
-  // Parked on its stand: it must not topple before a rider takes it.
-  bikeBody.constraints = kFreezeRotationX | kFreezeRotationZ;
+  kits::VehicleRecipe car;
+  car.name = "Player Car";
+  car.shape = kits::VehicleShape::SportsCar;
+  car.color = vec4(0.1f, 0.75f, 0.8f, 1);
+  car.position = vec3(outer.x + 3, 0, 8);
+  car.status = kits::VehicleStatus::EmptyOn;
+  kits::BuildVehicle(s, car);
+  kits::VehicleRecipe bike;
+  bike.name = "Player Bike";
+  bike.shape = kits::VehicleShape::Bike;
+  bike.color = vec4(0.85f, 0.1f, 0.1f, 1);
+  bike.position = vec3(outer.x + 3, 0, 1);
+  bike.status = kits::VehicleStatus::EmptyOff;
+  kits::BuildVehicle(s, bike);
 }
 
 }  // namespace content

@@ -1,10 +1,18 @@
 #pragma once
 // The open world: "GamePlay" (the start-up path's scene) and "OpenWorld".
+#include <cstdint>
+
 namespace engine {
 class Scene;
 }
 
 namespace content {
+
+// The city is the same every run: this seed unless the command line gives
+// one (--seed), which the app passes on here before the scene loads.
+inline constexpr uint64_t kDefaultCitySeed = 1;
+void SetOpenWorldSeed(uint64_t seed);
+uint64_t OpenWorldSeed();
 
 void BuildOpenWorldScene(engine::Scene& s);
 

@@ -2,6 +2,7 @@
 // way round, a starting grid of AI cars and the race's position manager.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Cars.h"
 #include "content/scenes/GameplayRig.h"
@@ -13,6 +14,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
+#include "kits/vehicles/PathNode.h"
+#include "kits/vehicles/VehicleAI.h"
 
 namespace content {
 namespace {
@@ -70,6 +73,8 @@ void BuildRacingScene(engine::Scene& s) {
   }
   // Checkpoints numbered in driving order from the start line.
   engine::SceneObject* first = nullptr;
+  // The checkpoints are the rivals' path too: a closed loop of path nodes.
+  std::vector<kits::PathNode*> line;
   for (int i = 0; i < kCheckpoints; ++i) {
     Pose p = TrackPose(float(i + 1) / kCheckpoints);
     auto& node = Marker(s, ("Node " + std::to_string(i + 1)).c_str(), p.pos, p.heading, &track.transform());
@@ -78,8 +83,13 @@ void BuildRacingScene(engine::Scene& s) {
     trigger.isTrigger = true;
     trigger.size = vec3(kTrackWidth, 4, 1);
     trigger.center = vec3(0, 2, 0);
+    auto& pathNode = node.AddComponent<kits::PathNode>();
+    pathNode.laneWidth = kTrackWidth;
+    if (!line.empty()) kits::PathNode::Link(*line.back(), pathNode);
+    line.push_back(&pathNode);
     if (!first) first = &node;
   }
+  kits::PathNode::Link(*line.back(), *line.front());
   track.SetActive(false);
   h.enviornment = track;
   h.envPos = Marker(s, "Track Position", vec3(0));
@@ -95,6 +105,14 @@ void BuildRacingScene(engine::Scene& s) {
     Prefab car = WithRaceTracker(ai[size_t(kAiLooks[i])], false);
     engine::SceneObject* made = car.Instantiate(s, at, engine::Mathf::Euler(vec3(0, start.heading, 0)));
     made->SetName("AI Racer " + std::to_string(i + 1));
+    // The kit's AI drives the track line from the grid: last node behind,
+    // the first checkpoint ahead, at race pace.
+    if (auto* racer = made->GetComponent<kits::VehicleAI>()) {
+      racer->laneMode = kits::LaneMode::Centre;
+      racer->currentNode = line.back();
+      racer->nextNode = line.front();
+      racer->cruiseSpeedKmh = 80.f + 6.f * float(i);
+    }
     made->SetTag("Vehicle");
   }
 

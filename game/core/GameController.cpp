@@ -15,7 +15,8 @@
 #include "game/missions/InfoItem.h"
 #include "game/ui/GameUI.h"
 #include "game/vehicles/CarComponents.h"
-#include "game/vehicles/VehicleCameraRig.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleCamera.h"
 
 using engine::Log;
 using engine::SceneObject;
@@ -103,6 +104,9 @@ SceneObject* GameController::SpawnCar(const Prefab* car, const ObjectRef& at, fl
 void GameController::CarCameraStep(SceneObject& car) {
   MainPlayer = car;
   carComponents = car.GetComponent<CarComponents>();
+  // The mode's car is the player's from the start: the kit's AI takes its
+  // inputs from the control manager.
+  if (auto* ai = car.GetComponent<kits::VehicleAI>()) ai->vehicleStatus = kits::VehicleStatus::Player;
   if (!vehicleCamera) return;
   vehicleCamera->target = MainPlayer;
   if (carComponents) {
@@ -110,6 +114,8 @@ void GameController::CarCameraStep(SceneObject& car) {
     vehicleCamera->height = carComponents->cameraViewSetting.height;
     vehicleCamera->angle = carComponents->cameraViewSetting.Angle;
   }
+  // A new target: jump behind it rather than swing across the map.
+  vehicleCamera->Snap();
 }
 
 void GameController::StartChase(int level) {

@@ -20,7 +20,9 @@
 class ArrowManager;
 class CarComponents;
 class InfoItem;
-class VehicleCameraRig;
+namespace kits {
+class VehicleCamera;
+}
 
 class GameController : public engine::Component {
  public:
@@ -103,9 +105,9 @@ class GameController : public engine::Component {
   ObjectRef CompleteScene;      // set-up: the level's world root
   ObjectRef MainPlayer;         // scene, then set-up: root of what the player controls
   engine::Ref<ArrowManager> arrowManager;  // set-up (open world)
-  // The camera that follows a placed car; the vehicle kit's camera takes
-  // its place once the kit's manager holds one.
-  engine::Ref<VehicleCameraRig> vehicleCamera;
+  // The vehicle kit's follow camera on the gameplay camera: aimed at a
+  // placed car with the car's view settings.
+  engine::Ref<kits::VehicleCamera> vehicleCamera;
 
   // The scene's test switch: force these selections into the profile.
   void SetTestMode(int character, int gun) {

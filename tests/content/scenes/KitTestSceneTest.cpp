@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "kits/traffic/PathFollower.h"
 #include "kits/traffic/TrafficManager.h"
+#include "kits/vehicles/VehicleAI.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -35,6 +35,19 @@ TEST_F(KitTestSceneTest, TrafficDrivesTheLoopAndTheBooksMatch) {
   engine::SceneObject* hero = scene().Find("Hero");
   ASSERT_NE(hero, nullptr);
   const vec3 heroStart = hero->transform().position();
+  // The kit's cars: the traffic in the AI's hands, the parked pair waiting.
+  for (auto* car : Live("Traffic Car")) {
+    auto* ai = car->GetComponent<kits::VehicleAI>();
+    ASSERT_TRUE(ai);
+    EXPECT_EQ(ai->vehicleStatus, kits::VehicleStatus::AI);
+  }
+  for (const char* name : {"Player Car", "Player Bike"}) {
+    engine::SceneObject* v = scene().Find(name);
+    ASSERT_NE(v, nullptr) << name;
+    auto* ai = v->GetComponent<kits::VehicleAI>();
+    ASSERT_TRUE(ai && ai->drive()) << name;
+    EXPECT_NE(ai->vehicleStatus, kits::VehicleStatus::AI) << name;
+  }
 
   StepSeconds(8);
   int moved = 0;

@@ -22,7 +22,7 @@
 #include "game/missions/InfoItem.h"
 #include "game/ui/GameUI.h"
 #include "game/vehicles/CarComponents.h"
-#include "game/vehicles/VehicleCameraRig.h"
+#include "kits/vehicles/VehicleCamera.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -65,7 +65,7 @@ class GameControllerTest : public testing_support::SceneFixture {
   GameController& Build(const std::function<void(Scene&, GameController&)>& extra = nullptr) {
     LoadScene([&](Scene& s) {
       auto& cam = s.CreateObject("Camera");
-      auto& rig = cam.AddComponent<VehicleCameraRig>();
+      auto& rig = cam.AddComponent<kits::VehicleCamera>();
       cam.SetActive(false);
       auto& canvas = s.CreateObject("Canvas");
       auto& hud = canvas.AddComponent<GameUI>();

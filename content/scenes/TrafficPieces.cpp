@@ -1,0 +1,75 @@
+#include "content/scenes/TrafficPieces.h"
+
+#include "content/city/CityBuild.h"
+#include "content/scenes/SidewalkWanderer.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavAgent.h"
+#include "kits/character/CharacterRecipe.h"
+#include "kits/character/ThirdPersonCharacter.h"
+#include "kits/traffic/TrafficManager.h"
+#include "kits/vehicles/PathNode.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleRecipe.h"
+
+namespace content {
+
+using engine::vec3;
+using engine::vec4;
+
+engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node) {
+  static const vec4 kColours[] = {{0.85f, 0.15f, 0.15f, 1}, {0.15f, 0.4f, 0.85f, 1}, {0.95f, 0.8f, 0.2f, 1},
+                                  {0.2f, 0.65f, 0.3f, 1},   {0.9f, 0.9f, 0.9f, 1},   {0.2f, 0.2f, 0.22f, 1}};
+  // Saloons and the odd sports car. The van and the truck stall from rest
+  // on the city's floor under the traffic AI (full throttle, no speed), so
+  // they stay out of traffic until the vehicle kit's heavy chassis pull away.
+  static const kits::VehicleShape kShapes[] = {kits::VehicleShape::Sedan, kits::VehicleShape::Sedan,
+                                               kits::VehicleShape::Sedan, kits::VehicleShape::SportsCar,
+                                               kits::VehicleShape::Sedan};
+  kits::VehicleRecipe r;
+  r.name = "Traffic Car";
+  r.shape = kShapes[engine::Random::Range(0, 5)];
+  r.color = kColours[engine::Random::Range(0, 6)];
+  r.position = node.transform().position();
+  r.status = kits::VehicleStatus::AI;
+  kits::VehicleParts car = kits::BuildVehicle(s, r);
+  car.ai->laneMode = kits::LaneMode::Centre;
+  car.ai->cruiseSpeedKmh = engine::Random::Range(28.f, 42.f);
+  car.ai->PlaceOnPath(node);
+  return *car.root;
+}
+
+engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const vec3& at, const vec4& shirt, float pace) {
+  kits::CharacterRecipe r;
+  r.name = name;
+  r.tag = "Pedestrian";
+  r.position = at;
+  r.yaw = engine::Random::Range(0.f, 360.f);
+  r.shirtColor = shirt;
+  kits::ThirdPersonCharacter& motor = kits::BuildCharacter(s, r);
+  engine::SceneObject& w = motor.object();
+  // The agent only plans: the motor walks the body along the planned
+  // corners, so the walker keeps its physics and its walk cycle.
+  auto& agent = w.AddComponent<engine::NavAgent>();
+  agent.updatePosition = false;
+  agent.updateRotation = false;
+  agent.radius = r.radius;
+  agent.areaMask = CityNavAreas::kPedestrianMask;
+  auto& wander = w.AddComponent<SidewalkWanderer>();
+  wander.pace = pace;
+  return w;
+}
+
+void UseKitTraffic(kits::TrafficManager& traffic) {
+  traffic.spawnVehicle = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
+    return at.node ? &MakeTrafficCar(scene, *at.node) : nullptr;
+  };
+  traffic.spawnPerson = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
+    static const vec4 kShirts[] = {{0.2f, 0.4f, 0.8f, 1}, {0.8f, 0.25f, 0.3f, 1}, {0.3f, 0.7f, 0.4f, 1},
+                                   {0.85f, 0.75f, 0.3f, 1}, {0.5f, 0.3f, 0.6f, 1}};
+    return &MakeWalker(scene, "Pedestrian", at.position, kShirts[engine::Random::Range(0, 5)]);
+  };
+}
+
+}  // namespace content
