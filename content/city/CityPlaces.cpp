@@ -44,7 +44,7 @@ void LayPlaces(CityLayout& city, CityRandom& rng) {
   for (int b = 0; b < static_cast<int>(city.blocks.size()); ++b)
     if (city.blocks[b].park < 0) free.push_back(b);
 
-  for (const PlaceSpec& spec : t.places) {
+  for (const PlaceTuning& wanted : t.places) {
     if (free.empty()) break;  // a grid too small for every place; the tests demand 8 x 8
     const int pick = rng.Range(0, static_cast<int>(free.size()));
     const Block& block = city.blocks[free[pick]];
@@ -61,21 +61,21 @@ void LayPlaces(CityLayout& city, CityRandom& rng) {
     const Side front = fronts[rng.Range(0, static_cast<int>(fronts.size()))];
 
     Building b;
-    b.footprint = Footprint(LotRect(t, block, ix, iz), front, spec.width, spec.depth);
-    b.height = spec.height;
-    b.colour = spec.colour;
-    b.layer = spec.height > t.highLayerAbove ? t.layerHigh : t.layerLow;
+    b.footprint = Footprint(LotRect(t, block, ix, iz), front, wanted.width, wanted.depth);
+    b.height = wanted.height;
+    b.colour = wanted.colour;
+    b.layer = wanted.height > t.highLayerAbove ? t.layerHigh : t.layerLow;
     b.block = block.bz * t.blocksX + block.bx;
     b.place = static_cast<int>(city.places.size());
 
     SpecialPlace p;
-    p.kind = spec.kind;
-    p.name = spec.name;
+    p.kind = wanted.kind;
+    p.name = wanted.name;
     p.building = static_cast<int>(city.buildings.size());
     p.door = FrontMiddle(b.footprint, front, t.sidewalkHeight);
     p.entrance = p.door + Outward(front) * (t.sidewalkWidth * 0.5f);
     p.facing = HeadingOf(Outward(front));
-    p.hasInterior = spec.hasInterior;
+    p.hasInterior = wanted.hasInterior;
     p.interior = b.footprint.Shrunk(0.3f);
     city.buildings.push_back(b);
     city.places.push_back(p);

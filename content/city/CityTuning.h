@@ -11,7 +11,7 @@ namespace content {
 enum class PlaceKind { Gym, DanceClub, House, GunShop, Showroom, Garage, PizzaShop };
 inline constexpr int kPlaceKindCount = 7;
 
-struct PlaceSpec {
+struct PlaceTuning {
   PlaceKind kind;
   const char* name;
   float width;   // along the front face
@@ -75,7 +75,7 @@ struct CityTuning {
   float trafficDespawnRadius = 180.0f;  // and vanish beyond this one
   float trafficMinSpawnDistance = 40.0f;  // never in plain sight right beside the player
 
-  std::array<PlaceSpec, kPlaceKindCount> places = {{
+  std::array<PlaceTuning, kPlaceKindCount> places = {{
       {PlaceKind::Gym, "gym", 20, 18, 8, true, {0.75f, 0.32f, 0.25f}},
       {PlaceKind::DanceClub, "dance club", 22, 20, 9, true, {0.25f, 0.18f, 0.45f}},
       {PlaceKind::House, "house", 12, 12, 7, true, {0.90f, 0.85f, 0.70f}},
