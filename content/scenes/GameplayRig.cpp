@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/prefabs/TouchLayout.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
 #include "content/scenes/SoundRig.h"
@@ -60,6 +61,8 @@ GameController& BuildGameplayRig(Scene& s) {
   // The driving controls the player's vehicle follows (keyboard, or touch
   // with --touch).
   s.CreateObject("Control Manager").AddComponent<kits::ControlManager>();
+  // The on-screen controls: shown and reporting only in the touch scheme.
+  BuildTouchLayout(s);
 
   auto& o = s.CreateObject("GameController");
   auto& gc = o.AddComponent<GameController>();

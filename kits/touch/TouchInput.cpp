@@ -1,6 +1,7 @@
 #include "kits/touch/TouchInput.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "kits/touch/TouchController.h"
@@ -28,21 +29,35 @@ bool AnyZone(std::string_view name, F&& test) {
   return false;
 }
 
+bool IsMouse(std::string_view name) { return name.substr(0, 6) == "Mouse "; }
+
+// The fallback hears a button's keys (and a direct press of its name: pads,
+// scripts) but never its mouse buttons: in this scheme the mouse is the
+// finger, and a tap on the "Fight" zone must not also be "Fire1".
+template <typename F>
+bool KeyFallback(std::string_view name, F&& key) {
+  if (!S().keyboard || IsMouse(name)) return false;
+  if (key(name)) return true;
+  for (const std::string& k : engine::Input::ButtonKeys(name))
+    if (!IsMouse(k) && key(k)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool TouchInput::GetButton(std::string_view name) {
   return AnyZone(name, [](const TouchZone& z) { return z.held(); }) ||
-         (S().keyboard && engine::Input::GetButton(name));
+         KeyFallback(name, [](std::string_view k) { return engine::Input::GetKey(k); });
 }
 
 bool TouchInput::GetButtonDown(std::string_view name) {
   return AnyZone(name, [](const TouchZone& z) { return z.pressed(); }) ||
-         (S().keyboard && engine::Input::GetButtonDown(name));
+         KeyFallback(name, [](std::string_view k) { return engine::Input::GetKeyDown(k); });
 }
 
 bool TouchInput::GetButtonUp(std::string_view name) {
   return AnyZone(name, [](const TouchZone& z) { return z.released(); }) ||
-         (S().keyboard && engine::Input::GetButtonUp(name));
+         KeyFallback(name, [](std::string_view k) { return engine::Input::GetKeyUp(k); });
 }
 
 float TouchInput::GetAxis(std::string_view name) {
@@ -55,7 +70,9 @@ float TouchInput::GetAxis(std::string_view name) {
       if (s.verticalAxis == name) sum += s.axes().y;
     }
   }
-  if (sum == 0 && S().keyboard) return engine::Input::GetAxis(name);
+  // No fallback for the mouse's own axes either: dragging a stick with the
+  // mouse must not turn the camera too.
+  if (sum == 0 && S().keyboard && !IsMouse(name)) return engine::Input::GetAxis(name);
   return std::clamp(sum, -1.f, 1.f);
 }
 

@@ -20,6 +20,8 @@ class TouchInput {
   static float GetAxis(std::string_view name);
 
   // On by default, so a desktop player in the touch scheme still has keys.
+  // Keys only: the mouse is the finger, so neither a button's mouse binding
+  // ("Fire1" on Mouse 0) nor the "Mouse X" / "Mouse Y" motion falls through.
   static void SetKeyboardFallback(bool on);
   static bool keyboardFallback();
   // Fallback back on (tests).

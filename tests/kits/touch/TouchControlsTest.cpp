@@ -171,6 +171,24 @@ TEST_F(TouchControlsTest, KeyboardFallbackReadsTheRealKeys) {
   EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 1.f);
 }
 
+// The mouse is the finger: its button and motion reach the controls, never
+// the fallback ("Fire1" is bound to Mouse 0 as well as Left Ctrl).
+TEST_F(TouchControlsTest, KeyboardFallbackLeavesTheMouseToTheControls) {
+  TouchInput::SetKeyboardFallback(true);
+  Input::FeedMouseMove({640, 100}, {40, 30});
+  Input::FeedMouseButton(0, true);
+  Step();
+  EXPECT_TRUE(Input::GetButton("Fire1"));
+  EXPECT_FALSE(TouchInput::GetButton("Fire1"));
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse X"), 0.f);
+  Input::FeedMouseButton(0, false);
+  Input::FeedKey("Left Ctrl", true);
+  Step();
+  EXPECT_TRUE(TouchInput::GetButton("Fire1"));
+  EXPECT_TRUE(TouchInput::GetButtonDown("Fire1"));
+  Input::FeedKey("Left Ctrl", false);
+}
+
 TEST_F(TouchControlsTest, ZonesAreAddressedByNumberAndABadNumberIsSoft) {
   EXPECT_EQ(touch->zone(1), &touch->zones[1]);
   EXPECT_EQ(touch->zone(7), nullptr);
