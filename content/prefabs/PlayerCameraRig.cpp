@@ -15,6 +15,18 @@ namespace content {
 
 using namespace engine;
 
+namespace {
+// Normal framing: the look point above the hero's feet, the distance
+// behind it, and the slight downward look the rig starts with.
+constexpr vec3 kTargetOffset{0.f, 1.6f, 0.f};
+constexpr float kCameraDistance = 2.5f;
+constexpr float kStartPitch = 10.f;
+}  // namespace
+
+vec3 PlayerCameraRestPosition(const vec3& heroPosition, float yaw) {
+  return heroPosition + kTargetOffset + engine::Mathf::Euler(vec3(kStartPitch, yaw, 0.f)) * vec3(0, 0, -kCameraDistance);
+}
+
 PlayerCameraRig BuildPlayerCameraRig(Scene& s, const vec3& position, float yaw) {
   PlayerCameraRig rig;
   SceneObject& cam = s.CreateObject("Main Camera");
@@ -24,7 +36,7 @@ PlayerCameraRig BuildPlayerCameraRig(Scene& s, const vec3& position, float yaw) 
   // here, and a pitch above the horizon would read as 350 and clamp to the
   // steepest look down.
   cam.transform().SetPosition(position);
-  cam.transform().SetEulerAngles(vec3(10.f, yaw, 0.f));
+  cam.transform().SetEulerAngles(vec3(kStartPitch, yaw, 0.f));
   cam.AddComponent<render::Camera>().fieldOfView = 60.f;
 
   // Trigger pairs need a moving side; the kinematic body lets the camera's
@@ -38,8 +50,8 @@ PlayerCameraRig BuildPlayerCameraRig(Scene& s, const vec3& position, float yaw) 
 
   auto& follow = cam.AddComponent<PlayerCamera>();
   follow.lineOfSightMask = kCameraLineOfSightMask;
-  follow.cameraDistance = 2.5f;
-  follow.targetOffset = vec3(0.f, 1.6f, 0.f);
+  follow.cameraDistance = kCameraDistance;
+  follow.targetOffset = kTargetOffset;
   // Aiming: in close over the right shoulder, so the crosshair ray clears
   // the hero's own body.
   follow.ShotingCameraDistanc = 1.4f;

@@ -26,6 +26,11 @@ struct PlayerCameraRig {
   engine::SceneObject* waterOverlay = nullptr;  // inactive until in water
 };
 
+// Where the follow camera comes to rest behind a hero standing at
+// heroPosition facing yaw: a scene that starts the rig there shows the hero
+// from the first frame instead of gliding in from wherever it stood.
+engine::vec3 PlayerCameraRestPosition(const engine::vec3& heroPosition, float yaw);
+
 // Places the rig at position looking along yaw (degrees); the follow camera
 // finds the hero (tagged "Player") itself at start.
 PlayerCameraRig BuildPlayerCameraRig(engine::Scene& scene, const engine::vec3& position, float yaw = 0.f);

@@ -94,7 +94,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   const engine::Transform& start = city.heroStart->transform();
   gc.camera->transform().SetPosition(start.position() - start.forward() * 7.f + vec3(0, 3, 0));
   gc.camera->transform().SetEulerAngles(vec3(12, start.eulerAngles().y, 0));
-  PlayerCameraRig onFoot = BuildPlayerCameraRig(s, gc.camera->transform().position(), start.eulerAngles().y);
+  const float heading = start.eulerAngles().y;
+  PlayerCameraRig onFoot = BuildPlayerCameraRig(s, PlayerCameraRestPosition(start.position(), heading), heading);
   onFoot.camera->transform().SetParent(&gc.camera->transform());
   if (auto* carView = gc.camera->GetComponent<engine::render::Camera>()) carView->SetEnabled(false);
   if (kits::VehicleCamera* carFollow = gc.vehicleCamera.get()) carFollow->SetEnabled(false);
