@@ -53,6 +53,7 @@ void Engine::Frame(float realDelta) {
     scene.RunPhase(kPhaseFixedUpdate);
     scene.RunSystemsFixed(float(fixed));
     Time::inFixed_ = false;
+    for (auto& svc : services_) svc->AfterFixedStep();
   }
   time_ += dt;
   Time::time_ = float(time_);

@@ -19,6 +19,7 @@ class EngineService {
   virtual ~EngineService() = default;
   virtual int order() const { return 0; }
   virtual void BeginFrame() {}
+  virtual void AfterFixedStep() {}  // after each physics step and its callbacks
   virtual void BeforeGUI(Scene&) {}  // after LateUpdate: draw the world
   virtual void AfterGUI(Scene&) {}   // after OnGUI: draw the interface, present
   virtual void EndFrame() {}

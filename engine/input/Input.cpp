@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -26,10 +28,16 @@ struct DigitalAxis {
 struct ButtonState {
   std::vector<std::string> keys;
   bool held = false, pressed = false, released = false;
+  // Edges not yet seen by a physics step (see Input::EndFixedStep).
+  bool fixedPressed = false, fixedReleased = false;
 };
 
 struct State {
   NameSet held, pressed, released;
+  // A frame may run no physics step (60 frames a second against 50 steps),
+  // so the edges a step reads wait here until a step has run.
+  NameSet fixedPressed, fixedReleased;
+  bool fixedMousePressed[3] = {}, fixedMouseReleased[3] = {};
   std::vector<Edge> pendingKeys;
   bool mouseHeld[3] = {}, mousePressed[3] = {}, mouseReleased[3] = {};
   struct MouseEdge {
@@ -122,12 +130,18 @@ float FedAxis(const State& s, std::string_view name) {
 
 bool Input::GetKey(std::string_view key) { return ControlHeld(S(), key); }
 bool Input::GetKeyDown(std::string_view key) {
+  const State& s = S();
+  const bool fixed = Time::inFixedStep();
   int m = MouseIndex(key);
-  return m >= 0 ? S().mousePressed[m] : Has(S().pressed, key);
+  if (m >= 0) return fixed ? s.fixedMousePressed[m] : s.mousePressed[m];
+  return Has(fixed ? s.fixedPressed : s.pressed, key);
 }
 bool Input::GetKeyUp(std::string_view key) {
+  const State& s = S();
+  const bool fixed = Time::inFixedStep();
   int m = MouseIndex(key);
-  return m >= 0 ? S().mouseReleased[m] : Has(S().released, key);
+  if (m >= 0) return fixed ? s.fixedMouseReleased[m] : s.mouseReleased[m];
+  return Has(fixed ? s.fixedReleased : s.released, key);
 }
 
 bool Input::GetButton(std::string_view name) {
@@ -136,11 +150,21 @@ bool Input::GetButton(std::string_view name) {
 }
 bool Input::GetButtonDown(std::string_view name) {
   auto it = S().buttons.find(name);
-  return it != S().buttons.end() ? it->second.pressed : GetKeyDown(name);
+  if (it == S().buttons.end()) return GetKeyDown(name);
+  return Time::inFixedStep() ? it->second.fixedPressed : it->second.pressed;
 }
 bool Input::GetButtonUp(std::string_view name) {
   auto it = S().buttons.find(name);
-  return it != S().buttons.end() ? it->second.released : GetKeyUp(name);
+  if (it == S().buttons.end()) return GetKeyUp(name);
+  return Time::inFixedStep() ? it->second.fixedReleased : it->second.released;
+}
+
+void Input::EndFixedStep() {
+  State& s = S();
+  s.fixedPressed.clear();
+  s.fixedReleased.clear();
+  for (int b = 0; b < 3; ++b) s.fixedMousePressed[b] = s.fixedMouseReleased[b] = false;
+  for (auto& [name, b] : s.buttons) b.fixedPressed = b.fixedReleased = false;
 }
 
 float Input::GetAxisRaw(std::string_view name) {
@@ -267,6 +291,14 @@ void Input::BeginFrame(float dt) {
     b.pressed = held && !b.held;
     b.released = !held && b.held;
     b.held = held;
+    b.fixedPressed |= b.pressed;
+    b.fixedReleased |= b.released;
+  }
+  s.fixedPressed.insert(s.pressed.begin(), s.pressed.end());
+  s.fixedReleased.insert(s.released.begin(), s.released.end());
+  for (int b = 0; b < 3; ++b) {
+    s.fixedMousePressed[b] |= s.mousePressed[b];
+    s.fixedMouseReleased[b] |= s.mouseReleased[b];
   }
   for (auto& [name, a] : s.axes) a.value = Glide(a.value, DigitalTarget(s, a), a.settings, dt);
 }

@@ -7,9 +7,9 @@
 // input is indistinguishable from a player's.
 //
 // Presses fed between two frames take effect at the start of the next
-// frame: "pressed this frame" is then true for that whole frame, fixed
-// steps included, and false again on the frame after. docs/input.md lists
-// every name.
+// frame: "pressed this frame" is then true for that whole frame and false
+// again on the frame after. Physics steps read edges since the previous
+// step instead (see EndFixedStep). docs/input.md lists every name.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +68,12 @@ class Input {
   static bool IsButton(std::string_view name);
   static void SetAxisSettings(std::string_view axis, AxisSettings settings);
   static AxisSettings GetAxisSettings(std::string_view axis);
+
+  // After each physics step: the presses and releases it could read are
+  // spent. Inside a physics step the "down"/"up" reads answer whether the
+  // edge happened since the previous step, so a press on a frame that ran
+  // no step is seen by the next one, and only once.
+  static void EndFixedStep();
 
   // Start of a frame: apply what was fed since the last one, and glide the
   // smoothed axes by unscaledDeltaTime (they keep working while paused).

@@ -23,6 +23,7 @@ class InputService : public EngineService {
     for (auto& s : sources_) s->Poll(frameTime);
     Input::BeginFrame(Time::unscaledDeltaTime());
   }
+  void AfterFixedStep() override { Input::EndFixedStep(); }
 
   template <typename T>
   T& AddSource(std::unique_ptr<T> source) {

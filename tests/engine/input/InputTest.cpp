@@ -56,13 +56,24 @@ TEST_F(InputTest, TapBetweenFramesIsPressedOnOneFrameAndReleasedOnTheNext) {
   EXPECT_EQ(rec->frames, "pu.");
 }
 
-TEST_F(InputTest, PressedThisFrameHoldsForEveryFixedStepOfThatFrameOnly) {
+TEST_F(InputTest, APhysicsStepSeesEachPressOnceEvenOnFramesWithoutAStep) {
+  // A frame that runs several steps: only the first sees the press.
   PlayInput("0.1 down Space");
   Step(1, 0.1f);  // 5 fixed steps in the first frame
-  EXPECT_EQ(rec->fixedPresses, 5);
+  EXPECT_EQ(rec->fixedPresses, 1);
   Step(3, 0.1f);
-  EXPECT_EQ(rec->fixedPresses, 5);
+  EXPECT_EQ(rec->fixedPresses, 1);
   EXPECT_TRUE(Input::GetButton("Jump"));
+
+  // A press on a frame too short for a step waits for the next step.
+  Input::FeedKey("Space", false);
+  Step(1, 0.1f);
+  Input::FeedKey("Space", true);
+  Step(1, 0.005f);  // no physics step in this frame
+  EXPECT_EQ(rec->fixedPresses, 1);
+  EXPECT_EQ(rec->frames.back(), '.') << "the frame itself still reads its edges";
+  Step(1, 0.02f);  // the next step takes it, though that frame's own edges are gone
+  EXPECT_EQ(rec->fixedPresses, 2);
 }
 
 TEST_F(InputTest, VirtualButtonsFollowTheirKeys) {
