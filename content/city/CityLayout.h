@@ -107,7 +107,7 @@ struct VehicleSpawn {
   VehicleSpawnKind kind;
   glm::vec3 position{};
   float heading = 0;
-  int node = -1;  // the path node it starts on, for traffic
+  int node = -1;  // the path node it starts on, for traffic; the lane a parked car stands beside
 };
 
 struct PointOfInterest {

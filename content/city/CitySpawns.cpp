@@ -1,7 +1,11 @@
 // Where play begins: the hero on the sidewalk beside his house, a car parked
-// on the nearest lane for him, traffic spread over the loops, a car on show
-// in the showroom, and the named places a map or guide points to.
+// at the kerb of the nearest lane for him, traffic spread over the loops, a
+// car on show in the showroom, and the named places a map or guide points to.
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <glm/glm.hpp>
 
 #include "content/city/CityQueries.h"
 #include "content/city/CitySteps.h"
@@ -12,6 +16,49 @@ namespace {
 float HeadingAlong(const CityLayout& city, int node) {
   const PathNode& n = city.nodes[node];
   return HeadingOf(city.nodes[n.next].position - n.position);
+}
+
+// Distance on the ground plane from p to the nearest lane centre line.
+float LaneClearance(const CityLayout& city, const glm::vec3& p) {
+  float best = std::numeric_limits<float>::max();
+  for (const PathNode& n : city.nodes) {
+    const glm::vec2 a{n.position.x, n.position.z};
+    const glm::vec3& q = city.nodes[n.next].position;
+    const glm::vec2 ab = glm::vec2{q.x, q.z} - a, ap = glm::vec2{p.x, p.z} - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0 ? std::clamp(glm::dot(ap, ab) / len2, 0.f, 1.f) : 0.f;
+    best = std::min(best, glm::length(ap - ab * t));
+  }
+  return best;
+}
+
+// A parked car stands on the sidewalk's kerb side beside its lane, a full
+// lane's width from any lane's centre: on the lane itself the traffic
+// behind it would queue for good, since the AI does not overtake. It keeps
+// clear of the hero, the street furniture and the buildings; slid along the
+// kerb until a spot fits. The lane node itself only if no spot does.
+glm::vec3 KerbSpot(const CityLayout& city, int node) {
+  const CityTuning& t = city.tuning;
+  const PathNode& n = city.nodes[node];
+  glm::vec3 along = city.nodes[n.next].position - n.position;
+  along.y = 0;
+  if (glm::dot(along, along) < 1e-6f) return n.position;
+  along = glm::normalize(along);
+  const glm::vec3 across{along.z, 0, -along.x};
+  const float out = t.laneWidth * 0.5f + t.sidewalkWidth * 0.5f;
+  for (float slide : {0.f, 6.f, -6.f, 12.f, -12.f, 18.f, -18.f})
+    for (float side : {1.f, -1.f}) {
+      glm::vec3 p = n.position + across * (side * out) + along * slide;
+      p.y = t.sidewalkHeight;
+      if (!IsOnSidewalk(city, p) || IsOnRoad(city, p) || IsInBuilding(city, p)) continue;
+      if (LaneClearance(city, p) < t.laneWidth + 0.1f) continue;
+      if (std::hypot(p.x - city.heroStart.x, p.z - city.heroStart.z) < 4.f) continue;
+      bool clear = true;
+      for (const Prop& q : city.props)
+        if (std::hypot(p.x - q.position.x, p.z - q.position.z) < 3.f) clear = false;
+      if (clear) return p;
+    }
+  return n.position;
 }
 
 }  // namespace
@@ -28,7 +75,7 @@ void LaySpawns(CityLayout& city, CityRandom& rng) {
 
   std::vector<glm::vec3> taken;
   if (const int near = NearestRoadNode(city, city.heroStart); near >= 0) {
-    city.vehicles.push_back({VehicleSpawnKind::Parked, city.nodes[near].position, HeadingAlong(city, near), near});
+    city.vehicles.push_back({VehicleSpawnKind::Parked, KerbSpot(city, near), HeadingAlong(city, near), near});
     taken.push_back(city.nodes[near].position);
   }
   for (int tries = 0; static_cast<int>(city.vehicles.size()) <= t.startVehicles && tries < t.startVehicles * 50; ++tries) {

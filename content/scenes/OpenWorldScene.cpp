@@ -110,6 +110,7 @@ void BuildOpenWorldScene(engine::Scene& s) {
   traffic.maxPersons = 18;
   traffic.SetPathNodes(roads.nodes);
   UseKitTraffic(traffic);
+  traffic.personAreaMask = CityNavAreas::kPedestrianMask;  // the walkers' agents plan there
   control.AddComponent<kits::TrafficSpawner>().manager = traffic;
   control.AddComponent<FollowMainPlayer>().controller = gc;
   // The layout's start traffic is on the road from the first frame, so the

@@ -21,15 +21,13 @@ using engine::vec4;
 engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node) {
   static const vec4 kColours[] = {{0.85f, 0.15f, 0.15f, 1}, {0.15f, 0.4f, 0.85f, 1}, {0.95f, 0.8f, 0.2f, 1},
                                   {0.2f, 0.65f, 0.3f, 1},   {0.9f, 0.9f, 0.9f, 1},   {0.2f, 0.2f, 0.22f, 1}};
-  // Saloons and the odd sports car. The van and the truck stall from rest
-  // on the city's floor under the traffic AI (full throttle, no speed), so
-  // they stay out of traffic until the vehicle kit's heavy chassis pull away.
+  // Mostly saloons, the odd sports car, van and truck.
   static const kits::VehicleShape kShapes[] = {kits::VehicleShape::Sedan, kits::VehicleShape::Sedan,
-                                               kits::VehicleShape::Sedan, kits::VehicleShape::SportsCar,
-                                               kits::VehicleShape::Sedan};
+                                               kits::VehicleShape::Van,   kits::VehicleShape::SportsCar,
+                                               kits::VehicleShape::Sedan, kits::VehicleShape::Truck};
   kits::VehicleRecipe r;
   r.name = "Traffic Car";
-  r.shape = kShapes[engine::Random::Range(0, 5)];
+  r.shape = kShapes[engine::Random::Range(0, 6)];
   r.color = kColours[engine::Random::Range(0, 6)];
   r.position = node.transform().position();
   r.status = kits::VehicleStatus::AI;

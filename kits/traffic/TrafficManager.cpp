@@ -154,7 +154,7 @@ bool TrafficManager::FindPersonPoint(TrafficSpawnPoint& out) {
   const engine::vec3 centre = player->transform().position();
   for (int i = 0; i < spawnAttempts; ++i) {
     engine::vec3 p;
-    if (!nav.RandomPointAround(centre, maxSpawnDistance, p)) return false;  // no mesh at all
+    if (!nav.RandomPointAround(centre, maxSpawnDistance, p, personAreaMask)) return false;  // no mesh at all
     if (!Acceptable(p)) continue;
     out.node = nullptr;
     out.position = p;

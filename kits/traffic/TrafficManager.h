@@ -77,6 +77,10 @@ class TrafficManager : public engine::Component {
   float vehicleSpacing = 10.f;
   // Random tries per spawn before giving up until the next tick.
   int spawnAttempts = 8;
+  // Navigation areas people appear on (a mask of area bits; -1 every
+  // area). A walker whose agent plans on sidewalks only must not appear in
+  // the middle of a road, off its own mesh.
+  int personAreaMask = -1;
 
   TrafficBuilder spawnPerson;
   TrafficBuilder spawnVehicle;

@@ -2,9 +2,12 @@
 // network, nothing built where people walk, drive or swim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+
+#include <glm/glm.hpp>
 
 #include "content/city/CityGenerator.h"
 #include "content/city/CityQueries.h"
@@ -252,12 +255,43 @@ TEST_P(CityTest, PropsRampsAndVehiclesAreWhereTheyBelong) {
       continue;
     }
     ASSERT_GE(v.node, 0);
+    if (v.kind == VehicleSpawnKind::Parked) {
+      // At the kerb beside its lane, on the sidewalk, clear of the hero.
+      EXPECT_TRUE(IsOnSidewalk(c, v.position));
+      EXPECT_FALSE(IsOnRoad(c, v.position));
+      EXPECT_FALSE(IsInBuilding(c, v.position));
+      EXPECT_LT(std::hypot(v.position.x - c.nodes[v.node].position.x, v.position.z - c.nodes[v.node].position.z), 25.f);
+      EXPECT_GT(std::hypot(v.position.x - c.heroStart.x, v.position.z - c.heroStart.z), 3.f);
+      continue;
+    }
     EXPECT_EQ(v.position, c.nodes[v.node].position);
     EXPECT_TRUE(IsOnRoad(c, v.position));
     traffic += v.kind == VehicleSpawnKind::Traffic;
   }
   EXPECT_GE(traffic, 4);
   EXPECT_TRUE(c.bounds.Contains(c.heroStart));
+}
+
+// A car standing on a lane holds up the traffic behind it for good (the AI
+// does not overtake), so nothing parked or on show is within a lane's width
+// of any lane's centre line.
+TEST_P(CityTest, ParkedCarsStandClearOfTheLanes) {
+  const auto& c = city();
+  int parked = 0;
+  for (const auto& v : c.vehicles) {
+    if (v.kind == VehicleSpawnKind::Traffic) continue;
+    parked += v.kind == VehicleSpawnKind::Parked;
+    const glm::vec2 p{v.position.x, v.position.z};
+    for (const PathNode& n : c.nodes) {
+      const glm::vec2 a{n.position.x, n.position.z};
+      const glm::vec2 b{c.nodes[n.next].position.x, c.nodes[n.next].position.z};
+      const glm::vec2 ab = b - a;
+      const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
+      EXPECT_GE(glm::length(p - (a + ab * t)), c.tuning.laneWidth)
+          << "spawn at " << v.position.x << "," << v.position.z << " by the lane from node " << (&n - c.nodes.data());
+    }
+  }
+  EXPECT_GE(parked, 1);
 }
 
 TEST_P(CityTest, QueriesAgreeWithTheLayout) {
