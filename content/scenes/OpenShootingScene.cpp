@@ -2,13 +2,17 @@
 // stand, hands out its bullets and time, and raises its group of targets.
 #include <string>
 
+#include "content/prefabs/PlayerCameraRig.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/ScenePieces.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
+#include "kits/vehicles/VehicleCamera.h"
 
 namespace content {
 namespace {
@@ -31,6 +35,9 @@ constexpr ShootingLevel kLevels[kShootingLevels] = {
     {{30, 0, 0}, -90, 9, 22, 45, 30},   {{0, 0, -30}, 0, 10, 24, 45, 35},
 };
 constexpr float kYard = 90;
+// Where the hero's follow camera starts behind the stand, before the
+// controller turns the rig to the level's heading.
+constexpr vec3 kBehindStand{0, 3, -7};
 
 }  // namespace
 
@@ -73,6 +80,19 @@ void BuildOpenShootingScene(engine::Scene& s) {
     h.shootObject.push_back(group);
     h.shootObjectPos.push_back(Marker(s, "Targets Position", l.stand + vec3(0, 0, l.range)));
   }
+
+  // On foot the hero's own follow camera has the view, under the gameplay
+  // camera rig so the set-up wakes it and its turn to the level's heading
+  // swings it round the stand to stay behind the shooter. The car camera
+  // has nothing to follow here and stays off.
+  const int level = GlobalConstant::currentLevel;
+  const vec3 stand = kLevels[level >= 0 && level < kShootingLevels ? level : 0].stand;
+  gc.camera->transform().SetPosition(stand);
+  gc.camera->transform().SetEulerAngles(vec3(0));
+  PlayerCameraRig onFoot = BuildPlayerCameraRig(s, stand + kBehindStand, 0.f);
+  onFoot.camera->transform().SetParent(&gc.camera->transform());
+  if (auto* carView = gc.camera->GetComponent<engine::render::Camera>()) carView->SetEnabled(false);
+  if (kits::VehicleCamera* carFollow = gc.vehicleCamera.get()) carFollow->SetEnabled(false);
 }
 
 }  // namespace content

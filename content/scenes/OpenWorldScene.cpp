@@ -23,6 +23,8 @@ namespace content {
 namespace {
 
 using engine::vec3;
+// How far behind the hero the follow camera starts (metres).
+constexpr float kCameraStartBehind = 1.5f;
 
 uint64_t g_seed = kDefaultCitySeed;
 
@@ -91,8 +93,12 @@ void BuildOpenWorldScene(engine::Scene& s) {
   // On foot the hero's own follow camera has the view; it sits under the
   // gameplay camera rig so the set-up wakes it with the rig. The car camera
   // waits, switched off, for the hero to take a vehicle.
+  // The hero starts with his back to the house front, so the camera starts
+  // close behind him: from further back it would begin inside the house and
+  // its slow position smoothing keeps it there, staring at the wall, for
+  // seconds. From here it only eases out to where the line of sight allows.
   const engine::Transform& start = city.heroStart->transform();
-  gc.camera->transform().SetPosition(start.position() - start.forward() * 7.f + vec3(0, 3, 0));
+  gc.camera->transform().SetPosition(start.position() - start.forward() * kCameraStartBehind + vec3(0, 3, 0));
   gc.camera->transform().SetEulerAngles(vec3(12, start.eulerAngles().y, 0));
   const float heading = start.eulerAngles().y;
   PlayerCameraRig onFoot = BuildPlayerCameraRig(s, PlayerCameraRestPosition(start.position(), heading), heading);
