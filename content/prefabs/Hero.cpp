@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "game/player/HealthController.h"
 #include "engine/render/MeshRenderer.h"
-#include "content/sound/SoundLibrary.h"
+#include "content/sound/SharedClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -36,16 +36,6 @@ namespace {
 
 using namespace engine;
 using render::Mesh;
-
-AudioClipPtr HeroClip(const std::string& name) {
-  static std::map<std::string, AudioClipPtr> made;
-  auto& slot = made[name];
-  if (!slot) {
-    SoundClip c = MakeClip(name);
-    slot = AudioClip::FromFloat(name, std::move(c.samples), c.channels, c.sampleRate);
-  }
-  return slot;
-}
 
 // A drawn piece placed in its parent's frame (the limbs hang off pivots
 // that turn, so every offset is local).
@@ -102,7 +92,7 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   r.layer = kHeroLayer;
   r.withModel = false;
   r.controller = HeroAnimatorController();
-  r.footsteps = {{HeroClip("Footstep")}, {HeroClip("FootstepWater")}};
+  r.footsteps = {{SharedClip("Footstep")}, {SharedClip("FootstepWater")}};
   kits::ThirdPersonCharacter& motor = kits::BuildCharacter(s, r);
   SceneObject& hero = motor.object();
   Transform& root = hero.transform();
@@ -206,7 +196,7 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
 
   auto& swim = s.CreateObject("Swimming Sound", &root);
   auto& swimSource = swim.AddComponent<AudioSource>();
-  swimSource.clip = HeroClip("FootstepWater");
+  swimSource.clip = SharedClip("FootstepWater");
   swimSource.loop = true;
   swim.SetActive(false);
   control.swimingSoundSource = swim;
@@ -221,8 +211,8 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   kickSphere.SetEnabled(false);
   auto& fight = hero.AddComponent<FightController>();
   fight.KickCollider = kickSphere;
-  fight.punchSound = {HeroClip("S_playerHitSound")};
-  fight.kickSound = {HeroClip("S_playerHitSound"), HeroClip("Footstep")};
+  fight.punchSound = {SharedClip("S_playerHitSound")};
+  fight.kickSound = {SharedClip("S_playerHitSound"), SharedClip("Footstep")};
 
   // The volume water, health bags and money are felt by; a little larger
   // than the body so a pool's surface reaches it before the feet sink.

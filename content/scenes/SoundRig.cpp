@@ -1,8 +1,8 @@
 #include "content/scenes/SoundRig.h"
 
-#include <map>
 #include <string>
 
+#include "content/sound/SharedClips.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -16,16 +16,7 @@ using engine::AudioClip;
 using engine::AudioClipPtr;
 using engine::AudioSource;
 
-// Synthesis takes a while; every scene of the run shares one copy of a clip.
-AudioClipPtr Clip(const std::string& name) {
-  static std::map<std::string, AudioClipPtr> made;
-  auto& slot = made[name];
-  if (!slot) {
-    SoundClip c = MakeClip(name);
-    slot = AudioClip::FromFloat(name, std::move(c.samples), c.channels, c.sampleRate);
-  }
-  return slot;
-}
+AudioClipPtr Clip(const std::string& name) { return SharedClip(name); }
 
 AudioSource& Source(engine::SceneObject& parent, const char* name, bool loop, float volume) {
   auto& src = parent.scene().CreateObject(name, &parent.transform()).AddComponent<AudioSource>();

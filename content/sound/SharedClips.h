@@ -1,0 +1,12 @@
+#pragma once
+// A synthesized clip as the audio layer plays it. Synthesis takes a while,
+// so every scene of a run shares one copy of each clip.
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace content {
+
+engine::AudioClipPtr SharedClip(const std::string& name);
+
+}  // namespace content
