@@ -47,6 +47,7 @@ void Engine::Frame(float realDelta) {
     fixedAccumulator_ -= fixed;
     fixedTime_ += fixed;
     Time::inFixed_ = true;
+    Time::fixedSteps_++;
     Time::fixedTime_ = float(fixedTime_);
     Time::time_ = float(fixedTime_);
     Time::delta_ = float(fixed);

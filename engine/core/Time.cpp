@@ -9,6 +9,7 @@ void Time::Reset() {
   scale_ = 1;
   realtime_ = 0;
   frame_ = 0;
+  fixedSteps_ = 0;
   inFixed_ = false;
 }
 

@@ -24,6 +24,8 @@ class Time {
   // not snowball into dozens of catch-up physics steps.
   static float maximumDeltaTime() { return maxDelta_; }
   static bool inFixedStep() { return inFixed_; }
+  // Physics steps started so far; inside a step, the number of that step.
+  static uint64_t fixedStepCount() { return fixedSteps_; }
 
   static void Reset();
 
@@ -32,7 +34,7 @@ class Time {
   static inline float delta_ = 0, unscaledDelta_ = 0, fixedDelta_ = 0.02f;
   static inline float time_ = 0, fixedTime_ = 0, scale_ = 1, maxDelta_ = 1.0f / 3.0f;
   static inline double realtime_ = 0;
-  static inline uint64_t frame_ = 0;
+  static inline uint64_t frame_ = 0, fixedSteps_ = 0;
   static inline bool inFixed_ = false;
 };
 

@@ -19,7 +19,10 @@ void TouchController::OnDisable() {
   // A controller switched off lets go: nothing stays held behind the player's back.
   capture_ = Capture::None;
   captured_ = -1;
-  for (auto& z : zones) z.held_ = z.pressed_ = z.released_ = false;
+  for (auto& z : zones) {
+    z.held_ = z.pressed_ = z.released_ = false;
+    z.pressStep_ = z.releaseStep_ = TouchZone::kNoStep;
+  }
   for (auto& s : sticks) {
     s.held_ = false;
     s.axes_ = s.knobOffset_ = vec2(0.f);
@@ -79,6 +82,7 @@ void TouchController::Refresh() {
     z.pressed_ = held && !z.held_;
     z.released_ = !held && z.held_;
     z.held_ = held;
+    z.MarkEdges();
   }
   for (int i = 0; i < int(sticks.size()); ++i) {
     TouchStick& s = sticks[size_t(i)];

@@ -209,3 +209,28 @@ TEST_F(TouchControlsTest, ADisabledControllerLetsGoAndIsNotListed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the presses a physics step sees, the way the player control reads
+// its touch buttons.
+struct StepReader : engine::Component {
+  int presses = 0;
+  void FixedUpdate() override { presses += TouchInput::GetButtonDown("Jump"); }
+};
+
+TEST_F(TouchControlsTest, APhysicsStepSeesEachTapOnceEvenOnFramesWithoutAStep) {
+  auto& reader = scene().CreateObject("reader").AddComponent<StepReader>();
+  Step(1, 0.02f);  // the reader starts; exactly one step, nothing left over
+  Press({1150, 650});
+  Step(1, 0.005f);  // a frame too short for a physics step
+  EXPECT_TRUE(TouchInput::GetButtonDown("Jump")) << "the frame itself reads its press";
+  EXPECT_EQ(reader.presses, 0);
+  Step(1, 0.1f);  // five steps: the first one takes the tap
+  EXPECT_EQ(reader.presses, 1);
+  Release();
+  Step(2, 0.02f);
+  EXPECT_EQ(reader.presses, 1);
+}
+
+}  // namespace
