@@ -1,6 +1,7 @@
 #include "tests/support/SceneFixture.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "kits/touch/TouchInput.h"
@@ -41,6 +42,14 @@ engine::Scene& SceneFixture::LoadScene(const std::function<void(engine::Scene&)>
   engine_->scenes().Register(name, -1, build);
   engine_->scenes().LoadNow(name);
   return engine_->scene();
+}
+
+engine::BoxCollider& SceneFixture::Box(engine::Scene& s, const char* name, engine::vec3 pos, engine::vec3 size) {
+  auto& o = s.CreateObject(name);
+  o.transform().SetPosition(pos);
+  auto& b = o.AddComponent<engine::BoxCollider>();
+  b.size = size;
+  return b;
 }
 
 void SceneFixture::Step(int frames, float dt) {

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace testing_support {
 
@@ -29,6 +30,9 @@ class SceneFixture : public ::testing::Test {
   // the next frame on, exactly as a player's presses; a bad script fails
   // the test.
   void PlayInput(std::string_view script);
+
+  // A static box collider centred at pos.
+  static engine::BoxCollider& Box(engine::Scene& s, const char* name, engine::vec3 pos, engine::vec3 size);
 
   engine::Engine& engine() { return *engine_; }
   engine::Scene& scene() { return engine_->scene(); }

@@ -24,15 +24,6 @@ using engine::vec3;
 // ground, with whatever the test places around him.
 class HeroHealthTest : public testing_support::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    engine::Physics::Reset();
-  }
-  void TearDown() override {
-    SceneFixture::TearDown();
-    engine::Physics::Reset();
-  }
-
   void Build(const std::function<void(engine::Scene&)>& extra = {}) {
     LoadScene([&](engine::Scene& s) {
       auto& ground = s.CreateObject("ground");

@@ -21,15 +21,6 @@ namespace {
 
 class PlayerCameraRigTest : public testing_support::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    Physics::Reset();
-  }
-  void TearDown() override {
-    SceneFixture::TearDown();
-    Physics::Reset();
-  }
-
   static SceneObject& Volume(Scene& s, const char* tag, vec3 pos) {
     SceneObject& o = s.CreateObject(std::string(tag) + " volume");
     o.SetTag(tag);

@@ -40,15 +40,6 @@ struct PlayerControlStandIn : engine::Component {};
 
 class HeroStandInFixture : public testing_support::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    engine::Physics::Reset();
-  }
-  void TearDown() override {
-    SceneFixture::TearDown();
-    engine::Physics::Reset();
-  }
-
   // A static trigger box with its floor at y = 0.
   static engine::SceneObject& Volume(engine::Scene& s, const std::string& tag, vec3 centre,
                                      vec3 size = vec3(4, 2, 4)) {

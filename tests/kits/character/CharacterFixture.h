@@ -39,15 +39,6 @@ struct Driver : engine::Component {
 
 class CharacterFixture : public testing_support::SceneFixture {
  protected:
-
-  static engine::BoxCollider& Box(engine::Scene& s, const char* name, engine::vec3 pos, engine::vec3 size) {
-    auto& o = s.CreateObject(name);
-    o.transform().SetPosition(pos);
-    auto& b = o.AddComponent<engine::BoxCollider>();
-    b.size = size;
-    return b;
-  }
-
   // Ground with its top at y = 0, and the walker standing on it at the
   // origin facing +z. extra builds more of the scene.
   void Build(kits::CharacterRecipe recipe = {}, const std::function<void(engine::Scene&)>& extra = {}) {

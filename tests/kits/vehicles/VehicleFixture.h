@@ -18,13 +18,6 @@ namespace vehicles_test {
 class VehicleFixture : public testing_support::SceneFixture {
  protected:
   // The ground's top is at y = 0.
-  static engine::BoxCollider& Box(engine::Scene& s, const char* name, engine::vec3 pos, engine::vec3 size) {
-    auto& o = s.CreateObject(name);
-    o.transform().SetPosition(pos);
-    auto& b = o.AddComponent<engine::BoxCollider>();
-    b.size = size;
-    return b;
-  }
   // 800 m square in 100 m tiles: ray casts against one huge box lose
   // precision (the wheels would read a bumpy road).
   static void Ground(engine::Scene& s) {
