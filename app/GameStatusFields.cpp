@@ -47,6 +47,14 @@ void AddGameStatusFields() {
       if (c == ' ') c = '_';
     return state.empty() ? "-" : state;
   });
+  // How the level stands: game over is checked first, as the HUD checks it.
+  StatusLine::AddField("end", []() -> std::string {
+    if (GlobalConstant::isGameOver) return "over";
+    if (GlobalConstant::isGameSuccess) return "success";
+    return "-";
+  });
+  StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
+  StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
 }
 
 }  // namespace app
