@@ -67,6 +67,7 @@ class NavWorld : public SceneSystem {
   void Plan(NavAgent& agent);
   void Steer(NavAgent& agent);
   void Collect(NavAgent& agent, float dt);
+  void Follow(NavAgent& agent);
   int FilterFor(int areaMask);
 
   Scene& scene_;

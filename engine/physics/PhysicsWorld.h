@@ -17,6 +17,7 @@ namespace engine {
 class Scene;
 class Collider;
 class RigidBody;
+class Joint;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -47,6 +48,9 @@ class PhysicsWorld : public SceneSystem {
   void AddBody(RigidBody& b);
   void RemoveBody(RigidBody& b);
   void ApplyBodySettings(RigidBody& b);
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
+  bool JointActing(const Joint& j) const;
 
   struct Impl;
 
