@@ -8,6 +8,8 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "engine/anim/Animator.h"
+#include "game/npc/AICharacterControl.h"
+#include "game/npc/PoliceDispatch.h"
 
 namespace app {
 namespace {
@@ -55,6 +57,17 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
+  // The city's people, alive and died so far, and the officers after the hero.
+  StatusLine::AddField("people", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc) return "-";
+    return std::to_string(AICharacterControl::Alive(gc->scene())) + "/" +
+           std::to_string(AICharacterControl::Deaths(gc->scene()));
+  });
+  StatusLine::AddField("police", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    return gc ? std::to_string(PoliceHunting(gc->scene())) : "-";
+  });
 }
 
 }  // namespace app

@@ -2,6 +2,9 @@
 // its own place and heading and arms its own finish point.
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/CityPeople.h"
+#include "game/core/GlobalConstant.h"
+#include "game/npc/PoliceDispatch.h"
 #include "content/scenes/ScenePieces.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -67,6 +70,15 @@ void BuildChasingScene(engine::Scene& s) {
     finish.SetActive(false);
     h.finisedPoint.push_back(finish);
   }
+
+  // The level's police cars take up the chase from behind the player's car.
+  auto& police = s.CreateObject("Police").AddComponent<PoliceDispatch>();
+  const int level = GlobalConstant::currentLevel;
+  police.standingCars = level >= 0 && level < kChaseLevels ? kLevels[level].police : 0;
+  police.alarmCars = 0;
+  police.spawnCar = [](engine::Scene& scene, const vec3& at, const engine::quat& facing) {
+    return &MakePoliceCar(scene, at, facing);
+  };
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/city/RoadNetworkBuilder.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
+#include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
@@ -116,6 +117,9 @@ void BuildOpenWorldScene(engine::Scene& s) {
   traffic.maxPersons = 18;
   traffic.SetPathNodes(roads.nodes);
   UseKitTraffic(traffic);
+  // The city's people have roles; the police come after alarms.
+  UseCityPeople(traffic);
+  AddAlarmPolice(control, traffic);
   traffic.personAreaMask = CityNavAreas::kPedestrianMask;  // the walkers' agents plan there
   control.AddComponent<kits::TrafficSpawner>().manager = traffic;
   control.AddComponent<FollowMainPlayer>().controller = gc;
@@ -129,11 +133,13 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.AIControl = control;
 
   PlaceStartVehicles(s, city, h);
+  PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the
   // selected one.
   for (int i = 0; i < CharacterLookCount(); ++i) {
     auto& hero = BuildCharacter(s, i);
+    AddPoliceWatcher(hero);
     hero.SetActive(false);
     gc.player.push_back(hero);
   }
