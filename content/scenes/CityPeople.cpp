@@ -113,7 +113,7 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
   // A bystander who stands his ground a few steps ahead of the hero: the
   // first person a new player can walk up to and punch. His agent is off,
   // so he never sets out for the one point a bystander walks to.
-  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start + ahead * 0.75f, yaw + 180.f, under);
+  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start + ahead * 0.75f - right * 1.5f, yaw + 180.f, under);
   if (auto* agent = bystander.GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
   // An officer on the beat across the pavement: gunfire in the first
   // street brings him.
