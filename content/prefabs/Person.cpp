@@ -186,9 +186,11 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   // wider than the walking capsule so a jab that stops at the skin lands.
   auto& reach = person.AddComponent<CapsuleCollider>();
   reach.isTrigger = true;
-  reach.height = cr.height;
+  // It stops short of the soles: a trigger resting on the pavement would
+  // report a stay with it every step, for every person of the city.
+  reach.height = cr.height - 0.1f;
   reach.radius = cr.radius + 0.15f;
-  reach.center = vec3(0, cr.height * 0.5f, 0);
+  reach.center = vec3(0, cr.height * 0.5f + 0.05f, 0);
 
   person.AddComponent<StatusInGame>();
 

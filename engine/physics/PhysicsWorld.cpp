@@ -133,6 +133,8 @@ struct PhysicsWorld::Impl {
     bool inWorld = false;
   };
   std::vector<JointEntry> joints;
+  // Bodies joined, left, were rebuilt or switched kinematic: joints look again.
+  bool jointsDirty = true;
   std::vector<std::pair<int, BodyEntry*>> moved;  // per step, kept for its storage
 
   // --- membership -------------------------------------------------------
@@ -166,6 +168,7 @@ struct PhysicsWorld::Impl {
   }
 
   void DestroyEntry(BodyEntry* e) {
+    jointsDirty = true;
     if (e->body) DropJointsOf(e->body.get());
     if (e->inWorld) {
       WakeAround(*e->body);
@@ -228,6 +231,7 @@ struct PhysicsWorld::Impl {
 
   void Build(BodyEntry& e) {
     e.dirty = false;
+    jointsDirty = true;
     if (e.inWorld) {
       WakeAround(*e.body);
       world.removeRigidBody(e.body.get());
@@ -331,6 +335,7 @@ struct PhysicsWorld::Impl {
     btRigidBody& b = *e.body;
     if (rb.isKinematic != e.kinematic) {
       e.kinematic = rb.isKinematic;
+      jointsDirty = true;
       if (readd && e.inWorld) world.removeRigidBody(&b);
       int flags = b.getCollisionFlags();
       if (rb.isKinematic) {
@@ -475,7 +480,8 @@ struct PhysicsWorld::Impl {
       if (e.rb) e.body->activate(true);
       world.updateSingleAabb(e.body.get());
     }
-    if (!joints.empty()) SyncJoints();
+    if (jointsDirty && !joints.empty()) SyncJoints();
+    jointsDirty = false;
   }
 
   void Step(float dt) {
@@ -616,8 +622,9 @@ struct PhysicsWorld::Impl {
         for (ContactPoint& cp : col.contacts) cp.normal = -cp.normal;
     }
     std::vector<Ref<Component>> targets;
-    for (auto& c : self->object().components()) targets.emplace_back(c.get());
     RigidBody* rb = BodyOf(*self);
+    targets.reserve(self->object().components().size() + (rb ? rb->object().components().size() : 0));
+    for (auto& c : self->object().components()) targets.emplace_back(c.get());
     if (rb && &rb->object() != &self->object())
       for (auto& c : rb->object().components()) targets.emplace_back(c.get());
     Ref<Collider> otherRef(other);
@@ -822,6 +829,7 @@ void PhysicsWorld::AddJoint(Joint& j) {
   Impl::JointEntry e;
   e.joint = &j;
   impl_->joints.push_back(std::move(e));
+  impl_->jointsDirty = true;
 }
 
 void PhysicsWorld::RemoveJoint(Joint& j) {

@@ -453,20 +453,36 @@ void AICharacterControl::DisableRagdoll(bool active) {
 
 void AICharacterControl::MuckAbout() {
   if (!agent || !agent->isActiveAndEnabled()) return;
-  engine::NavMeshHit hit;
-  randomDirection = engine::Random::InsideUnitSphere() * 200.f + transform().position();
+  vec3 to;
   // No point found: keep walking where it was going rather than head for
   // the world's origin.
-  if (!scene().System<engine::NavWorld>().SamplePosition(randomDirection, 200.f, agent->areaMask, hit)) return;
-  agent->SetDestination(hit.position);
+  if (!FindNavmeshPoint(200.f, to)) return;
+  agent->SetDestination(to);
+}
+
+bool AICharacterControl::FindNavmeshPoint(float radius, vec3& out) {
+  randomDirection = engine::Random::InsideUnitSphere() * radius + transform().position();
+  // The floor is walked at the person's own height: the point's height is
+  // taken from there, and the nearest floor is looked for in growing
+  // boxes, so a draw near a pavement costs a few polygons, not every
+  // polygon of a 400 m box.
+  vec3 probe = randomDirection;
+  probe.y = transform().position().y;
+  const int mask = agent ? agent->areaMask : 1;
+  engine::NavWorld& nav = scene().System<engine::NavWorld>();
+  engine::NavMeshHit hit;
+  for (float reach = std::min(8.f, radius);; reach = std::min(reach * 4.f, radius)) {
+    if (nav.SamplePosition(probe, reach, mask, hit)) {
+      out = hit.position;
+      return true;
+    }
+    if (reach >= radius) return false;
+  }
 }
 
 vec3 AICharacterControl::RandomNavmeshLocation(float radius) {
-  randomDirection = engine::Random::InsideUnitSphere() * radius + transform().position();
-  const int mask = agent ? agent->areaMask : 1;
-  engine::NavMeshHit hit;
-  if (scene().System<engine::NavWorld>().SamplePosition(randomDirection, radius, mask, hit)) return hit.position;
-  return vec3(0.f);
+  vec3 to;
+  return FindNavmeshPoint(radius, to) ? to : vec3(0.f);
 }
 
 void AICharacterControl::HandsUpPlay() {

@@ -112,6 +112,7 @@ class AICharacterControl : public engine::Component {
   void TurnToPlayer(float factor);
   void AimWeapon();
   bool TakeBlow(engine::Collider& limb);
+  bool FindNavmeshPoint(float radius, engine::vec3& out);
 
   static inline const engine::Scene* deathsScene_ = nullptr;
   static inline int deaths_ = 0;
