@@ -106,6 +106,10 @@ Limb MakeLimb(Scene& s, SceneObject& pivot, const char* name, vec3 boneAt, vec3 
   body.mass = mass;
   body.isKinematic = true;
   body.angularDrag = 0.8f;  // limbs settle instead of flapping on
+  // Joints at their limits keep a resting doll twitching at a few tenths
+  // of a radian a second: that is rest for a limb. A doll still falling or
+  // tumbling is well above it for the two seconds sleep needs.
+  body.sleepThreshold = 1.f;
   body.drag = 0.1f;
   return {&pivot, &bone, &body};
 }

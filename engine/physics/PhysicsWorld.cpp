@@ -305,6 +305,7 @@ struct PhysicsWorld::Impl {
       }
       e.mass = -1.f;
       e.drag = e.angularDrag = -1.f;
+      e.sleepThreshold = -1.f;
       e.constraints = ~0u;
       e.kinematic = !rb.isKinematic;  // forces the flags below
       ApplySettings(e, false);
@@ -355,6 +356,10 @@ struct PhysicsWorld::Impl {
       e.useGravity = !rb.useGravity;  // gravity is cleared by a mass change
     }
     if (rb.mass != e.mass) ApplyMass(e);
+    if (rb.sleepThreshold != e.sleepThreshold) {
+      e.sleepThreshold = rb.sleepThreshold;
+      b.setSleepingThresholds(rb.sleepThreshold, rb.sleepThreshold);
+    }
     if (rb.drag != e.drag || rb.angularDrag != e.angularDrag) {
       e.drag = rb.drag;
       e.angularDrag = rb.angularDrag;

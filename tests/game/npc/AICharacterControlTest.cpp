@@ -165,7 +165,11 @@ TEST_F(AICharacterControlTest, DeathRunsOnceWithRagDollMoneyBagAndRemoval) {
   float highest = 0;
   for (engine::RigidBody* rb : limbs) highest = std::max(highest, rb->transform().position().y);
   EXPECT_LT(highest, 0.6f) << "fallen to the ground";
-  StepSeconds(6.5f);
+  StepSeconds(4.f);
+  int asleep = 0;
+  for (engine::RigidBody* rb : limbs) asleep += rb->IsSleeping();
+  EXPECT_EQ(asleep, int(limbs.size())) << "settled and asleep";
+  StepSeconds(2.5f);
   EXPECT_FALSE(body) << "gone 10 s after death";
 }
 
