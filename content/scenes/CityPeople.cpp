@@ -7,6 +7,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "game/npc/NavmeshController.h"
+#include "kits/character/CharacterRecipe.h"
+#include "kits/character/ThirdPersonCharacter.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,6 +58,34 @@ engine::SceneObject& Person(engine::Scene& s, CharacterAction role, const char* 
   r.yaw = yaw;
   r.shirt = RandomShirt();
   return BuildPerson(s, r);
+}
+
+// A figure in the background of the park: it only strolls, carried along
+// the mesh by its agent, and, struck, goes for the hero. No hit points, no
+// role: the city's crowd proper is the Person recipe.
+engine::SceneObject& BackgroundWalker(engine::Scene& s, vec3 at, engine::Transform* parent) {
+  kits::CharacterRecipe r;
+  r.name = "Park Stroller";
+  r.tag = "Pedestrian";
+  r.layer = kPersonLayer;
+  r.parent = parent;
+  r.shirtColor = RandomShirt();
+  r.controller = PersonAnimatorController();
+  kits::ThirdPersonCharacter& motor = kits::BuildCharacter(s, r);
+  engine::SceneObject& w = motor.object();
+  w.transform().SetPosition(at);
+  auto& reach = w.AddComponent<engine::CapsuleCollider>();
+  reach.isTrigger = true;
+  reach.height = 1.7f;
+  reach.radius = 0.45f;
+  reach.center = vec3(0, 0.95f, 0);
+  auto& agent = w.AddComponent<engine::NavAgent>();
+  agent.speed = 1.4f;
+  agent.radius = r.radius;
+  agent.areaMask = CityNavAreas::kPedestrianMask;
+  agent.stoppingDistance = 0.5f;
+  w.AddComponent<NavmeshController>();
+  return w;
 }
 
 }  // namespace
@@ -122,6 +154,9 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
   for (int i = 0; i < 3; ++i)
     Person(s, CharacterAction::Runner, "Pedestrian", start + ahead * 1.2f - right * (4.f + 3.f * float(i)),
            engine::Random::Range(0.f, 360.f), under);
+
+  for (int i = 0; i < 2; ++i)
+    BackgroundWalker(s, start + ahead * 1.2f + right * (10.f + 4.f * float(i)), under);
 
   // Two officers guard the gun shop's door; walking or driving up to it
   // wakes them.
