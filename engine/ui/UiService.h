@@ -7,6 +7,7 @@
 //   AfterGUI   closes the ImGui frame and, when the renderer has said a GL
 //              context is current, draws it with ImGui's OpenGL3 back end.
 // Without a renderer (headless, tests) everything but the GL draw runs.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -49,6 +50,14 @@ class UiService : public EngineService {
   // Vertices the immediate-mode pass (ui::Gui) produced in the last frame:
   // 0 when nothing called Gui, so tests can tell "drew nothing".
   int guiVertices() const;
+
+  // A full-screen overlay drawn outside the canvases (the sponsored break)
+  // that must own the pointer while it shows: while the query says true, no
+  // canvas element is pressed, dragged, scrolled or clicked, and
+  // pointerOverElement() is true so touch zones and cameras leave the
+  // pointer alone too. A press begun before the overlay never clicks.
+  void SetModalOverlay(std::function<bool()> showing);
+  bool modalOverlayShowing() const;
 
   static UiService* Current();
 
