@@ -9,9 +9,15 @@
 // Without a renderer (headless, tests) everything but the GL draw runs.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UiTypes.h"
+
+namespace engine::render {
+class Texture;
+}
 
 namespace engine::ui {
 
@@ -58,6 +64,20 @@ class UiService : public EngineService {
   // pointer alone too. A press begun before the overlay never clicks.
   void SetModalOverlay(std::function<bool()> showing);
   bool modalOverlayShowing() const;
+  // The screen point a click on the named button lands on: the centre of
+  // the visible, interactable Button on an object of that name that the
+  // pointer would reach there (nothing on top of it), as of the last
+  // layout. Input scripts click through it.
+  std::optional<vec2> ButtonPoint(const std::string& name) const;
+
+  // The seam that turns a picture made in code into a texture the back end
+  // can draw: the renderer installs it with its context and removes it
+  // (null) before the context goes.
+  using SpriteUploader = std::function<TextureId(const std::shared_ptr<render::Texture>&)>;
+  void SetSpriteUploader(SpriteUploader uploader);
+  // The drawable texture for a sprite this frame; 0 when no frame is being
+  // drawn or no renderer is there (the image then shows its colour).
+  static TextureId SpriteTexture(const std::shared_ptr<render::Texture>& sprite);
 
   static UiService* Current();
 
