@@ -12,6 +12,7 @@ namespace {
 using engine::vec2;
 using engine::vec4;
 using Shade = std::function<vec4(vec2 p)>;  // p in -1..1, y up; alpha 0 is clear
+// Row 0 of the texture is the top of the picture, as the interface draws it.
 
 // Each picture is a small shading function sampled four times a pixel, so
 // edges are smooth at any size the interface draws them.
@@ -22,7 +23,7 @@ std::shared_ptr<engine::render::Texture> Paint(int size, const Shade& shade) {
       vec4 sum(0);
       for (int s = 0; s < 4; ++s) {
         const vec2 p((float(x) + 0.25f + 0.5f * float(s % 2)) / float(size) * 2 - 1,
-                     (float(y) + 0.25f + 0.5f * float(s / 2)) / float(size) * 2 - 1);
+                     1 - (float(y) + 0.25f + 0.5f * float(s / 2)) / float(size) * 2);
         vec4 c = shade(p);
         sum += vec4(engine::vec3(c) * c.a, c.a);
       }

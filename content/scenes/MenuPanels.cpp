@@ -331,6 +331,9 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   // --- the store -----------------------------------------------------------
   ObjectSelection& store = BuildStore(s, canvas, stage);
   menu.storePannel = store.object();
+  // The store shows its own balance where the purse stands.
+  store.hideWhileOpen.emplace_back(purse);
+  store.hideWhileOpen.emplace_back(getCoins.object());
   b.MenuButton(store.object(), "BtnStoreback", {0, 1}, {80, -40}, {130, 48}, "BACK");
 
   // --- questions on top of everything -------------------------------------

@@ -33,8 +33,8 @@ using Store = ObjectSelection;
 struct StoreLayout {
   // Where the previews stand, in front of the menu camera on the right of
   // the screen (the panel covers the left).
-  vec3 stagePosition{2.6f, 0, 0.5f};
-  float carScale = 0.85f;
+  vec3 stagePosition{3.6f, 0, 0.5f};
+  float carScale = 0.7f;
   float gunScale = 3.2f;
   vec3 gunLift{0, 1.3f, 0};
   float rowHeight = 92;

@@ -95,7 +95,7 @@ std::shared_ptr<Texture> SnapshotModel(const SceneObject& root, const SnapshotVi
         float& d = depth[size_t(y) * size_t(n) + size_t(x)];
         if (z <= d) continue;
         d = z;
-        tex->SetPixel(x, y, c);
+        tex->SetPixel(x, n - 1 - y, c);
       }
   }
   tex->MarkChanged();

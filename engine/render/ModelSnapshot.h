@@ -3,7 +3,8 @@
 // renderer under an object, drawn on the CPU into a texture from a
 // three-quarter view, lit by a fixed light, on a clear background. Made
 // once when a scene is built, the same headless and in a window, with no
-// GL context needed.
+// GL context needed. Pixel row 0 is the top of the picture, as the
+// interface's images show a texture.
 #include <memory>
 
 #include "engine/core/Mathf.h"
