@@ -35,8 +35,8 @@ struct StoreLayout {
   // the screen (the panel covers the left).
   vec3 stagePosition{3.6f, 0, 0.5f};
   float carScale = 0.7f;
-  float gunScale = 3.2f;
-  vec3 gunLift{0, 1.3f, 0};
+  float gunScale = 4.f;
+  vec3 gunLift{0, 1.5f, 0};
   float rowHeight = 92;
   ui::Color panelColour{0.05f, 0.06f, 0.09f, 0.92f};
   ui::Color rowColour{0.16f, 0.18f, 0.24f, 1};
@@ -59,6 +59,13 @@ SceneObject& TakeModel(Scene& s, SceneObject& built, const char* modelName, Scen
     s.Destroy(built);
   }
   return m;
+}
+
+SceneObject* FindByName(SceneObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (Transform* c : root.transform().children())
+    if (SceneObject* found = FindByName(c->object(), name)) return found;
+  return nullptr;
 }
 
 SceneObject& Slot(Scene& s, SceneObject& stage, const std::string& name) {
@@ -99,6 +106,10 @@ TabParts BuildList(Scene& s, SceneObject& panel, const char* name, const char* b
                          {600, kStore.rowHeight - 16}, "");
     b.object().GetComponent<ui::Image>()->color = kStore.rowColour;
     if (auto* caption = b.object().transform().Find("Caption")) caption->object().SetActive(false);
+    // A light tile behind the icon, so dark guns and cars read on the dark row.
+    auto& tile = ub::Element(s, "IconTile", b.object(), {0, 0.5f}, {50, 0}, {80, 76}).AddComponent<ui::Image>();
+    tile.color = {0.78f, 0.8f, 0.84f, 1};
+    tile.raycastTarget = false;
     auto& icon = ub::Element(s, "Icon", b.object(), {0, 0.5f}, {50, 0}, {72, 72}).AddComponent<ui::Image>();
     icon.sprite = icons[i];
     icon.raycastTarget = false;
@@ -159,16 +170,7 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
     for (size_t i = 0; i < HeroGuns().size() && i < menu_data::kGuns.size(); ++i) {
       auto& slot = Slot(s, stage, "Gun Preview " + std::to_string(i));
       std::string path = std::string("Gun ") + HeroGuns()[i].name;
-      SceneObject* gun = nullptr;
-      for (auto* t : std::vector<Transform*>{&donor.transform()}) {
-        std::vector<Transform*> open{t};
-        while (!open.empty() && !gun) {
-          Transform* cur = open.back();
-          open.pop_back();
-          if (cur->object().name() == path) gun = &cur->object();
-          for (Transform* c : cur->children()) open.push_back(c);
-        }
-      }
+      SceneObject* gun = FindByName(donor, path);
       if (gun) {
         gun->transform().SetParent(&slot.transform(), false);
         gun->transform().SetLocalPosition(kStore.gunLift);
@@ -176,6 +178,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
         gun->transform().SetLocalEulerAngles(vec3(0, 90, 0));
         gun->transform().SetLocalScale(vec3(kStore.gunScale));
         for (auto* launcher : gun->GetComponentsInChildren<kits::WeaponLauncher>(true)) s.Destroy(*launcher);
+        // The hero keeps his guns put away until one is drawn.
+        gun->SetActive(true);
       }
       render::SnapshotView gunView = iconView;
       gunView.yaw = 0, gunView.pitch = 0;

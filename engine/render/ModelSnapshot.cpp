@@ -37,7 +37,8 @@ void Collect(const SceneObject& o, const glm::mat4& toRoot, std::vector<Tri>& ou
 
 void Walk(const SceneObject& o, const glm::mat4& rootInverse, std::vector<Tri>& out) {
   Collect(o, rootInverse * o.transform().localToWorldMatrix(), out);
-  for (Transform* c : o.transform().children()) Walk(c->object(), rootInverse, out);
+  for (Transform* c : o.transform().children())
+    if (c->object().activeSelf()) Walk(c->object(), rootInverse, out);
 }
 
 }  // namespace
