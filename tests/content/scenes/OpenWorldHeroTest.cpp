@@ -26,6 +26,7 @@
 #include "game/player/HealthController.h"
 #include "game/player/PlayerCamera.h"
 #include "game/player/SwimmingController.h"
+#include "kits/headlook/HeadLook.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -176,7 +177,8 @@ TEST_F(OpenWorldHeroTest, WalkingAheadKeepsTheCameraAtItsRestDistance) {
   EXPECT_LT(worst, 0.5f) << "rest distance " << rest;
 }
 
-// Into the middle of the lake: he swims (the swim animation, no head look),
+// Into the middle of the lake: he swims (the swim animation, the head look
+// off),
 // drowns within a few seconds, and from then on the keys do nothing.
 TEST_F(OpenWorldHeroTest, TheLakeTakesHimSwimmingAndADeadHeroTakesNoOrders) {
   Load();
@@ -188,7 +190,11 @@ TEST_F(OpenWorldHeroTest, TheLakeTakesHimSwimmingAndADeadHeroTakesNoOrders) {
   auto* swimming = hero->GetComponentInChildren<SwimmingController>();
   auto* health = hero->GetComponentInChildren<HealthController>();
   ASSERT_TRUE(swimming && health);
+  auto* headLook = hero->GetComponent<kits::HeadLook>();
+  ASSERT_TRUE(headLook);
+  EXPECT_TRUE(headLook->enabled());
   StepSeconds(0.3f, kDt);
+  EXPECT_FALSE(headLook->enabled()) << "a swimmer looks ahead";
   EXPECT_TRUE(swimming->swimming());
   EXPECT_TRUE(GlobalConstant::isSwmming);
   EXPECT_TRUE(hero->GetComponent<engine::Animator>()->GetBool("isSwimming"));
