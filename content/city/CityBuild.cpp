@@ -238,7 +238,7 @@ BuiltCity BuildCity(engine::Scene& scene, const CityLayout& layout, const CityBu
   citybuild::BuildPlaces(kit, root, out);
   citybuild::BuildWater(kit, root, out);
   citybuild::BuildRampsAndProps(kit, root, out);
-  if (options.renderers) citybuild::BuildHorizon(kit);
+  if (options.renderers && options.horizon) citybuild::BuildHorizon(kit);
 
   // Markers and the empty spawner sit outside the environment: an interior
   // hides the city, and must not take these with it.

@@ -51,6 +51,9 @@ struct CityBuildOptions {
   bool renderers = true;
   // Sun, sky and fog on the scene's RenderWorld, and a Light object.
   bool environmentLighting = true;
+  // The land drawn beyond the grass margin; a map that ends at the sea
+  // draws its own water there instead.
+  bool horizon = true;
 };
 
 struct BuiltPlace {
