@@ -234,7 +234,8 @@ TEST_F(OpenWorldHeroTest, PickupsLieByTheStartInTheParksAndAtTheGymAndPay) {
   auto nearest = [](const std::vector<engine::SceneObject*>& list, const vec3& p) {
     engine::SceneObject* best = nullptr;
     for (auto* o : list)
-      if (!best || glm::distance(o->transform().position(), p) < glm::distance(best->transform().position(), p))
+      if (!best ||
+          glm::distance(o->transform().position(), p) < glm::distance(best->transform().position(), p))
         best = o;
     return best;
   };
