@@ -6,6 +6,7 @@
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/VideoStoreUi.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -137,6 +138,25 @@ TEST_F(AchievementListTest, VideoStoreOffersPayOnReachingTheirCount) {
   EXPECT_EQ(D.GetWatchVideo3(), 4) << "an offer needing 0 videos never pays";
   EXPECT_EQ(D.GetCoins(), 200);
   EXPECT_EQ(store->rewardText[1]->text, "$200");
+}
+
+TEST_F(AchievementListTest, VideoStoreCodesWithoutAStoreAndOfflineOffersPayNothing) {
+  LoadScene([](engine::Scene&) {});
+  Step();
+  InAppsData::RewardedAdWatched(2);  // the menu has no video store
+  EXPECT_EQ(D.GetWatchVideo2(), 0);
+  EXPECT_EQ(D.GetCoins(), 0);
+  WatchVideoStore* store = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    store = &content::BuildVideoStorePanel(s, content::ui_build::Canvas(s, "Canvas"), nullptr, nullptr);
+  });
+  Step(2);
+  engine::Application::SetInternetReachable(false);
+  GlobalConstant::watchVideo = 5;
+  store->BtnClick("watc3");
+  engine::Application::SetInternetReachable(true);
+  EXPECT_TRUE(store->erroPanel->activeSelf());
+  EXPECT_EQ(GlobalConstant::watchVideo, 5) << "no request was made";
 }
 
 }  // namespace
