@@ -107,13 +107,15 @@ TabParts BuildList(Scene& s, SceneObject& panel, const char* name, const char* b
     b.object().GetComponent<ui::Image>()->color = kStore.rowColour;
     if (auto* caption = b.object().transform().Find("Caption")) caption->object().SetActive(false);
     // A light tile behind the icon, so dark guns and cars read on the dark row.
-    auto& tile = ub::Element(s, "IconTile", b.object(), {0, 0.5f}, {50, 0}, {80, 76}).AddComponent<ui::Image>();
+    auto& tile =
+        ub::Element(s, "IconTile", b.object(), {0, 0.5f}, {50, 0}, {80, 76}).AddComponent<ui::Image>();
     tile.color = {0.78f, 0.8f, 0.84f, 1};
     tile.raycastTarget = false;
     auto& icon = ub::Element(s, "Icon", b.object(), {0, 0.5f}, {50, 0}, {72, 72}).AddComponent<ui::Image>();
     icon.sprite = icons[i];
     icon.raycastTarget = false;
-    auto& title = ub::Label(s, "Title", b.object(), {0, 0.5f}, {330, 0}, {440, 40}, titles[i], 26, ui::Colors::White);
+    auto& title =
+        ub::Label(s, "Title", b.object(), {0, 0.5f}, {330, 0}, {440, 40}, titles[i], 26, ui::Colors::White);
     title.alignment = ui::TextAnchor::MiddleLeft;
     b.clickArgument = int(i);
     b.onClickInt = onSelect;
@@ -131,8 +133,9 @@ std::vector<std::string> Titles(const std::array<menu_data::StoreItem, N>& items
 }
 
 template <size_t N>
-void FillRecord(const std::array<menu_data::StoreItem, N>& items, std::vector<int>& price, std::vector<int>& target,
-                std::vector<std::string>& title, std::vector<std::string>& description) {
+void FillRecord(const std::array<menu_data::StoreItem, N>& items, std::vector<int>& price,
+                std::vector<int>& target, std::vector<std::string>& title,
+                std::vector<std::string>& description) {
   for (const auto& i : items) {
     price.push_back(i.price);
     target.push_back(i.targetWatch);
@@ -213,7 +216,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   for (int t = 0; t < 3; ++t) {
     const float x = 130 + 220 * float(t);
     auto& tab = ub::Button(s, tabNames[t], left, {0, 1}, {x, -115}, {200, 54}, tabCaptions[t]);
-    if (auto* caption = tab.object().transform().Find("Caption")) caption->object().GetComponent<ui::Text>()->fontSize = 22;
+    if (auto* caption = tab.object().transform().Find("Caption"))
+      caption->object().GetComponent<ui::Text>()->fontSize = 22;
     tab.onClickName = [ref](const std::string& n) {
       if (ref) ref->BtnClick(n);
     };
@@ -228,10 +232,10 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   TabParts gunList = BuildList(s, left, "GunList", "Gun", gunIcons, Titles(menu_data::kGuns), [ref](int i) {
     if (ref) ref->GunSelectBtn(i);
   });
-  TabParts characterList =
-      BuildList(s, left, "CharacterList", "Character", characterIcons, Titles(menu_data::kCharacters), [ref](int i) {
-        if (ref) ref->CharaterSelectBtn(i);
-      });
+  TabParts characterList = BuildList(s, left, "CharacterList", "Character", characterIcons,
+                                     Titles(menu_data::kCharacters), [ref](int i) {
+                                       if (ref) ref->CharaterSelectBtn(i);
+                                     });
   store.vehicle.vehicleMesh = cars;
   store.vehicle.scrollView = *carList.list;
   store.vehicle.ButtonsList = carList.buttons;
@@ -242,7 +246,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   store.guns.scrollView = *gunList.list;
   store.guns.ButtonsList = gunList.buttons;
   store.guns.Glow = gunList.glow;
-  FillRecord(menu_data::kGuns, store.guns.gun_Price, store.guns.targetWatch, store.guns.title, store.guns.description);
+  FillRecord(menu_data::kGuns, store.guns.gun_Price, store.guns.targetWatch, store.guns.title,
+             store.guns.description);
   store.charaters.charater_Mesh = characters;
   store.charaters.scrollView = *characterList.list;
   store.charaters.ButtonsList = characterList.buttons;
@@ -260,7 +265,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   auto& priceCoin = ub::Element(s, "Coin", price, {0, 0.5f}, {110, 0}, {34, 34}).AddComponent<ui::Image>();
   priceCoin.sprite = menu_icons::Coin();
   priceCoin.raycastTarget = false;
-  store.g_priceText = ub::Label(s, "g_priceText", price, {0.5f, 0.5f}, {20, 0}, {260, 46}, "", 32, {1, 0.85f, 0.3f, 1});
+  store.g_priceText =
+      ub::Label(s, "g_priceText", price, {0.5f, 0.5f}, {20, 0}, {260, 46}, "", 32, {1, 0.85f, 0.3f, 1});
   store.pricePannel = price;
 
   auto& buy = ub::Element(s, "buyPannel", right, {0.5f, 0}, {0, 70}, {480, 120});
@@ -272,9 +278,10 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   auto& videoBtn = ub::Button(s, "btnWatchVideo", buy, {1, 0.5f}, {-120, 0}, {220, 64}, "");
   videoBtn.object().GetComponent<ui::Image>()->color = kStore.videoColour;
   if (auto* caption = videoBtn.object().transform().Find("Caption")) caption->object().SetActive(false);
-  store.watchProgressText =
-      ub::Label(s, "VideoCount", videoBtn.object(), {0.5f, 0.5f}, {20, 0}, {170, 40}, "", 22, ui::Colors::White);
-  auto& play = ub::Element(s, "Video", videoBtn.object(), {0, 0.5f}, {28, 0}, {40, 30}).AddComponent<ui::Image>();
+  store.watchProgressText = ub::Label(s, "VideoCount", videoBtn.object(), {0.5f, 0.5f}, {20, 0}, {170, 40},
+                                      "", 22, ui::Colors::White);
+  auto& play =
+      ub::Element(s, "Video", videoBtn.object(), {0, 0.5f}, {28, 0}, {40, 30}).AddComponent<ui::Image>();
   play.sprite = menu_icons::VideoBadge();
   play.raycastTarget = false;
   videoBtn.onClick = [ref] {

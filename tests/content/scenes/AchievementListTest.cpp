@@ -30,17 +30,16 @@ class AchievementListTest : public testing_support::UiFixture {
   AchievementManager& Build() {
     LoadScene([this](engine::Scene& s) {
       auto& canvas = content::ui_build::Canvas(s, "Canvas");
-      auto& button = content::ui_build::Button(s, "BtnAchivement", canvas, {0.5f, 0.5f}, {0, 0}, {200, 60}, "A");
+      auto& button =
+          content::ui_build::Button(s, "BtnAchivement", canvas, {0.5f, 0.5f}, {0, 0}, {200, 60}, "A");
       manager = content::BuildAchievementList(s, canvas, &button.object(), "btnBack").manager;
     });
-    Step(2);  // the list is built
+    Step(2);                  // the list is built
     manager->AchivemetBtn();  // rows start when the panel first shows
     Step();
     return *manager;
   }
-  AchievementItem& Row(const char* name) {
-    return *manager->achivementList[size_t(manager->RowOf(name))];
-  }
+  AchievementItem& Row(const char* name) { return *manager->achivementList[size_t(manager->RowOf(name))]; }
   AchievementManager* manager = nullptr;
 };
 
@@ -81,7 +80,7 @@ TEST_F(AchievementListTest, TheRebuiltListCountsUnclaimedGoalsAndNotClaimedOnes)
   D.SetAchievementProgressData("GO TO FITNESS", 1);  // complete, unclaimed
   D.SetAchievementProgressData("GO FOR DANCE", 3);   // complete, claimed
   D.SetAchievemenClaim("isGO FOR DANCE", true);
-  D.SetAchievementProgressData(kGoal, 4);            // on the way
+  D.SetAchievementProgressData(kGoal, 4);  // on the way
   Build();
   EXPECT_EQ(GlobalConstant::notificationCount, 1);
   EXPECT_EQ(D.GetCalimAchivement(), 1);
@@ -101,7 +100,8 @@ TEST_F(AchievementListTest, UnknownNamesAndScenesWithoutAListOnlyStoreProgress) 
   const float before = Row(kGoal).progressSlider->fillAmount();
   AchievementUpdater::Add("NOT A GOAL", 50);
   EXPECT_FLOAT_EQ(D.GetAchievementProgressData("NOT A GOAL"), 50);
-  EXPECT_FLOAT_EQ(Row(kGoal).progressSlider->fillAmount(), before) << "the previous report's row is left alone";
+  EXPECT_FLOAT_EQ(Row(kGoal).progressSlider->fillAmount(), before)
+      << "the previous report's row is left alone";
   EXPECT_EQ(GlobalConstant::notificationCount, 0);
 }
 

@@ -177,7 +177,8 @@ TEST_F(MenuSceneTest, EraseKeepsEverythingButTheFourKeys) {
   Click("btnSetting");
   Click("btnResetData");
   ASSERT_TRUE(Click("btnYes"));
-  for (const char* key : {"coins", "Guns", "PurchasedItem", "Ammo"}) EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
+  for (const char* key : {"coins", "Guns", "PurchasedItem", "Ammo"})
+    EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
   EXPECT_EQ(D.GetSelectedVehicle(), 1);
   EXPECT_EQ(D.GetUnlockLevelModeChase(), 4);
   EXPECT_EQ(D.GetQuailty(), 1);
@@ -217,7 +218,8 @@ TEST_F(MenuSceneTest, TheBreakIsModalAndKeepsTheSliderFromUnsilencingIt) {
 }
 
 TEST_F(MenuSceneTest, StoredQualityIsAppliedAndOutOfRangeReadsAsLow) {
-  for (const auto& [stored, applied] : {std::pair{2, 2}, std::pair{1, 1}, std::pair{7, 0}, std::pair{-3, 0}}) {
+  for (const auto& [stored, applied] :
+       {std::pair{2, 2}, std::pair{1, 1}, std::pair{7, 0}, std::pair{-3, 0}}) {
     D.SetQuailty(stored);
     Open();
     EXPECT_EQ(engine::Quality::level(), applied) << stored;

@@ -1,8 +1,7 @@
-#include "engine/render/ModelSnapshot.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelSnapshot.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -12,7 +11,9 @@ using namespace engine::render;
 
 class ModelSnapshotTest : public testing_support::SceneFixture {
  protected:
-  static uint8_t Alpha(const Texture& t, int x, int row) { return t.pixels()[(size_t(row) * size_t(t.width()) + size_t(x)) * 4 + 3]; }
+  static uint8_t Alpha(const Texture& t, int x, int row) {
+    return t.pixels()[(size_t(row) * size_t(t.width()) + size_t(x)) * 4 + 3];
+  }
   static vec4 Pixel(const Texture& t, int x, int row) {
     const uint8_t* p = &t.pixels()[(size_t(row) * size_t(t.width()) + size_t(x)) * 4];
     return vec4(p[0], p[1], p[2], p[3]) / 255.f;
