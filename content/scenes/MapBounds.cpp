@@ -57,6 +57,11 @@ engine::SceneObject& Sea(engine::Scene& s, engine::Transform* parent, vec2 min, 
   trigger.size = vec3(size.x, depth + 0.6f, size.y);
   trigger.center = vec3(0, -depth * 0.5f + 0.3f, 0);
   water.AddComponent<Pool>();
+  // A sea bed under the trigger, so a car that went in comes to rest in
+  // view instead of falling for ever behind the end panel.
+  auto& bed = s.CreateObject("Sea Bed", &water.transform());
+  bed.transform().SetLocalPosition(vec3(0, -12.f, 0));
+  bed.AddComponent<engine::BoxCollider>().size = vec3(size.x, 1, size.y);
   return water;
 }
 
