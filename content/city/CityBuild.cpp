@@ -243,6 +243,7 @@ BuiltCity BuildCity(engine::Scene& scene, const CityLayout& layout, const CityBu
   // Markers and the empty spawner sit outside the environment: an interior
   // hides the city, and must not take these with it.
   out.heroStart = Marker(scene, "HeroStart", layout.heroStart, layout.heroHeading);
+  citybuild::BuildPickups(kit, out);
   auto& spawns = scene.CreateObject("VehicleSpawns");
   for (const VehicleSpawn& v : layout.vehicles) {
     const char* kind = v.kind == VehicleSpawnKind::Parked ? "Parked" : v.kind == VehicleSpawnKind::Showroom ? "Showroom" : "Traffic";
