@@ -134,8 +134,8 @@ void BuildPiece(engine::Scene& s, engine::Transform* course, const StuntCourse& 
       Ramp(s, course, "Hump Down", p.at + p.length * 0.5f, p.length * 0.5f, p.height, p.width, c.accent, true);
       break;
     case Kind::WaterJump: {
-      // Kicker 1/4, water 1/5, deck the rest but the slope off it.
-      const float kicker = p.length * 0.25f, water = p.length * 0.2f, slope = p.height * 3.f;
+      // Kicker 1/4, water 1/4, deck the rest but the slope off it.
+      const float kicker = p.length * 0.25f, water = p.length * 0.25f, slope = p.height * 3.f;
       const float deck = p.length - kicker - water - slope;
       Ramp(s, course, "Jump Kicker", p.at, kicker, p.height, p.width, c.color);
       WaterPit(s, course, p.at + kicker, water, p.width);
