@@ -256,6 +256,7 @@ TEST_F(MissionObjectivesTest, TheArrowSwitchesItselfOffOnTheShootingRange) {
   });
   Step();
   EXPECT_FALSE(manager->enabled());
+  EXPECT_FALSE(arrow->activeSelf()) << "no arrow over the shooter";
   GlobalConstant::Mode = GameMode::OpenWorld;
   Step(2);
   EXPECT_FALSE(manager->enabled()) << "off for the rest of the scene";
