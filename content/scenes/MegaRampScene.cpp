@@ -33,6 +33,7 @@ using engine::render::Mesh;
 constexpr float kTopHeight = 30;
 constexpr float kTopFrom = -260, kTopTo = -230;  // z of the top deck
 constexpr float kSeaLevel = -1.5f;
+constexpr float kDeckWidening = 2.6f;  // the landing deck's width over the run's
 
 struct RampSpec {
   const char* name;
@@ -59,23 +60,24 @@ constexpr float kVehicleHeading = 0;
 
 // A box from the sea floor up to `top`, `length` long from z0: the mass
 // under a deck, with pillars' colour.
-void Support(engine::Scene& s, engine::Transform* parent, const RampSpec& r, float z0, float length, float top) {
+void Support(engine::Scene& s, engine::Transform* parent, const RampSpec& r, float z0, float length, float top,
+             float width) {
   const float bottom = kSeaLevel - 3;
-  SolidBox(s, "Support", vec3(r.width * 0.6f, top - bottom - 0.5f, length * 0.8f), r.trim,
+  SolidBox(s, "Support", vec3(width * 0.6f, top - bottom - 0.5f, length * 0.8f), r.trim,
            vec3(0, bottom, z0 + length * 0.5f), 0, parent);
 }
 
 void Deck(engine::Scene& s, engine::Transform* parent, const RampSpec& r, const char* name, float z0, float length,
-          float top, vec4 colour) {
-  SolidBox(s, name, vec3(r.width, 0.5f, length), colour, vec3(0, top - 0.5f, z0 + length * 0.5f), 0, parent);
-  Support(s, parent, r, z0, length, top - 0.5f);
+          float top, vec4 colour, float width) {
+  SolidBox(s, name, vec3(width, 0.5f, length), colour, vec3(0, top - 0.5f, z0 + length * 0.5f), 0, parent);
+  Support(s, parent, r, z0, length, top - 0.5f, width);
 }
 
-void Sides(engine::Scene& s, engine::Transform* parent, const RampSpec& r, vec3 a, vec3 b) {
+void Sides(engine::Scene& s, engine::Transform* parent, float width, vec3 a, vec3 b) {
   MapBoundsStyle st;
   st.barrierHeight = 1.0f;
   for (float side : {-1.f, 1.f}) {
-    const vec3 off(side * (r.width * 0.5f - st.barrierThickness * 0.5f), 0, 0);
+    const vec3 off(side * (width * 0.5f - st.barrierThickness * 0.5f), 0, 0);
     BarrierLine(s, parent, a + off, b + off, st);
   }
 }
@@ -86,8 +88,8 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
   const vec4 stripe(0.97f, 0.97f, 0.95f, 1);
 
   // The top deck, walled at the back and the sides.
-  Deck(s, p, r, "Top Deck", kTopFrom, kTopTo - kTopFrom, kTopHeight, r.color * 0.8f + vec4(0, 0, 0, 0.2f));
-  Sides(s, p, r, vec3(0, kTopHeight, kTopFrom), vec3(0, kTopHeight, kTopTo));
+  Deck(s, p, r, "Top Deck", kTopFrom, kTopTo - kTopFrom, kTopHeight, r.color * 0.8f + vec4(0, 0, 0, 0.2f), r.width);
+  Sides(s, p, r.width, vec3(0, kTopHeight, kTopFrom), vec3(0, kTopHeight, kTopTo));
   BarrierLine(s, p, vec3(-r.width * 0.5f, kTopHeight, kTopFrom + 0.4f), vec3(r.width * 0.5f, kTopHeight, kTopFrom + 0.4f));
 
   // The roll-in: a wedge turned round so it falls toward the run.
@@ -95,7 +97,7 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
   const float rollFrom = kTopTo, rollTo = kTopTo + r.rollIn;
   SolidRamp(s, "Roll-in", vec3(r.width, drop, r.rollIn), r.color, vec3(0, r.runHeight, (rollFrom + rollTo) * 0.5f), 180,
             p);
-  Support(s, p, r, rollFrom, r.rollIn, r.runHeight);
+  Support(s, p, r, rollFrom, r.rollIn, r.runHeight, r.width);
   // Stripes across the slope mark the speed building up.
   for (int i = 1; i < 6; ++i) {
     const float f = float(i) / 6.f;
@@ -107,30 +109,32 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
 
   // The run and the kicker.
   const float runFrom = rollTo, runTo = rollTo + r.run;
-  Deck(s, p, r, "Run", runFrom, r.run, r.runHeight, r.color * 0.85f + vec4(0, 0, 0, 0.15f));
-  Sides(s, p, r, vec3(0, r.runHeight, runFrom), vec3(0, r.runHeight, runTo - 4));
+  Deck(s, p, r, "Run", runFrom, r.run, r.runHeight, r.color * 0.85f + vec4(0, 0, 0, 0.15f), r.width);
+  Sides(s, p, r.width, vec3(0, r.runHeight, runFrom), vec3(0, r.runHeight, runTo - 4));
   SolidRamp(s, "Kicker", vec3(r.width, r.kickerHeight, r.kickerLength), r.color,
             vec3(0, r.runHeight, runTo + r.kickerLength * 0.5f), 0, p);
-  Support(s, p, r, runTo, r.kickerLength, r.runHeight);
+  Support(s, p, r, runTo, r.kickerLength, r.runHeight, r.width);
   Prop(s, "Lip", Mesh::Box(vec3(r.width, 0.3f, 0.6f)), stripe,
        vec3(0, r.runHeight + r.kickerHeight - 0.1f, runTo + r.kickerLength - 0.3f), 0, p);
 
-  // Open water, then the landing deck: walled on three sides, its near
-  // edge open to the jump. Touching it starts the finish.
+  // Open water, then the landing deck: wider than the run (a jump seldom
+  // leaves dead straight), walled on three sides, its near edge open to the
+  // jump. Touching it starts the finish.
   const float deckFrom = runTo + r.kickerLength + r.gap, deckTo = deckFrom + r.deckLength;
-  Deck(s, p, r, "Landing Deck", deckFrom, r.deckLength, r.deckHeight, vec4(0.62f, 0.63f, 0.66f, 1));
-  Prop(s, "Landing Mark", Mesh::Box(vec3(r.width * 0.95f, 0.04f, 2)), vec4(0.2f, 0.85f, 0.3f, 1),
+  const float deckWidth = r.width * kDeckWidening;
+  Deck(s, p, r, "Landing Deck", deckFrom, r.deckLength, r.deckHeight, vec4(0.62f, 0.63f, 0.66f, 1), deckWidth);
+  Prop(s, "Landing Mark", Mesh::Box(vec3(deckWidth * 0.95f, 0.04f, 2)), vec4(0.2f, 0.85f, 0.3f, 1),
        vec3(0, r.deckHeight + 0.02f, deckFrom + 1.5f), 0, p);
-  Sides(s, p, r, vec3(0, r.deckHeight, deckFrom + 6), vec3(0, r.deckHeight, deckTo));
+  Sides(s, p, deckWidth, vec3(0, r.deckHeight, deckFrom + 6), vec3(0, r.deckHeight, deckTo));
   MapBoundsStyle end;
   end.barrierHeight = 1.6f;
-  BarrierLine(s, p, vec3(-r.width * 0.5f, r.deckHeight, deckTo - 0.5f), vec3(r.width * 0.5f, r.deckHeight, deckTo - 0.5f),
+  BarrierLine(s, p, vec3(-deckWidth * 0.5f, r.deckHeight, deckTo - 0.5f), vec3(deckWidth * 0.5f, r.deckHeight, deckTo - 0.5f),
               end);
   auto& finish = s.CreateObject("Mega Ramp Finish", p);
   finish.transform().SetPosition(vec3(0, r.deckHeight + 2, deckFrom + r.deckLength * 0.5f));
   auto& trigger = finish.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
-  trigger.size = vec3(r.width, 4, r.deckLength);
+  trigger.size = vec3(deckWidth, 4, r.deckLength);
   finish.AddComponent<MegaRampFinishedPoint>();
   return root;
 }
