@@ -16,7 +16,8 @@ glm::vec3 Direction(float heading) {
 }
 
 bool Open(const CityLayout& city, const glm::vec3& p) {
-  if (IsOnRoad(city, p) || IsInBuilding(city, p) || IsInWater(city, p) || !city.ground.Contains(p)) return false;
+  if (IsOnRoad(city, p) || IsInBuilding(city, p) || IsInWater(city, p) || !city.ground.Contains(p))
+    return false;
   for (const Pickup& q : city.pickups)
     if (std::hypot(p.x - q.position.x, p.z - q.position.z) < 1.5f) return false;
   return true;

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
+#include "kits/headlook/HeadLook.h"
 #include "kits/traffic/TrafficKind.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
@@ -135,6 +136,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
     auto& hero = BuildCharacter(s, i);
     // Facing the street like the camera, so the camera starts behind him.
     hero.transform().SetRotation(start.rotation());
+    if (auto* look = hero.GetComponent<kits::HeadLook>())
+      for (const auto& pickup : city.pickups) look->pointsOfInterest.push_back(pickup);
     hero.SetActive(false);
     gc.player.push_back(hero);
   }

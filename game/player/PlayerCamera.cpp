@@ -39,6 +39,18 @@ void PlayerCamera::Start() {
   const vec3 angles = transform().eulerAngles();
   x = angles.y;
   y = angles.x;
+  // The smoothings start from where the camera stands, not from zero: a
+  // camera the scene put at its rest stays there, instead of swinging
+  // round from yaw 0 and reaching ten metres back (into the wall behind
+  // the hero) on its first frames.
+  xSmooth = x;
+  ySmooth = y;
+  targetPos_ = vec3(0.f, targetOffset.y, 0.f);
+  if (target) {
+    const vec3 lookPoint = target->transform().position() + targetPos_;
+    // The goal sits 0.1 short of the distance, toward the hero.
+    distance_ = engine::Mathf::Distance(transform().position(), lookPoint) + 0.1f;
+  }
 }
 
 void PlayerCamera::LateUpdate() {
