@@ -37,21 +37,32 @@ constexpr float kDeckWidening = 2.6f;  // the landing deck's width over the run'
 
 struct RampSpec {
   const char* name;
-  vec4 color;        // the driving surfaces
-  vec4 trim;         // supports and stripes
+  vec4 color;  // the driving surfaces
+  vec4 trim;   // supports and stripes
   float width;
-  float rollIn;      // length of the slope down from the top deck
-  float runHeight;   // height of the run between the slope and the kicker
-  float run;         // length of that run
+  float rollIn;     // length of the slope down from the top deck
+  float runHeight;  // height of the run between the slope and the kicker
+  float run;        // length of that run
   float kickerHeight, kickerLength;
-  float gap;         // open water between the kicker's lip and the deck
+  float gap;  // open water between the kicker's lip and the deck
   float deckHeight, deckLength;
 };
 // Sized for the garage's cars at full throttle: they clear the gap with
 // room to spare and touch down in the first half of the deck. The last ramp
 // is never drawn by the controller; it stays as the spare.
 constexpr RampSpec kRamps[] = {
-    {"Mega Ramp Classic", {0.95f, 0.55f, 0.15f, 1}, {0.35f, 0.25f, 0.2f, 1}, 12, 90, 4, 60, 4, 16, 34, 5, 110},
+    {"Mega Ramp Classic",
+     {0.95f, 0.55f, 0.15f, 1},
+     {0.35f, 0.25f, 0.2f, 1},
+     12,
+     90,
+     4,
+     60,
+     4,
+     16,
+     34,
+     5,
+     110},
     {"Mega Ramp Steep", {0.25f, 0.6f, 0.95f, 1}, {0.2f, 0.25f, 0.35f, 1}, 11, 80, 6, 70, 5, 14, 42, 6, 120},
     {"Mega Ramp Long", {0.9f, 0.25f, 0.35f, 1}, {0.3f, 0.2f, 0.25f, 1}, 13, 110, 5, 80, 4, 18, 50, 5, 130},
 };
@@ -60,15 +71,15 @@ constexpr float kVehicleHeading = 0;
 
 // A box from the sea floor up to `top`, `length` long from z0: the mass
 // under a deck, with pillars' colour.
-void Support(engine::Scene& s, engine::Transform* parent, const RampSpec& r, float z0, float length, float top,
-             float width) {
+void Support(engine::Scene& s, engine::Transform* parent, const RampSpec& r, float z0, float length,
+             float top, float width) {
   const float bottom = kSeaLevel - 3;
   SolidBox(s, "Support", vec3(width * 0.6f, top - bottom - 0.5f, length * 0.8f), r.trim,
            vec3(0, bottom, z0 + length * 0.5f), 0, parent);
 }
 
-void Deck(engine::Scene& s, engine::Transform* parent, const RampSpec& r, const char* name, float z0, float length,
-          float top, vec4 colour, float width) {
+void Deck(engine::Scene& s, engine::Transform* parent, const RampSpec& r, const char* name, float z0,
+          float length, float top, vec4 colour, float width) {
   SolidBox(s, name, vec3(width, 0.5f, length), colour, vec3(0, top - 0.5f, z0 + length * 0.5f), 0, parent);
   Support(s, parent, r, z0, length, top - 0.5f, width);
 }
@@ -88,15 +99,17 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
   const vec4 stripe(0.97f, 0.97f, 0.95f, 1);
 
   // The top deck, walled at the back and the sides.
-  Deck(s, p, r, "Top Deck", kTopFrom, kTopTo - kTopFrom, kTopHeight, r.color * 0.8f + vec4(0, 0, 0, 0.2f), r.width);
+  Deck(s, p, r, "Top Deck", kTopFrom, kTopTo - kTopFrom, kTopHeight, r.color * 0.8f + vec4(0, 0, 0, 0.2f),
+       r.width);
   Sides(s, p, r.width, vec3(0, kTopHeight, kTopFrom), vec3(0, kTopHeight, kTopTo));
-  BarrierLine(s, p, vec3(-r.width * 0.5f, kTopHeight, kTopFrom + 0.4f), vec3(r.width * 0.5f, kTopHeight, kTopFrom + 0.4f));
+  BarrierLine(s, p, vec3(-r.width * 0.5f, kTopHeight, kTopFrom + 0.4f),
+              vec3(r.width * 0.5f, kTopHeight, kTopFrom + 0.4f));
 
   // The roll-in: a wedge turned round so it falls toward the run.
   const float drop = kTopHeight - r.runHeight;
   const float rollFrom = kTopTo, rollTo = kTopTo + r.rollIn;
-  SolidRamp(s, "Roll-in", vec3(r.width, drop, r.rollIn), r.color, vec3(0, r.runHeight, (rollFrom + rollTo) * 0.5f), 180,
-            p);
+  SolidRamp(s, "Roll-in", vec3(r.width, drop, r.rollIn), r.color,
+            vec3(0, r.runHeight, (rollFrom + rollTo) * 0.5f), 180, p);
   Support(s, p, r, rollFrom, r.rollIn, r.runHeight, r.width);
   // Stripes across the slope mark the speed building up.
   for (int i = 1; i < 6; ++i) {
@@ -122,14 +135,15 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
   // jump. Touching it starts the finish.
   const float deckFrom = runTo + r.kickerLength + r.gap, deckTo = deckFrom + r.deckLength;
   const float deckWidth = r.width * kDeckWidening;
-  Deck(s, p, r, "Landing Deck", deckFrom, r.deckLength, r.deckHeight, vec4(0.62f, 0.63f, 0.66f, 1), deckWidth);
+  Deck(s, p, r, "Landing Deck", deckFrom, r.deckLength, r.deckHeight, vec4(0.62f, 0.63f, 0.66f, 1),
+       deckWidth);
   Prop(s, "Landing Mark", Mesh::Box(vec3(deckWidth * 0.95f, 0.04f, 2)), vec4(0.2f, 0.85f, 0.3f, 1),
        vec3(0, r.deckHeight + 0.02f, deckFrom + 1.5f), 0, p);
   Sides(s, p, deckWidth, vec3(0, r.deckHeight, deckFrom + 6), vec3(0, r.deckHeight, deckTo));
   MapBoundsStyle end;
   end.barrierHeight = 1.6f;
-  BarrierLine(s, p, vec3(-deckWidth * 0.5f, r.deckHeight, deckTo - 0.5f), vec3(deckWidth * 0.5f, r.deckHeight, deckTo - 0.5f),
-              end);
+  BarrierLine(s, p, vec3(-deckWidth * 0.5f, r.deckHeight, deckTo - 0.5f),
+              vec3(deckWidth * 0.5f, r.deckHeight, deckTo - 0.5f), end);
   auto& finish = s.CreateObject("Mega Ramp Finish", p);
   finish.transform().SetPosition(vec3(0, r.deckHeight + 2, deckFrom + r.deckLength * 0.5f));
   auto& trigger = finish.AddComponent<engine::BoxCollider>();
@@ -141,8 +155,8 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
 
 // Islands off the ramp for the eye: sand, grass and a few trees.
 void Island(engine::Scene& s, engine::Transform* parent, vec3 at, vec2 size) {
-  Prop(s, "Beach", Mesh::Box(vec3(size.x, 1.4f, size.y)), vec4(0.86f, 0.8f, 0.6f, 1), at + vec3(0, kSeaLevel, 0), 0,
-       parent);
+  Prop(s, "Beach", Mesh::Box(vec3(size.x, 1.4f, size.y)), vec4(0.86f, 0.8f, 0.6f, 1),
+       at + vec3(0, kSeaLevel, 0), 0, parent);
   Prop(s, "Grass", Mesh::Box(vec3(size.x * 0.8f, 1.6f, size.y * 0.8f)), vec4(0.42f, 0.6f, 0.33f, 1),
        at + vec3(0, kSeaLevel + 0.2f, 0), 0, parent);
   for (int i = 0; i < 5; ++i) {
@@ -169,7 +183,8 @@ void BuildMegaRampScene(engine::Scene& s) {
   h.enviorment = field;
 
   for (const RampSpec& r : kRamps)
-    h.Ramps.emplace_back(r.name, [&r](engine::Scene& sc) -> engine::SceneObject& { return BuildRamp(sc, r); });
+    h.Ramps.emplace_back(r.name,
+                         [&r](engine::Scene& sc) -> engine::SceneObject& { return BuildRamp(sc, r); });
   h.envPos = Marker(s, "Ramp Position", vec3(0));
   h.playerCarPos = Marker(s, "Vehicle Start", kVehicleAt, kVehicleHeading);
   h.player_y = kVehicleHeading;

@@ -10,7 +10,7 @@
 class MegaRampFinishedPoint : public engine::Component {
  public:
   std::string tagObj = "vehicle_collider";  // the collider that reaches the finish
-  float successDelay = 20.f;                 // seconds from touch-down to the win
+  float successDelay = 20.f;                // seconds from touch-down to the win
 
   // Every entry of the player's vehicle's collider with the tag schedules
   // its own win: a bouncing landing that enters twice wins at the first

@@ -115,7 +115,8 @@ TEST_F(CarTagsTest, EachRuleSeesTheTagItTestsOnThePlayersCarAndOnTraffic) {
   // tells the cars apart.
   Into(*playerCar, probeAt);
   const std::vector<std::string> playerRoots = probe->RootsWith("vehicle_collider");
-  const bool playerRootCollides = probe->AnyColliderTagged("P_Vehicle") || probe->AnyColliderTagged("Vehicle");
+  const bool playerRootCollides =
+      probe->AnyColliderTagged("P_Vehicle") || probe->AnyColliderTagged("Vehicle");
   probe->seen.clear();
   Into(*trafficCar, probeAt);
   const std::vector<std::string> trafficRoots = probe->RootsWith("vehicle_collider");
@@ -128,9 +129,11 @@ TEST_F(CarTagsTest, EachRuleSeesTheTagItTestsOnThePlayersCarAndOnTraffic) {
   auto runsOver = [](const std::string& root) { return root == "Vehicle" || root == "P_Vehicle"; };
   results.push_back({{"coins and crashes: a root tagged Vehicle", false, true},
                      {collects(playerRoots[0]), collects(trafficRoots[0])}});
-  results.push_back({{"run-overs: Vehicle or P_Vehicle", true, true}, {runsOver(playerRoots[0]), runsOver(trafficRoots[0])}});
+  results.push_back({{"run-overs: Vehicle or P_Vehicle", true, true},
+                     {runsOver(playerRoots[0]), runsOver(trafficRoots[0])}});
 
-  ASSERT_TRUE(GameController::Instance->chaseModeHandler.finisedPoint[0]->activeSelf()) << "armed by the set-up";
+  ASSERT_TRUE(GameController::Instance->chaseModeHandler.finisedPoint[0]->activeSelf())
+      << "armed by the set-up";
   Into(*trafficCar, finishAt);
   const bool trafficFinishes = GlobalConstant::isGameSuccess;
   Into(*playerCar, finishAt);
@@ -141,7 +144,8 @@ TEST_F(CarTagsTest, EachRuleSeesTheTagItTestsOnThePlayersCarAndOnTraffic) {
   Into(*trafficCar, waterAt);
   const bool trafficDrowns = GlobalConstant::isGameOver;
   Into(*playerCar, waterAt);
-  results.push_back({{"water: any of the three tags, the player's", true, false}, {GlobalConstant::isGameOver, trafficDrowns}});
+  results.push_back({{"water: any of the three tags, the player's", true, false},
+                     {GlobalConstant::isGameOver, trafficDrowns}});
 
   for (const auto& [row, got] : results) {
     SCOPED_TRACE(row.rule);

@@ -63,7 +63,8 @@ TEST_F(ModeScenesTest, EveryModeSceneBuildsEveryLevel) {
       const engine::vec3 at = placed->transform().position();
       EXPECT_GT(at.y, -0.5f);
       bool floor = false;
-      for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(at + engine::vec3(0, 0.5f, 0), engine::vec3(0, -1, 0), 4.f))
+      for (const engine::RaycastHit& hit :
+           engine::Physics::RaycastAll(at + engine::vec3(0, 0.5f, 0), engine::vec3(0, -1, 0), 4.f))
         if (hit.collider && !hit.collider->isTrigger && hit.rigidbody == nullptr) floor = true;
       EXPECT_TRUE(floor) << "nothing solid under " << placed->name() << " at y " << at.y;
     }

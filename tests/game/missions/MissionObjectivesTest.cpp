@@ -239,7 +239,8 @@ TEST_F(MissionObjectivesTest, TheArrowFacesItsObjectiveWithinAFrameAndRestsWitho
   EXPECT_NEAR(glm::distance(arrow->transform().forward(), vec3(0, 0, -1)), 0, 1e-3f) << "turns round at once";
   scene().Destroy(*goal);
   Step(2);
-  EXPECT_NEAR(glm::distance(arrow->transform().forward(), vec3(0, 0, -1)), 0, 1e-3f) << "a target that is gone";
+  EXPECT_NEAR(glm::distance(arrow->transform().forward(), vec3(0, 0, -1)), 0, 1e-3f)
+      << "a target that is gone";
 }
 
 TEST_F(MissionObjectivesTest, TheArrowSwitchesItselfOffOnTheShootingRange) {
