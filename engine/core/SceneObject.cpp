@@ -43,6 +43,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::OnParentChanged(bool wasActiveInHierarchy) {
+  scene_.NotifyReparented(*this);
   // Re-parenting under an inactive parent deactivates, and the reverse.
   PropagateActive(wasActiveInHierarchy);
 }
