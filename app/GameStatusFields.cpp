@@ -8,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "engine/anim/Animator.h"
+#include "kits/traffic/TrafficManager.h"
 
 namespace app {
 namespace {
@@ -55,6 +56,12 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
+  // The city's live traffic, cars/people, as the manager counts them.
+  StatusLine::AddField("traffic", []() -> std::string {
+    const kits::TrafficManager* t = kits::TrafficManager::Instance();
+    if (!t) return "-";
+    return std::to_string(t->currentVehicles) + "/" + std::to_string(t->currentPersons);
+  });
 }
 
 }  // namespace app
