@@ -141,7 +141,7 @@ engine::SceneObject& FinishGate(engine::Scene& s, GameController& gc, const City
                vec4(0.2f, 0.9f, 0.35f, 1), at + vec3(0, 0.02f, 0), 0, g),
           0.6f);
   auto& trigger = gate.AddComponent<engine::BoxCollider>();
-  trigger.isTrigger = true;
+  trigger.SetTrigger(true);
   trigger.size = vec3(span, 5, span);
   trigger.center = vec3(0, 2.5f, 0);
 

@@ -52,7 +52,7 @@ engine::SceneObject& Sea(engine::Scene& s, engine::Transform* parent, vec2 min, 
   water.SetTag("water");
   // Deep enough that a car falling from any ramp passes through it.
   auto& trigger = water.AddComponent<engine::BoxCollider>();
-  trigger.isTrigger = true;
+  trigger.SetTrigger(true);
   const float depth = 40.f;
   trigger.size = vec3(size.x, depth + 0.6f, size.y);
   trigger.center = vec3(0, -depth * 0.5f + 0.3f, 0);
