@@ -122,7 +122,7 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   // joins no compound: no mass, no contacts, and rays of the wheels, the
   // traffic's sensors and the camera pass it by.
   auto& sensor = root.AddComponent<engine::BoxCollider>();
-  sensor.isTrigger = true;
+  sensor.SetTrigger(true);
   sensor.size = k.hull;
   sensor.center = hull.center;
   parts.tagSensor = &sensor;

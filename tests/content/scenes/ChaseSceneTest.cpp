@@ -38,7 +38,7 @@ TEST_F(ChaseSceneTest, EveryLevelFacesOpenRoadWithItsGateArmedAndTheArrowOnIt) {
     // the road): no wall, no building, no barrier.
     const vec3 from = car.position() + vec3(0, 0.2f, 0) + car.forward() * 3.f;
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, car.forward(), 60.f))
-      if (hit.collider && !hit.collider->isTrigger && !hit.rigidbody)
+      if (hit.collider && !hit.collider->isTrigger() && !hit.rigidbody)
         ADD_FAILURE() << hit.collider->object().name() << " " << hit.distance << " m ahead";
 
     const auto& gates = gc->chaseModeHandler.finisedPoint;
