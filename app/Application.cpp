@@ -122,30 +122,8 @@ int Run(const Options& o) {
   // GL objects need the window's context to be freed.
   std::unique_ptr<engine::Window> window;
   engine::Engine engine;
-  auto& input = engine.AddService(std::make_unique<engine::InputService>());
-  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
-  // Headless runs are reproducible: a controller on the desk must not steer them.
-  if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
-  // The interface runs headless too: hit tests and click handlers work
-  // without a display; the renderer switches its GL drawing on when it has
-  // a context. The immediate-mode pieces draw inside its pass.
-  engine.AddService(std::make_unique<engine::ui::UiService>());
-  engine.AddService(std::make_unique<engine::ui::FrameStatsOverlay>());
-  engine.AddService(std::make_unique<kits::TouchControlsDrawer>());
-  engine.AddService(std::make_unique<kits::SponsoredBreakPanel>());
-  // Headless runs keep every sound's play state but open no device.
-  engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
-  kits::AdsService& ads = InstallAds(engine, o);
-  kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
-  // A sponsored break silences the game and gives the player's volume back.
-  ads.onSilence = [saved = 1.0f](bool silenced) mutable {
-    if (silenced) {
-      saved = engine::AudioListener::volume();
-      engine::AudioListener::SetVolume(0.f);
-    } else {
-      engine::AudioListener::SetVolume(saved);
-    }
-  };
+  // The scenes first: listing them or refusing an unknown one opens no
+  // audio device or window and says nothing else.
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {
@@ -172,6 +150,50 @@ int Run(const Options& o) {
     return 2;
   }
 
+  // A level past the mode's list builds a broken level: a bad number, like
+  // any other, before anything opens.
+  if (o.level) {
+    const int mode = o.mode.value_or(GlobalConstant::Mode);
+    const int count = content::ModeLevelCount(mode);
+    if (*o.level >= count) {
+      std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
+                   count == 1 ? "level 0 only" : ("levels 0 to " + std::to_string(count - 1)).c_str());
+      return 2;
+    }
+  }
+
+  auto& input = engine.AddService(std::make_unique<engine::InputService>());
+  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
+  // Headless runs are reproducible: a controller on the desk must not steer them.
+  if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
+  // The interface runs headless too: hit tests and click handlers work
+  // without a display; the renderer switches its GL drawing on when it has
+  // a context. The immediate-mode pieces draw inside its pass.
+  auto& ui = engine.AddService(std::make_unique<engine::ui::UiService>());
+  engine.AddService(std::make_unique<engine::ui::FrameStatsOverlay>());
+  engine.AddService(std::make_unique<kits::TouchControlsDrawer>());
+  engine.AddService(std::make_unique<kits::SponsoredBreakPanel>());
+  // Headless runs keep every sound's play state but open no device.
+  engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
+  kits::AdsService& ads = InstallAds(engine, o);
+  kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
+  // A sponsored break silences the game and gives the player's volume back.
+  ads.onSilence = [saved = 1.0f](bool silenced) mutable {
+    if (silenced) {
+      saved = engine::AudioListener::volume();
+      engine::AudioListener::SetVolume(0.f);
+    } else {
+      engine::AudioListener::SetVolume(saved);
+    }
+  };
+  // While a break shows, nothing under it can be pressed.
+  ui.SetModalOverlay([&ads] { return ads.showing(); });
+  // A headless run never starts a browser: the store pages are logged.
+  if (o.headless)
+    engine::Application::SetUrlOpener([](const std::string& url) {
+      engine::Log::Info("url: would open ", url);
+      return true;
+    });
   engine::Prefs::Use(std::make_unique<engine::SqliteStore>(
       o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));
 
@@ -194,10 +216,12 @@ int Run(const Options& o) {
     renderer = &engine.AddService(std::make_unique<engine::render::RendererService>());
   } else if (!o.screenshot.empty()) {
     std::string why;
-    auto offscreen = engine::render::RendererService::CreateOffscreen({o.windowWidth, o.windowHeight}, &why);
+    bool sizeRefused = false;
+    auto offscreen =
+        engine::render::RendererService::CreateOffscreen({o.windowWidth, o.windowHeight}, &why, &sizeRefused);
     if (!offscreen) {
       std::fprintf(stderr, "citybound: cannot draw offscreen for --screenshot (%s)\n", why.c_str());
-      return 1;
+      return sizeRefused ? 2 : 1;
     }
     offscreen->SetDrawOnlyForScreenshots(true);
     renderer = &engine.AddService(std::move(offscreen));

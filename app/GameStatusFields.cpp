@@ -7,7 +7,9 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
+#include "kits/traffic/TrafficManager.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/npc/PoliceDispatch.h"
 
@@ -57,6 +59,17 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
+  // The screen showing: in the menu, its top-most panel.
+  StatusLine::AddField("panel", []() -> std::string {
+    if (MainMenu* menu = MainMenu::Instance.get()) return menu->OpenPanelName();
+    return "-";
+  });
+  // The city's live traffic, cars/people, as the manager counts them.
+  StatusLine::AddField("traffic", []() -> std::string {
+    const kits::TrafficManager* t = kits::TrafficManager::Instance();
+    if (!t) return "-";
+    return std::to_string(t->currentVehicles) + "/" + std::to_string(t->currentPersons);
+  });
   // The city's people, alive and died so far, and the officers after the hero.
   StatusLine::AddField("people", []() -> std::string {
     GameController* gc = GameController::Instance.get();

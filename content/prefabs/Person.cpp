@@ -137,7 +137,7 @@ void Fist(Scene& s, SceneObject& forearm) {
   f.SetLayer(kPersonLayer);
   auto& c = f.AddComponent<SphereCollider>();
   c.radius = 0.09f;
-  c.isTrigger = true;
+  c.SetTrigger(true);
 }
 
 bool Armed(CharacterAction r) {
@@ -189,7 +189,7 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   // The fists and the crosshair find the person by this trigger, a little
   // wider than the walking capsule so a jab that stops at the skin lands.
   auto& reach = person.AddComponent<CapsuleCollider>();
-  reach.isTrigger = true;
+  reach.SetTrigger(true);
   // It stops short of the soles: a trigger resting on the pavement would
   // report a stay with it every step, for every person of the city.
   reach.height = cr.height - 0.1f;

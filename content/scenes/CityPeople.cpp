@@ -75,7 +75,7 @@ engine::SceneObject& BackgroundWalker(engine::Scene& s, vec3 at, engine::Transfo
   engine::SceneObject& w = motor.object();
   w.transform().SetPosition(at);
   auto& reach = w.AddComponent<engine::CapsuleCollider>();
-  reach.isTrigger = true;
+  reach.SetTrigger(true);
   reach.height = 1.7f;
   reach.radius = 0.45f;
   reach.center = vec3(0, 0.95f, 0);
@@ -166,7 +166,7 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
   auto& zone = s.CreateObject("Gun Shop Guard Zone", under);
   zone.transform().SetPositionAndRotation(door.position(), door.rotation());
   auto& area = zone.AddComponent<engine::BoxCollider>();
-  area.isTrigger = true;
+  area.SetTrigger(true);
   area.size = vec3(14, 4, 14);
   area.center = vec3(0, 2, 0);
   auto& activater = zone.AddComponent<EnemyActivater>();

@@ -107,6 +107,9 @@ void GameController::CarCameraStep(SceneObject& car) {
   // The mode's car is the player's from the start: the kit's AI takes its
   // inputs from the control manager.
   if (auto* ai = car.GetComponent<kits::VehicleAI>()) ai->vehicleStatus = kits::VehicleStatus::Player;
+  // Cars are built tagged "Vehicle"; the one the player drives is "P_Vehicle"
+  // (coins and traffic crashes tell it apart by that), as when he takes one.
+  if (!GlobalConstant::isTagChanged) car.SetTag("P_Vehicle");
   if (!vehicleCamera) return;
   vehicleCamera->target = MainPlayer;
   if (carComponents) {
@@ -206,6 +209,7 @@ void GameController::StartOpenWorld() {
   OpenWorldHandler& h = openWorldHandler;
   // The one-time gift sets the balance rather than adding to it.
   if (!Data::Instance.GetMoneyReceivedOneTime()) {
+    Data::Transaction gift;  // the flag never lands without the coins
     Data::Instance.SetMoneyReceivedOneTime(true);
     Data::Instance.SetCoins(500);
   }

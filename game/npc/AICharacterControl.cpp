@@ -407,7 +407,7 @@ void AICharacterControl::Dead() {
     body->SetEnabled(false);
   }
   for (engine::Collider* c : object().GetComponents<engine::Collider>()) {
-    c->isTrigger = false;
+    c->SetTrigger(false);
     c->SetEnabled(false);
   }
   if (h_animator) h_animator->SetEnabled(false);
@@ -446,7 +446,7 @@ void AICharacterControl::DisableRagdoll(bool active) {
   playerRoot->GetComponentsInChildren<engine::Collider>(colliders, true);
   // Solid limbs take over from the capsule; the triggers on the limbs (the
   // fists a fighter hits with) belong to the living.
-  for (engine::Collider* c : colliders) c->SetEnabled(c->isTrigger ? !active : active);
+  for (engine::Collider* c : colliders) c->SetEnabled(c->isTrigger() ? !active : active);
 }
 
 // --- helpers --------------------------------------------------------------------

@@ -20,8 +20,12 @@ void PoliceDispatch::Update() {
   // The watcher may have lowered the alarm before this frame saw it.
   for (NearObjectController* w : scene().FindObjectsOfType<NearObjectController>())
     if (w->isActiveAndEnabled()) lastAlarm_ = std::max(lastAlarm_, w->alarmSeenAt);
-  if (traffic) traffic->maxChaseVehicles = GlobalConstant::isGameOver ? 0 : (wanted() ? alarmCars : 0);
-
+  if (traffic) {
+    traffic->maxChaseVehicles = GlobalConstant::isGameOver ? 0 : standingCars + (wanted() ? alarmCars : 0);
+    return;
+  }
+  // No traffic to spawn them: the standing cars are put behind the
+  // player's car once.
   if (standingSpawned_ >= standingCars || !spawnCar || !GameController::Instance) return;
   engine::SceneObject* car = GameController::Instance->MainPlayer.get();
   if (!car) return;

@@ -3,8 +3,9 @@
 // alarm is fresh (gunfire or a run-over seen by the watcher around the
 // hero): the traffic manager spawns them out of view as chase vehicles, up
 // to alarmCars, until wantedSeconds after the last alarm. In a chase level
-// the level's own count of cars is put on the road behind the player's car
-// at the start, alarm or not.
+// the level's own count (standingCars) comes the same way, alarm or not;
+// with no traffic manager those are put on the road behind the player's car
+// at the start.
 #include <functional>
 
 #include "engine/core/Component.h"

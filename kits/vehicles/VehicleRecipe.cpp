@@ -106,9 +106,26 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   body.interpolate = true;
   parts.body = &body;
 
-  auto& hull = root.AddComponent<engine::BoxCollider>();
+  // The hull sits on a child of its own, tagged "vehicle_collider": finish
+  // lines and garage doors look for that tag on the collider that enters
+  // them, while coins, crashes and the traffic read the root's tag. The body
+  // on the root still takes the child's box into its compound.
+  engine::SceneObject& hullObject = Child(scene, root, "Hull", vec3(0.f));
+  hullObject.SetTag(kHullTag);
+  auto& hull = hullObject.AddComponent<engine::BoxCollider>();
   hull.size = k.hull;
   hull.center = vec3(0.f, hullCentre, 0.f);
+  parts.hull = &hull;
+  // The root carries the same box as a trigger, so volumes that read the
+  // car's own tag see it enter (a coin: "Vehicle" collects, the driven
+  // "P_Vehicle" passes through), as finish lines see the hull. A trigger
+  // joins no compound: no mass, no contacts, and rays of the wheels, the
+  // traffic's sensors and the camera pass it by.
+  auto& sensor = root.AddComponent<engine::BoxCollider>();
+  sensor.SetTrigger(true);
+  sensor.size = k.hull;
+  sensor.center = hull.center;
+  parts.tagSensor = &sensor;
 
   if (r.hitPoints > 0.f) root.AddComponent<StatusInGame>().hp = r.hitPoints;
 
@@ -181,7 +198,7 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   handle.SetTag("HandleTrigger");
   handle.transform().SetLocalEulerAngles(vec3(0.f, 90.f, 0.f));  // faces the vehicle
   auto& ht = handle.AddComponent<engine::BoxCollider>();
-  ht.isTrigger = true;
+  ht.SetTrigger(true);
   ht.size = vec3(1.2f, 2.f, 1.4f);
   parts.handleTrigger = &handle;
 

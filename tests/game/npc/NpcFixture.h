@@ -48,7 +48,7 @@ class NpcFixture : public testing_support::SceneFixture {
       fist = &s.CreateObject("Fist", &hero->transform());
       fist->SetTag("fightingOrgan");
       auto& c = fist->AddComponent<engine::SphereCollider>();
-      c.isTrigger = true;
+      c.SetTrigger(true);
       c.radius = 0.1f;
       auto& gc = s.CreateObject("GameController").AddComponent<GameController>();
       gc.MainPlayer = *hero;
