@@ -142,25 +142,26 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
                      engine::SceneObject& holder) {
   engine::Transform* under = &holder.transform();
   const vec3 start = heroStart.position();
-  const vec3 ahead = heroStart.forward();
   const vec3 right = heroStart.right();
   const float yaw = heroStart.eulerAngles().y;
-  // A bystander who stands his ground a few steps ahead of the hero: the
-  // first person a new player can walk up to and punch. His agent is off,
+  // The start lies on the pavement by the kerb; everyone placed here
+  // stands along it, out of the traffic. A bystander who stands his ground
+  // a step to the hero's left: the first person a new player can turn to
+  // and punch. His agent is off,
   // so he never sets out for the one point a bystander walks to.
-  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start + ahead * 0.75f - right * 1.5f,
+  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start - right * 0.85f,
                            yaw + 180.f, under);
   if (auto* agent = bystander.GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
   // An officer on the beat across the pavement: gunfire in the first
   // street brings him.
-  Person(s, CharacterAction::PoliceMan, "Officer On The Beat", start + right * 6.f + ahead * 1.2f, yaw - 90.f,
+  Person(s, CharacterAction::PoliceMan, "Officer On The Beat", start + right * 6.f, yaw - 90.f,
          under);
   for (int i = 0; i < 3; ++i)
-    Person(s, CharacterAction::Runner, "Pedestrian", start + ahead * 1.2f - right * (4.f + 3.f * float(i)),
+    Person(s, CharacterAction::Runner, "Pedestrian", start - right * (4.f + 3.f * float(i)),
            engine::Random::Range(0.f, 360.f), under);
 
   for (int i = 0; i < 2; ++i)
-    BackgroundWalker(s, start + ahead * 1.2f + right * (10.f + 4.f * float(i)), under);
+    BackgroundWalker(s, start + right * (10.f + 4.f * float(i)), under);
 
   // Two officers guard the gun shop's door; walking or driving up to it
   // wakes them.
