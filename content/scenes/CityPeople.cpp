@@ -149,19 +149,17 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
   // a step to the hero's left: the first person a new player can turn to
   // and punch. His agent is off,
   // so he never sets out for the one point a bystander walks to.
-  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start - right * 0.85f,
-                           yaw + 180.f, under);
+  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start - right * 0.85f, yaw + 90.f,
+                           under);  // turned to the hero
   if (auto* agent = bystander.GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
-  // An officer on the beat across the pavement: gunfire in the first
-  // street brings him.
-  Person(s, CharacterAction::PoliceMan, "Officer On The Beat", start + right * 6.f, yaw - 90.f,
-         under);
+  // An officer on the beat along the pavement: gunfire in the first street
+  // brings him.
+  Person(s, CharacterAction::PoliceMan, "Officer On The Beat", start + right * 6.f, yaw - 90.f, under);
   for (int i = 0; i < 3; ++i)
     Person(s, CharacterAction::Runner, "Pedestrian", start - right * (4.f + 3.f * float(i)),
            engine::Random::Range(0.f, 360.f), under);
 
-  for (int i = 0; i < 2; ++i)
-    BackgroundWalker(s, start + right * (10.f + 4.f * float(i)), under);
+  for (int i = 0; i < 2; ++i) BackgroundWalker(s, start + right * (10.f + 4.f * float(i)), under);
 
   // Two officers guard the gun shop's door; walking or driving up to it
   // wakes them.
