@@ -122,6 +122,33 @@ int Run(const Options& o) {
   // GL objects need the window's context to be freed.
   std::unique_ptr<engine::Window> window;
   engine::Engine engine;
+  // What only prints, and a start scene that does not exist, are settled
+  // before anything opens: no sound device, no window, no profile.
+  content::RegisterScenes(engine.scenes());
+  if (o.listScenes) {
+    for (const auto* e : engine.scenes().BuildOrder()) std::printf("%d %s\n", e->buildIndex, e->name.c_str());
+    return 0;
+  }
+  std::string start = o.scene;
+  if (start.empty()) {
+    auto order = engine.scenes().BuildOrder();
+    if (order.empty()) {
+      std::fprintf(stderr, "citybound: no scenes are registered\n");
+      return 1;
+    }
+    // Scenes reached by name only (negative build positions, like the
+    // renderer showcase) sort first but are never the default start.
+    start = order.front()->name;
+    for (const auto* e : order)
+      if (e->buildIndex >= 0) {
+        start = e->name;
+        break;
+      }
+  } else if (!engine.scenes().Find(start)) {
+    std::fprintf(stderr, "citybound: unknown scene \"%s\" (see --list-scenes)\n", start.c_str());
+    return 2;
+  }
+
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
   if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
   // Headless runs are reproducible: a controller on the desk must not steer them.
@@ -154,31 +181,6 @@ int Run(const Options& o) {
       engine::Log::Info("url: would open ", url);
       return true;
     });
-  content::RegisterScenes(engine.scenes());
-
-  if (o.listScenes) {
-    for (const auto* e : engine.scenes().BuildOrder()) std::printf("%d %s\n", e->buildIndex, e->name.c_str());
-    return 0;
-  }
-  std::string start = o.scene;
-  if (start.empty()) {
-    auto order = engine.scenes().BuildOrder();
-    if (order.empty()) {
-      std::fprintf(stderr, "citybound: no scenes are registered\n");
-      return 1;
-    }
-    // Scenes reached by name only (negative build positions, like the
-    // renderer showcase) sort first but are never the default start.
-    start = order.front()->name;
-    for (const auto* e : order)
-      if (e->buildIndex >= 0) {
-        start = e->name;
-        break;
-      }
-  } else if (!engine.scenes().Find(start)) {
-    std::fprintf(stderr, "citybound: unknown scene \"%s\" (see --list-scenes)\n", start.c_str());
-    return 2;
-  }
 
   engine::Prefs::Use(std::make_unique<engine::SqliteStore>(
       o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));

@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
 #include "game/missions/GameSuccessPoint.h"
 #include "game/vehicles/Pool.h"
 #include "kits/traffic/TrafficKind.h"
@@ -164,6 +165,7 @@ bool NearAnyStart(const CityLayout& city, const vec3& p) {
 
 void BuildChasingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Chase;
   GameController::ChaseModeHandler& h = gc.chaseModeHandler;
 
   const CityLayout city = GenerateCity(kChaseSeed, ChaseTuning());

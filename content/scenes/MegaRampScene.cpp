@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
 
 namespace content {
 namespace {
@@ -45,6 +46,7 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
 
 void BuildMegaRampScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::MegaRamp;
   GameController::MegaRampHandler& h = gc.megaRampHandler;
 
   auto& field = s.CreateObject("Ramp Field");

@@ -43,6 +43,7 @@ constexpr vec3 kBehindStand{0, 3, -7};
 
 void BuildOpenShootingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Shooting;
   GameController::ShootingModeHandler& h = gc.shootingModeHandler;
 
   auto& yard = s.CreateObject("Shooting Range");

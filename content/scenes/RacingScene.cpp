@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
 #include "kits/vehicles/PathNode.h"
 #include "kits/vehicles/VehicleAI.h"
 
@@ -60,6 +61,7 @@ Pose TrackPose(float t) {
 
 void BuildRacingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Racing;
   GameController::RacingModeHandler& h = gc.racingModeHandler;
   for (Prefab& car : gc.playerCar) car = WithRaceTracker(std::move(car), true);
 

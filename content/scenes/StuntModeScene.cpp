@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
 
 namespace content {
 namespace {
@@ -43,6 +44,7 @@ constexpr StuntCourse kCourses[kStuntLevels] = {
 
 void BuildStuntModeScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Stunt;
   GameController::StuntModeHandler& h = gc.stuntModeHandler;
 
   auto& map = s.CreateObject("Stunt Park");
