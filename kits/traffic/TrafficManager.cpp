@@ -208,7 +208,8 @@ bool TrafficManager::FindPersonPoint(TrafficSpawnPoint& out) {
     engine::vec3 p;
     // Filling at once, people come at every distance alike (near ones are
     // the ones the player sees), not spread thin over the whole ring.
-    const float radius = populating_ ? engine::Random::Range(minSpawnDistance, maxSpawnDistance) : maxSpawnDistance;
+    const float radius =
+        populating_ ? engine::Random::Range(minSpawnDistance, maxSpawnDistance) : maxSpawnDistance;
     if (!nav.RandomPointAround(centre, radius, p, personAreaMask)) return false;  // no mesh at all
     if (!Acceptable(p)) continue;
     out.node = nullptr;
@@ -229,8 +230,8 @@ engine::SceneObject* TrafficManager::TrySpawn(TrafficKind kind) {
   if (!build) return nullptr;
   TrafficSpawnPoint at;
   const bool found = kind == TrafficKind::Person ? FindPersonPoint(at)
-                     : inSightOnly_                ? FindVehiclePointInSight(at)
-                                                   : FindVehiclePoint(at);
+                     : inSightOnly_              ? FindVehiclePointInSight(at)
+                                                 : FindVehiclePoint(at);
   if (!found) return nullptr;
   engine::SceneObject* o = build(scene(), at);
   if (!o) return nullptr;

@@ -111,7 +111,9 @@ TEST_F(OpenWorldSceneTest, TheStreetsRoundTheHeroAreBusyFromTheFirstSecondAndKee
     EXPECT_EQ(int(cars.size()), traffic->currentVehicles);
 
     const vec3 hero = gc.MainPlayer->transform().position();
-    auto near = [&](const vec3& p, float r) { return glm::distance(vec3(p.x, 0, p.z), vec3(hero.x, 0, hero.z)) < r; };
+    auto near = [&](const vec3& p, float r) {
+      return glm::distance(vec3(p.x, 0, p.z), vec3(hero.x, 0, hero.z)) < r;
+    };
     int people = 0;
     for (auto& o : scene().objects())
       if (o->name() == "Pedestrian" && !o->isDestroying()) people += near(o->transform().position(), 40.f);

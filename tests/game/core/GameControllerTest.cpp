@@ -82,7 +82,8 @@ class GameControllerTest : public testing_support::SceneFixture {
       sm.sourcePlaying = music;
       // Two tunes the tests tell apart by name.
       sm.S_Gameplay = engine::AudioClip::FromFloat("S_Gameplay", std::vector<float>(8000, 0.1f), 1, 8000);
-      sm.RaceModeSoundBg = engine::AudioClip::FromFloat("RaceModeSoundBg", std::vector<float>(8000, -0.1f), 1, 8000);
+      sm.RaceModeSoundBg =
+          engine::AudioClip::FromFloat("RaceModeSoundBg", std::vector<float>(8000, -0.1f), 1, 8000);
 
       auto& gc = s.CreateObject("GameController").AddComponent<GameController>();
       gc.Canvas = canvas, gc.camera = cam, gc.vehicleCamera = rig;
@@ -325,12 +326,14 @@ TEST_F(GameControllerTest, NoModeBuildsTheScenesOwnModeAndFightingBuildsNothing)
     const char* music;
   };
   const Case cases[] = {
-      {GameMode::None, GameMode::OpenWorld, GameMode::OpenWorld, true, "S_Gameplay"},  // "GamePlay" from the intro
-      {GameMode::None, GameMode::Shooting, GameMode::Shooting, true, "S_Gameplay"},    // --scene OpenShooting
-      {GameMode::None, GameMode::Racing, GameMode::Racing, true, "RaceModeSoundBg"},  // --scene Racing
+      // "GamePlay" from the intro, --scene OpenShooting, --scene Racing.
+      {GameMode::None, GameMode::OpenWorld, GameMode::OpenWorld, true, "S_Gameplay"},
+      {GameMode::None, GameMode::Shooting, GameMode::Shooting, true, "S_Gameplay"},
+      {GameMode::None, GameMode::Racing, GameMode::Racing, true, "RaceModeSoundBg"},
       {GameMode::Fighting, GameMode::OpenWorld, GameMode::Fighting, false, ""},
       {8, GameMode::OpenWorld, 8, false, ""},
-      {GameMode::Shooting, GameMode::OpenWorld, GameMode::Shooting, true, "S_Gameplay"},  // a chosen mode wins
+      // A chosen mode wins over the scene's own.
+      {GameMode::Shooting, GameMode::OpenWorld, GameMode::Shooting, true, "S_Gameplay"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " in a scene for mode " << c.sceneMode);
