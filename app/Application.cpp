@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/AdsSetup.h"
+#include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
@@ -136,6 +137,7 @@ int Run(const Options& o) {
   // Headless runs keep every sound's play state but open no device.
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);
+  if (o.autodrive) engine.AddService(std::make_unique<AutoDrive>());
   kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
   // A sponsored break silences the game and gives the player's volume back.
   ads.onSilence = [saved = 1.0f](bool silenced) mutable {
