@@ -258,7 +258,7 @@ std::vector<float> GlassBreak() {
   const double shards[] = {3150, 4420, 5230, 6110, 7480};
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = i / kRate;
-    double v = noise.Next() * std::exp(-t / 0.012);
+    double v = Rise(t, 0.002) * noise.Next() * std::exp(-t / 0.012);
     for (int k = 0; k < 5; ++k) {
       const double start = 0.01 + 0.035 * k;
       if (t < start) continue;
