@@ -1,0 +1,30 @@
+#include "game/vehicles/DestroyGameObject.h"
+
+#include "engine/core/Scene.h"
+#include "kits/minimap/MiniMapItem.h"
+#include "kits/traffic/TrafficManager.h"
+#include "kits/traffic/TrafficMember.h"
+
+void DestroyGameObject::Awake() {
+  if (!myRoot) myRoot = object();
+}
+
+void DestroyGameObject::Update() {
+  if (isAuto || isStaticMan || !myRoot || myRoot->isDestroying()) return;
+  kits::TrafficManager* traffic = kits::TrafficManager::Instance();
+  if (!traffic || !traffic->player) return;
+  const float far = glm::length(transform().position() - traffic->player->transform().position());
+  if (far > clearDistance) scene().Destroy(*myRoot);
+}
+
+void DestroyGameObject::OnDestroy() {
+  if (mapIcon) mapIcon->Hide();
+  kits::TrafficManager* traffic = kits::TrafficManager::Instance();
+  if (!traffic) return;
+  // The kit's member already gives the slot back; counting here as well
+  // would open a second slot for every removal.
+  if (myRoot && myRoot->GetComponent<kits::TrafficMember>()) return;
+  if (human) traffic->Count(kits::TrafficKind::Person, -1);
+  if (vehicle) traffic->Count(kits::TrafficKind::Vehicle, -1);
+  if (PoliceChase) traffic->Count(kits::TrafficKind::Chase, -1);
+}
