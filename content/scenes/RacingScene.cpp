@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Grass.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ModeScenes.h"
@@ -26,6 +27,8 @@
 #include "game/missions/RaceEndPoint.h"
 #include "game/missions/RaceStartCounter.h"
 #include "game/missions/Waypoint.h"
+#include "game/vehicles/MoveBetweenPoints.h"
+#include "game/vehicles/RotateObject.h"
 #include "kits/vehicles/PathNode.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleDrive.h"
@@ -164,6 +167,22 @@ void BuildRacingScene(engine::Scene& s) {
   Prop(s, "Gantry Banner", engine::render::Mesh::Box(vec3(2 * postX + 0.6f, 1.4f, 0.4f)), vec4(0.9f, 0.9f, 0.92f, 1),
        start.pos + vec3(0, 6.3f, 0), 0, &track.transform());
 
+  // The infield and the verges outside the barriers in tall grass; a
+  // spinning sign on the gantry and a blimp drifting over the back straight.
+  const float inner = kRadius - kTrackWidth / 2 - kBarrierGap - 2.f;
+  ScatterGrass(s, &track.transform(), {-inner, -kStraight / 2}, {inner, kStraight / 2}, 0.f, 160, 7);
+  const vec2 outer(kRadius + 60, kStraight / 2 + kRadius + 60);
+  const float clear = kRadius + kTrackWidth / 2 + kBarrierGap + 2.f;
+  ScatterGrass(s, &track.transform(), -outer, outer, 0.f, 260, 11, {-clear, -kStraight / 2 - clear},
+               {clear, kStraight / 2 + clear});
+  auto& sign = Prop(s, "Gantry Sign", engine::render::Mesh::Box(vec3(3.f, 1.6f, 0.3f)), vec4(1, 0.8f, 0.1f, 1),
+                    start.pos + vec3(0, 7.9f, 0), 0, &track.transform());
+  sign.AddComponent<RotateObject>().speed = 60;
+  auto& blimp = Prop(s, "Blimp", engine::render::Mesh::Capsule(4.f, 22.f, 16), vec4(0.9f, 0.92f, 0.95f, 1),
+                     vec3(12, 55, kStraight / 2), 0, &track.transform());
+  blimp.transform().SetEulerAngles(vec3(0, 0, 90));  // lying along its course
+  blimp.AddComponent<MoveBetweenPoints>();
+
   track.SetActive(false);
   h.enviornment = track;
   h.envPos = Marker(s, "Track Position", vec3(0));
@@ -173,8 +192,8 @@ void BuildRacingScene(engine::Scene& s) {
   // the rivals' position labels; the controller shows it a second in.
   auto& raceHud = s.CreateObject("Race HUD", &gc.Canvas->transform());
   raceHud.AddComponent<engine::ui::RectTransform>().Stretch();
-  engine::ui::Text& count = ui_build::Label(s, "Counter Text", raceHud, vec2(0.5f, 0.62f), vec2(0), vec2(400, 160), "3",
-                                            120, engine::ui::Color{1, 0.85f, 0.1f, 1});
+  engine::ui::Text& count = ui_build::Label(s, "Counter Text", raceHud, vec2(0.5f, 0.78f), vec2(0), vec2(400, 200), "3",
+                                            170, engine::ui::Color{1, 0.85f, 0.1f, 1});
   auto& starter = raceHud.AddComponent<RaceStartCounter>();
   starter.CounterText = count;
   auto& goSound = raceHud.AddComponent<engine::AudioSource>();

@@ -17,7 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/missions/activateOBjects.h"
+#include "game/vehicles/ActiveOtherParticle.h"
 #include "game/vehicles/BottleEffectController.h"
+#include "game/vehicles/DestroyObject.h"
 
 namespace content {
 namespace {
@@ -101,6 +103,15 @@ engine::SceneObject& Bottle(engine::Scene& s, engine::Transform& parent, vec3 at
   shards.settings.additive = false;
   auto& crack = shatter.AddComponent<engine::AudioSource>();
   crack.clip = SharedClip("GlassBreak");
+  // A moment after the shards, a puff of glass dust where the bottle stood.
+  auto& dust = s.CreateObject("Glass Dust", &shatter.transform());
+  auto& puff = dust.AddComponent<engine::render::ParticleSystem>(engine::render::ParticlePreset::Smoke);
+  puff.settings.burst = 12;
+  puff.settings.duration = 0.1f;
+  puff.settings.sizeStart = 0.25f, puff.settings.sizeEnd = 0.6f;
+  puff.settings.colorStart = vec4(0.9f, 0.95f, 0.95f, 0.6f), puff.settings.colorEnd = vec4(0.9f, 0.95f, 0.95f, 0);
+  dust.SetActive(false);
+  shatter.AddComponent<ActiveOtherParticle>().Obj = dust;
   shatter.SetActive(false);
   bottle.AddComponent<BottleEffectController>().paticleEffect = shatter;
   return bottle;
@@ -152,6 +163,8 @@ engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& 
     auto& fx = sparkle.AddComponent<engine::render::ParticleSystem>(engine::render::ParticlePreset::CoinBurst);
     fx.settings.duration = 0.6f;
     fx.settings.loop = false;
+    // Spent once the bottle is up.
+    sparkle.AddComponent<DestroyObject>().time = 2.f;
     sparkle.SetActive(false);
     piece.effect.push_back(sparkle);
   }

@@ -4,6 +4,7 @@
 #include "kits/minimap/MiniMapItem.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficMember.h"
+#include "kits/vehicles/VehicleAI.h"
 
 void DestroyGameObject::Awake() {
   if (!myRoot) myRoot = object();
@@ -13,6 +14,10 @@ void DestroyGameObject::Update() {
   if (isAuto || isStaticMan || !myRoot || myRoot->isDestroying()) return;
   kits::TrafficManager* traffic = kits::TrafficManager::Instance();
   if (!traffic || !traffic->player) return;
+  // A car the player has taken over is his now, however far he left the
+  // manager's player reference behind.
+  if (traffic->player.get() == myRoot.get()) return;
+  if (auto* ai = myRoot->GetComponent<kits::VehicleAI>(); ai && ai->vehicleStatus == kits::VehicleStatus::Player) return;
   const float far = glm::length(transform().position() - traffic->player->transform().position());
   if (far > clearDistance) scene().Destroy(*myRoot);
 }
