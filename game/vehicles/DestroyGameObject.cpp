@@ -8,6 +8,15 @@
 
 void DestroyGameObject::Awake() {
   if (!myRoot) myRoot = object();
+  rootIsSelf_ = myRoot.get() == &object();
+}
+
+void DestroyGameObject::Start() { NoteMember(); }
+
+void DestroyGameObject::NoteMember() {
+  // Asked while the root is whole: once it is being destroyed its
+  // components no longer answer.
+  if (myRoot && myRoot->GetComponent<kits::TrafficMember>()) hasMember_ = true;
 }
 
 void DestroyGameObject::Update() {
@@ -19,7 +28,10 @@ void DestroyGameObject::Update() {
   if (traffic->player.get() == myRoot.get()) return;
   if (auto* ai = myRoot->GetComponent<kits::VehicleAI>(); ai && ai->vehicleStatus == kits::VehicleStatus::Player) return;
   const float far = glm::length(transform().position() - traffic->player->transform().position());
-  if (far > clearDistance) scene().Destroy(*myRoot);
+  if (far > clearDistance) {
+    NoteMember();
+    scene().Destroy(*myRoot);
+  }
 }
 
 void DestroyGameObject::OnDestroy() {
@@ -27,8 +39,10 @@ void DestroyGameObject::OnDestroy() {
   kits::TrafficManager* traffic = kits::TrafficManager::Instance();
   if (!traffic) return;
   // The kit's member already gives the slot back; counting here as well
-  // would open a second slot for every removal.
-  if (myRoot && myRoot->GetComponent<kits::TrafficMember>()) return;
+  // would open a second slot for every removal. A root that went before
+  // this object did its own counting.
+  engine::SceneObject* root = rootIsSelf_ ? &object() : myRoot.get();
+  if (hasMember_ || !root || root->GetComponent<kits::TrafficMember>()) return;
   if (human) traffic->Count(kits::TrafficKind::Person, -1);
   if (vehicle) traffic->Count(kits::TrafficKind::Vehicle, -1);
   if (PoliceChase) traffic->Count(kits::TrafficKind::Chase, -1);

@@ -28,6 +28,12 @@ class DestroyGameObject : public engine::Component {
   engine::Ref<kits::MiniMapItem> mapIcon;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  void NoteMember();
+  bool rootIsSelf_ = true;
+  bool hasMember_ = false;
 };
