@@ -7,6 +7,7 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 
 namespace app {
@@ -55,6 +56,11 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
+  // The screen showing: in the menu, its top-most panel.
+  StatusLine::AddField("panel", []() -> std::string {
+    if (MainMenu* menu = MainMenu::Instance.get()) return menu->OpenPanelName();
+    return "-";
+  });
 }
 
 }  // namespace app

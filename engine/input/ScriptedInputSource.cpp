@@ -5,12 +5,16 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 
 namespace engine {
 namespace {
+
+ScriptedInputSource::ButtonLocator g_locator;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace((unsigned char)s.front())) s.remove_prefix(1);
@@ -92,10 +96,14 @@ ScriptedInputSource::ParseResult ScriptedInputSource::Parse(std::string_view tex
       std::string_view xs = NextWord(rest), ys = NextWord(rest);
       if (!ParseFloat(xs, e.point.x) || !ParseFloat(ys, e.point.y) || !rest.empty())
         return fail("click needs two pixel coordinates, X and Y");
+    } else if (verb == "button") {
+      e.kind = ScriptEvent::Kind::Button;
+      if (rest.empty()) return fail("button needs the name of an interface button");
+      e.name = std::string(rest);
     } else if (verb.empty()) {
-      return fail("missing an event after the time (down, up, axis or click)");
+      return fail("missing an event after the time (down, up, axis, click or button)");
     } else {
-      return fail("unknown event \"" + std::string(verb) + "\" (down, up, axis or click)");
+      return fail("unknown event \"" + std::string(verb) + "\" (down, up, axis, click or button)");
     }
     r.events.push_back(std::move(e));
   }
@@ -123,6 +131,14 @@ ScriptedInputSource::ScriptedInputSource(std::vector<ScriptEvent> events) : even
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
 }
 
+void ScriptedInputSource::Click(vec2 point) {
+  Input::FeedMouseMove(point, vec2(0.f));  // a jump, not a drag: no look motion
+  Input::FeedMouseButton(0, true);
+  releaseClick_ = true;
+}
+
+void ScriptedInputSource::SetButtonLocator(ButtonLocator locator) { g_locator = std::move(locator); }
+
 void ScriptedInputSource::Poll(float frameTime) {
   if (releaseClick_) {
     Input::FeedMouseButton(0, false);
@@ -146,10 +162,16 @@ void ScriptedInputSource::Poll(float frameTime) {
         Input::FeedAxis(e.name, e.value);
         break;
       case ScriptEvent::Kind::Click:
-        Input::FeedMouseMove(e.point, vec2(0.f));  // a jump, not a drag: no look motion
-        Input::FeedMouseButton(0, true);
-        releaseClick_ = true;
+        Click(e.point);
         break;
+      case ScriptEvent::Kind::Button: {
+        std::optional<vec2> at = g_locator ? g_locator(e.name) : std::nullopt;
+        if (at)
+          Click(*at);
+        else
+          Log::Info("input script line ", e.line, ": no visible button \"", e.name, "\" to click");
+        break;
+      }
     }
   }
 }

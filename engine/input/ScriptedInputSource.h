@@ -6,10 +6,12 @@
 //   1.25 up W
 //   2    axis Horizontal -0.5
 //   3    click 640 360   left mouse button at window pixels, released next frame
+//   4    button btnPause left-clicks the visible, interactable button of that name
 //
 // TIME is in game seconds; an event fires at the first frame whose game time
 // reaches it. KEY is an SDL key name ("W", "Left Shift", "Space"), "Mouse 0"
 // .. "Mouse 2", or a virtual button's name ("Jump").
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +23,10 @@
 namespace engine {
 
 struct ScriptEvent {
-  enum class Kind { Down, Up, Axis, Click };
+  enum class Kind { Down, Up, Axis, Click, Button };
   float time = 0;
   Kind kind = Kind::Down;
-  std::string name;  // key, button or axis
+  std::string name;  // key, button, axis or interface button
   float value = 0;   // axis value
   vec2 point{0.f};   // click position
   int line = 0;
@@ -45,7 +47,15 @@ class ScriptedInputSource : public InputSource {
   void Poll(float frameTime) override;
   bool finished() const { return next_ >= events_.size() && !releaseClick_; }
 
+  // Where a `button NAME` line clicks: the screen point (window pixels) of
+  // the visible, interactable interface button of that name, or nothing.
+  // The interface service installs it; input knows nothing of canvases.
+  using ButtonLocator = std::function<std::optional<vec2>(const std::string& name)>;
+  static void SetButtonLocator(ButtonLocator locator);
+
  private:
+  void Click(vec2 point);
+
   std::vector<ScriptEvent> events_;  // sorted by time, stable
   size_t next_ = 0;
   bool releaseClick_ = false;

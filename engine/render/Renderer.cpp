@@ -283,6 +283,8 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+unsigned Renderer::TextureName(const std::shared_ptr<Texture>& texture) { return impl_->Upload(texture); }
 Renderer::~Renderer() = default;
 
 namespace {

@@ -13,6 +13,7 @@
 namespace engine::render {
 
 class RenderWorld;
+class Texture;
 
 struct RenderStats {
   int drawCalls = 0;
@@ -32,6 +33,9 @@ class Renderer {
   // The framebuffer's pixels, RGBA8, top row first (as image files want).
   static std::vector<uint8_t> ReadPixels(unsigned framebuffer, glm::ivec2 size);
   const RenderStats& stats() const { return stats_; }
+  // The GL name of a texture, uploaded now if it is new or changed: the
+  // interface draws pictures made in code through it.
+  unsigned TextureName(const std::shared_ptr<Texture>& texture);
 
  private:
   struct Impl;

@@ -12,6 +12,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiService.h"
 
@@ -22,7 +23,10 @@ RendererService::RendererService() = default;
 RendererService::~RendererService() {
   // The interface's GL objects live in our context: release them while it
   // is still current.
-  if (auto* ui = ui::UiService::Current(); ui && ui->renderingEnabled()) ui->SetRenderingEnabled(false);
+  if (auto* ui = ui::UiService::Current()) {
+    if (ui->renderingEnabled()) ui->SetRenderingEnabled(false);
+    ui->SetSpriteUploader(nullptr);
+  }
   renderer_.reset();
   offscreen_.reset();
 }
@@ -55,7 +59,8 @@ void RendererService::BeginFrame() {
 bool RendererService::Draw(Scene& scene) {
   if (!RenderContext::hasContext()) return false;
   if (!renderer_) renderer_ = std::make_unique<Renderer>();
-  renderer_->Render(scene.System<RenderWorld>(), RenderContext::targetFramebuffer(), RenderContext::framebufferSize());
+  renderer_->Render(scene.System<RenderWorld>(), RenderContext::targetFramebuffer(),
+                    RenderContext::framebufferSize());
   FrameStats::SetDrawCounts(renderer_->stats().drawCalls, renderer_->stats().instances);
   return true;
 }
@@ -63,8 +68,12 @@ bool RendererService::Draw(Scene& scene) {
 void RendererService::BeforeGUI(Scene& scene) {
   // Runs before the interface's BeforeGUI (order 100 < 200), so its first
   // frame already has the context to draw with.
-  if (auto* ui = ui::UiService::Current(); ui && RenderContext::hasContext() && !ui->renderingEnabled())
+  if (auto* ui = ui::UiService::Current(); ui && RenderContext::hasContext() && !ui->renderingEnabled()) {
     ui->SetRenderingEnabled(true);
+    ui->SetSpriteUploader([this](const std::shared_ptr<Texture>& t) -> ui::TextureId {
+      return renderer_ ? renderer_->TextureName(t) : 0;
+    });
+  }
   bool draw = !drawOnlyForShots_ || screenshotPending();
   RenderContext::SetDrawing(draw && RenderContext::hasContext());
   if (draw) Draw(scene);
@@ -86,8 +95,10 @@ bool RendererService::Save(const std::string& path) {
   glm::ivec2 size = RenderContext::framebufferSize();
   lastShot_ = path;
   lastShotOk_ = RenderContext::hasContext() && WritePng(path, size.x, size.y, ReadPixels());
-  if (lastShotOk_) Log::Info("screenshot saved to " + path);
-  else Log::Error("could not save the screenshot to " + path);
+  if (lastShotOk_)
+    Log::Info("screenshot saved to " + path);
+  else
+    Log::Error("could not save the screenshot to " + path);
   return lastShotOk_;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/UiService.h"
 
 namespace engine::ui {
 
@@ -58,6 +59,7 @@ void Image::Draw(Painter& painter, const Rect& r) {
   if (auto* button = GetComponent<Button>()) c *= button->currentTint();
   if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
   const float f = fillAmount_;
+  const TextureId texture = sprite ? UiService::SpriteTexture(sprite) : this->texture;
   switch (fillMethod) {
     case FillMethod::None:
       painter.Image(r, texture, c);

@@ -105,6 +105,16 @@ void Painter::OutlinedText(const Rect& r, std::string_view text, float size, Col
   Text(r, text, size, c, align);
 }
 
+int Painter::mark() const { return L(list_)->VtxBuffer.Size; }
+
+void Painter::TransformSince(int mark, const glm::mat3& m) {
+  ImVector<ImDrawVert>& vtx = L(list_)->VtxBuffer;
+  for (int i = mark; i < vtx.Size; ++i) {
+    const vec3 p = m * vec3(vtx[i].pos.x, vtx[i].pos.y, 1.f);
+    vtx[i].pos = ImVec2(p.x, p.y);
+  }
+}
+
 void Painter::PushClip(const Rect& r) { L(list_)->PushClipRect(V(r.min()), V(r.max()), true); }
 void Painter::PopClip() { L(list_)->PopClipRect(); }
 

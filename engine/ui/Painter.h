@@ -29,6 +29,11 @@ class Painter {
   void PushClip(const Rect& r);
   void PopClip();
 
+  // Turning and stretching: paint as usual, then move every vertex painted
+  // since mark() through m (screen pixels in, screen pixels out).
+  int mark() const;
+  void TransformSince(int mark, const glm::mat3& m);
+
  private:
   void* list_;
   const FontSet* fonts_;

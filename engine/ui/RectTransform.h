@@ -7,6 +7,12 @@
 //   anchoredPosition     offset of the pivot from the anchor box's pivot point
 //   sizeDelta            size added to the anchor box (the whole size when the
 //                        anchors meet at one point)
+//   rotation, scale      turn (degrees, counter-clockwise as seen) and stretch
+//                        the element about its pivot once it is placed; its
+//                        children turn and stretch with it (a dial's needle,
+//                        a shift bar growing from its end). Layout, and the
+//                        rectangles below, ignore both: they are the
+//                        element's unturned rectangle.
 #include "engine/core/Component.h"
 #include "engine/ui/UiTypes.h"
 
@@ -21,6 +27,10 @@ class RectTransform : public Component {
   vec2 pivot{0.5f, 0.5f};
   vec2 anchoredPosition{0, 0};
   vec2 sizeDelta{100, 100};
+  float rotation = 0;
+  vec2 scale{1, 1};
+
+  bool turnedOrScaled() const { return rotation != 0 || scale != vec2{1, 1}; }
 
   // Both anchors at one point: a fixed-size element.
   void SetAnchor(vec2 anchor) { anchorMin = anchorMax = anchor; }

@@ -1,17 +1,20 @@
 #include "engine/ui/UiService.h"
 
 #include <backends/imgui_impl_opengl3.h>
-#include <imgui.h>
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontSet.h"
 #include "engine/ui/GuiPass.h"
@@ -35,6 +38,10 @@ struct UiService::Impl {
     UiElement* element;
     Rect rect;
     Rect clip;
+    // Screen to screen: the turns and stretches of the element and its
+    // parents, about their pivots. Identity for almost everything.
+    glm::mat3 toScreen{1.f};
+    bool turned = false;
   };
 
   ImGuiContext* context = nullptr;
@@ -43,17 +50,20 @@ struct UiService::Impl {
   bool glReady = false;
   bool frameOpen = false;
   std::vector<Item> items;
+  SpriteUploader uploader;
   int painted = 0;
   int guiVertices = 0;
   std::unique_ptr<Painter> foreground;
   Ref<Selectable> pressed;
   Ref<ScrollRect> dragScroll;
   vec2 pressPos{0, 0}, lastPos{0, 0};
+  std::function<bool()> modalOverlay;
 
   void Layout();
   // parent: the enclosing rectangle in canvas units (y up); scale and
   // screenH turn canvas units into screen pixels.
-  void Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH);
+  void Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH, const glm::mat3& m,
+            bool turned);
   UiElement* Raycast(vec2 p) const;
   void Pointer();
   void Paint();
@@ -68,35 +78,72 @@ void UiService::Impl::Layout() {
     const Rect clip = c->screenRect();
     const float scale = c->scaleFactor();
     const Rect units{0, 0, clip.width / scale, clip.height / scale};
-    for (Transform* child : c->transform().children()) Walk(child->object(), clip, units, scale, clip.height);
+    for (Transform* child : c->transform().children())
+      Walk(child->object(), clip, units, scale, clip.height, glm::mat3(1.f), false);
   }
 }
 
-void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH) {
+namespace {
+
+// Stretch, then turn counter-clockwise as seen on screen, about a point in
+// window pixels (y down).
+glm::mat3 AboutPivot(vec2 pivot, float degrees, vec2 stretch) {
+  const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+  glm::mat3 m(1.f);
+  // Columns: where x and y go, then the translation.
+  m[0] = vec3(c * stretch.x, -s * stretch.x, 0);
+  m[1] = vec3(s * stretch.y, c * stretch.y, 0);
+  const vec2 moved = vec2(m[0]) * pivot.x + vec2(m[1]) * pivot.y;
+  m[2] = vec3(pivot - moved, 1);
+  return m;
+}
+
+vec2 Apply(const glm::mat3& m, vec2 p) { return vec2(m * vec3(p, 1.f)); }
+
+}  // namespace
+
+void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, float screenH,
+                           const glm::mat3& m, bool turned) {
   if (!o.activeSelf() || o.isDestroying()) return;
+  glm::mat3 mine = m;
   if (auto* rt = o.GetComponent<RectTransform>()) {
     // Same arithmetic as RectTransform::screenRect, done once per element
     // on the way down instead of up the parents for each.
     parent = rt->PlaceIn(parent);
     const Rect rect{parent.x * scale, screenH - parent.yMax() * scale, parent.width * scale,
                     parent.height * scale};
+    if (rt->turnedOrScaled()) {
+      const vec2 pivot{rect.x + rect.width * rt->pivot.x, rect.y + rect.height * (1.f - rt->pivot.y)};
+      mine = m * AboutPivot(pivot, rt->rotation, rt->scale);
+      turned = true;
+    }
     bool clips = false;
     for (auto& comp : o.components()) {
       auto* e = dynamic_cast<UiElement*>(comp.get());
       if (!e || !e->enabled() || e->isDestroying()) continue;
-      items.push_back({e, rect, clip});
+      items.push_back({e, rect, clip, mine, turned});
       if (dynamic_cast<ScrollRect*>(e)) clips = true;
     }
+    // A turned scroll list still clips to its unturned box.
     if (clips) clip = clip.Intersect(rect);
   }
-  for (Transform* child : o.transform().children()) Walk(child->object(), clip, parent, scale, screenH);
+  for (Transform* child : o.transform().children())
+    Walk(child->object(), clip, parent, scale, screenH, mine, turned);
 }
 
 UiElement* UiService::Impl::Raycast(vec2 p) const {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     UiElement* e = it->element;
     if (!e->raycastTarget || !e->isActiveAndEnabled()) continue;
-    if (it->clip.Contains(p) && e->HitRect(it->rect).Contains(p)) return e;
+    if (!it->clip.Contains(p)) continue;
+    // A turned element is hit where it shows: test the point brought back
+    // into its unturned rectangle. A flattened one (scale 0) takes nothing.
+    vec2 local = p;
+    if (it->turned) {
+      if (std::abs(glm::determinant(it->toScreen)) < 1e-8f) continue;
+      local = Apply(glm::inverse(it->toScreen), p);
+    }
+    if (e->HitRect(it->rect).Contains(local)) return e;
   }
   return nullptr;
 }
@@ -136,6 +183,14 @@ ScrollRect* ScrollAt(UiElement* e) {
 
 void UiService::Impl::Pointer() {
   const vec2 p = Input::mousePosition();
+  if (modalOverlay && modalOverlay()) {
+    if (Selectable* s = pressed.get()) s->SetPointerState(false, false);
+    pressed.reset();
+    dragScroll.reset();
+    lastPos = p;
+    g_wheel = {0, 0};
+    return;
+  }
   Selectable* over = HandlerFor(Raycast(p));
 
   if (Input::GetMouseButtonDown(0)) {
@@ -191,7 +246,9 @@ void UiService::Impl::Paint() {
   for (const Item& item : items) {
     if (item.clip.width <= 0 || item.clip.height <= 0) continue;
     painter.PushClip(item.clip);
+    const int mark = painter.mark();
     item.element->Draw(painter, item.rect);
+    if (item.turned) painter.TransformSince(mark, item.toScreen);
     painter.PopClip();
     ++painted;
   }
@@ -210,6 +267,7 @@ UiService::UiService() : impl_(std::make_unique<Impl>()) {
   impl_->fonts.Build();
   if (previous) ImGui::SetCurrentContext(previous);
   g_current = this;
+  ScriptedInputSource::SetButtonLocator([this](const std::string& name) { return ButtonPoint(name); });
 }
 
 UiService::~UiService() {
@@ -224,7 +282,10 @@ UiService::~UiService() {
     Log::Warning("ui: destroyed with GL drawing still enabled; GL objects not released");
   }
   ImGui::DestroyContext(impl_->context);
-  if (g_current == this) g_current = nullptr;
+  if (g_current == this) {
+    g_current = nullptr;
+    ScriptedInputSource::SetButtonLocator(nullptr);
+  }
 }
 
 UiService* UiService::Current() { return g_current; }
@@ -240,11 +301,37 @@ void UiService::SetRenderingEnabled(bool enabled) {
 
 bool UiService::renderingEnabled() const { return impl_->renderingEnabled; }
 
+std::optional<vec2> UiService::ButtonPoint(const std::string& name) const {
+  for (auto it = impl_->items.rbegin(); it != impl_->items.rend(); ++it) {
+    auto* button = dynamic_cast<Button*>(it->element);
+    if (!button || !button->interactable || !button->isActiveAndEnabled() || button->object().name() != name)
+      continue;
+    const Rect hit = button->HitRect(it->rect).Intersect(it->clip);
+    if (hit.width <= 0 || hit.height <= 0) continue;
+    const vec2 point = it->turned ? Apply(it->toScreen, hit.center()) : hit.center();
+    if (HandlerFor(impl_->Raycast(point)) == button) return point;
+  }
+  return std::nullopt;
+}
+
+void UiService::SetSpriteUploader(SpriteUploader uploader) { impl_->uploader = std::move(uploader); }
+
+TextureId UiService::SpriteTexture(const std::shared_ptr<render::Texture>& sprite) {
+  if (!sprite || !g_current || !g_current->impl_->uploader || !render::RenderContext::drawing()) return 0;
+  return g_current->impl_->uploader(sprite);
+}
+
 void UiService::FeedScrollWheel(vec2 notches) { g_wheel += notches; }
 
 UiElement* UiService::Raycast(vec2 screenPoint) const { return impl_->Raycast(screenPoint); }
 
-bool UiService::pointerOverElement() const { return impl_->Raycast(Input::mousePosition()) != nullptr; }
+bool UiService::pointerOverElement() const {
+  return modalOverlayShowing() || impl_->Raycast(Input::mousePosition()) != nullptr;
+}
+
+void UiService::SetModalOverlay(std::function<bool()> showing) { impl_->modalOverlay = std::move(showing); }
+
+bool UiService::modalOverlayShowing() const { return impl_->modalOverlay && impl_->modalOverlay(); }
 
 int UiService::paintedElements() const { return impl_->painted; }
 

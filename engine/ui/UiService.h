@@ -7,10 +7,17 @@
 //   AfterGUI   closes the ImGui frame and, when the renderer has said a GL
 //              context is current, draws it with ImGui's OpenGL3 back end.
 // Without a renderer (headless, tests) everything but the GL draw runs.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UiTypes.h"
+
+namespace engine::render {
+class Texture;
+}
 
 namespace engine::ui {
 
@@ -49,6 +56,28 @@ class UiService : public EngineService {
   // Vertices the immediate-mode pass (ui::Gui) produced in the last frame:
   // 0 when nothing called Gui, so tests can tell "drew nothing".
   int guiVertices() const;
+
+  // A full-screen overlay drawn outside the canvases (the sponsored break)
+  // that must own the pointer while it shows: while the query says true, no
+  // canvas element is pressed, dragged, scrolled or clicked, and
+  // pointerOverElement() is true so touch zones and cameras leave the
+  // pointer alone too. A press begun before the overlay never clicks.
+  void SetModalOverlay(std::function<bool()> showing);
+  bool modalOverlayShowing() const;
+  // The screen point a click on the named button lands on: the centre of
+  // the visible, interactable Button on an object of that name that the
+  // pointer would reach there (nothing on top of it), as of the last
+  // layout. Input scripts click through it.
+  std::optional<vec2> ButtonPoint(const std::string& name) const;
+
+  // The seam that turns a picture made in code into a texture the back end
+  // can draw: the renderer installs it with its context and removes it
+  // (null) before the context goes.
+  using SpriteUploader = std::function<TextureId(const std::shared_ptr<render::Texture>&)>;
+  void SetSpriteUploader(SpriteUploader uploader);
+  // The drawable texture for a sprite this frame; 0 when no frame is being
+  // drawn or no renderer is there (the image then shows its colour).
+  static TextureId SpriteTexture(const std::shared_ptr<render::Texture>& sprite);
 
   static UiService* Current();
 

@@ -161,7 +161,8 @@ float VehicleAI::SenseAhead() {
       if (!WorthBrakingFor(h)) break;  // a wall: whatever stands behind it does not count
       if (h.distance < nearest) {
         nearest = h.distance;
-        obstacle_ = &h.collider->object();
+        // A car's hull is a child collider: name the car, not its hull.
+        obstacle_ = h.rigidbody ? &h.rigidbody->object() : &h.collider->object();
       }
       break;
     }

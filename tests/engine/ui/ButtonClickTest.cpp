@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -192,6 +193,40 @@ TEST_F(ButtonClickTest, AHandlerMayHideItsOwnPanel) {
   ClickButton("CloseBtn");
   EXPECT_EQ(clickedNames.size(), 1u);
   EXPECT_FALSE(testing_support::FindAnyObject(scene(), "Panel")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Input scripts click buttons by name through the same pointer path: only
+// what a player could click now, and a miss is a log line, not a stop.
+TEST_F(ButtonClickTest, ScriptedButtonLinesClickWhatAPlayerCouldClick) {
+  engine::Log::Clear();
+  LoadScene([&](Scene& s) {
+    SceneObject& canvas = MakeCanvas(s);
+    AddButton(s, canvas, "btnPause", {-300, 0});
+    AddButton(s, canvas, "btnHidden", {0, 200}).object().SetActive(false);
+    AddButton(s, canvas, "btnOff", {0, -200}).interactable = false;
+    AddButton(s, canvas, "btnCovered", {300, 0});
+    SceneObject& cover = MakeElement(s, "Cover", canvas, {0.5f, 0.5f}, {300, 0}, {200, 100});
+    cover.AddComponent<Image>();
+    // Turned a quarter: a tall button whose unturned box (160x60) would miss
+    // a point 60 px above its centre.
+    AddButton(s, canvas, "btnTurned", {0, 0}).GetComponent<RectTransform>()->rotation = 90;
+  });
+  PlayInput(
+      "0.05 button btnHidden\n0.1 button btnOff\n0.15 button btnCovered\n0.2 button btnNoSuch\n"
+      "0.25 button btnPause\n0.35 button btnTurned\n");
+  Step(40);
+  EXPECT_EQ(clickedNames, (std::vector<std::string>{"btnPause", "btnTurned"}));
+  for (const char* missed : {"btnHidden", "btnOff", "btnCovered", "btnNoSuch"})
+    EXPECT_EQ(engine::Log::Count(std::string("no visible button \"") + missed + "\""), 1u) << missed;
+
+  // The turned button takes the pointer where it shows, not where its
+  // unturned box lies.
+  EXPECT_NE(ui().Raycast({640, 300}), nullptr);
+  EXPECT_EQ(ui().Raycast({700, 360}), nullptr);
 }
 
 }  // namespace

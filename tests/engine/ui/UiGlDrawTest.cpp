@@ -9,6 +9,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -180,6 +182,47 @@ TEST_F(UiGlDrawTest, RadialFillCoversItsSweep) {
   EXPECT_NE(gl.Pixel(700, 420), (std::array<int, 3>{0, 0, 255}));
   EXPECT_NE(gl.Pixel(580, 420), (std::array<int, 3>{0, 0, 255}));
   EXPECT_EQ(gl.Pixel(580, 300), (std::array<int, 3>{0, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures made in code reach the screen through the renderer's textures,
+// and a turned, stretched element shows turned: the dial's needle.
+TEST_F(UiGlDrawTest, SpritesAndTurnedElementsDrawWhereTheyShow) {
+  engine::render::Renderer renderer;
+  glBindFramebuffer(GL_FRAMEBUFFER, gl.fbo());  // the renderer leaves its own bound
+  ui().SetSpriteUploader([&](const std::shared_ptr<engine::render::Texture>& t) -> TextureId {
+    return renderer.TextureName(t);
+  });
+  // Left half red, right half green (rows are bottom up; columns matter here).
+  auto picture = std::make_shared<engine::render::Texture>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      picture->SetPixel(x, y, x < 4 ? engine::vec4{1, 0, 0, 1} : engine::vec4{0, 1, 0, 1});
+  LoadScene([&](Scene& s) {
+    auto& canvas = MakeCanvas(s);
+    // 200x100 at x 100..300, y 100..200.
+    auto& icon = MakeElement(s, "Icon", canvas, {0, 1}, {200, -150}, {200, 100});
+    icon.AddComponent<Image>().sprite = picture;
+    // A needle 20x200 at the screen centre, pivot at its foot, turned a
+    // quarter clockwise (-90): it lies from the centre to the right.
+    auto& needle = MakeElement(s, "Needle", canvas, {0.5f, 0.5f}, {0, 0}, {20, 200});
+    auto* rt = needle.GetComponent<RectTransform>();
+    rt->pivot = {0.5f, 0};
+    rt->rotation = -90;
+    rt->scale = {1, 0.5f};  // and only half as long
+    needle.AddComponent<Image>().color = {1, 1, 1, 1};
+  });
+  gl.Clear();
+  Step();
+  EXPECT_EQ(gl.Pixel(150, 150), (std::array<int, 3>{255, 0, 0})) << "picture's left half";
+  EXPECT_EQ(gl.Pixel(250, 150), (std::array<int, 3>{0, 255, 0})) << "picture's right half";
+  EXPECT_EQ(gl.Pixel(690, 360), (std::array<int, 3>{255, 255, 255})) << "needle lies to the right";
+  EXPECT_EQ(gl.Pixel(760, 360), (std::array<int, 3>{0, 0, 255})) << "half its length";
+  EXPECT_EQ(gl.Pixel(640, 300), (std::array<int, 3>{0, 0, 255})) << "no longer upright";
+  ui().SetSpriteUploader(nullptr);
 }
 
 }  // namespace
