@@ -76,8 +76,8 @@ engine::SceneObject& GrassTuft(engine::Scene& s, vec3 at, float yaw, engine::Tra
   return o;
 }
 
-void ScatterGrass(engine::Scene& s, engine::Transform* parent, vec2 min, vec2 max, float y, int count, uint32_t seed,
-                  vec2 keepClearMin, vec2 keepClearMax) {
+void ScatterGrass(engine::Scene& s, engine::Transform* parent, vec2 min, vec2 max, float y, int count,
+                  uint32_t seed, vec2 keepClearMin, vec2 keepClearMax) {
   uint32_t rng = seed ? seed : 1u;
   const bool clear = keepClearMax.x > keepClearMin.x && keepClearMax.y > keepClearMin.y;
   for (int i = 0; i < count; ++i) {

@@ -19,7 +19,8 @@ engine::SceneObject& GrassTuft(engine::Scene& s, engine::vec3 at, float yaw, eng
 // count tufts at random over the rectangle (min and max corners on the
 // ground, at height y), the same ones for the same seed; points inside keepClear (if it
 // is not empty) are skipped.
-void ScatterGrass(engine::Scene& s, engine::Transform* parent, engine::vec2 min, engine::vec2 max, float y, int count,
-                  uint32_t seed, engine::vec2 keepClearMin = {0, 0}, engine::vec2 keepClearMax = {0, 0});
+void ScatterGrass(engine::Scene& s, engine::Transform* parent, engine::vec2 min, engine::vec2 max, float y,
+                  int count, uint32_t seed, engine::vec2 keepClearMin = {0, 0},
+                  engine::vec2 keepClearMax = {0, 0});
 
 }  // namespace content

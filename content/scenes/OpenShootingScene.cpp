@@ -5,8 +5,8 @@
 #include "content/prefabs/PlayerCameraRig.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ModeScenes.h"
-#include "content/scenes/SceneUi.h"
 #include "content/scenes/ScenePieces.h"
+#include "content/scenes/SceneUi.h"
 #include "content/scenes/ShootingBackdrop.h"
 #include "content/scenes/ShootingSetPiece.h"
 #include "engine/core/Scene.h"
@@ -38,10 +38,10 @@ struct ShootingLevel {
 // The man never stands on the line the hero first looks along: raising the
 // aim from the ground to the bottles must not sweep the crosshair over him.
 constexpr ShootingLevel kLevels[kShootingLevels] = {
-    {{0, 0, -30}, 0, 3, 15, 60, 15, 4},     {{0, 0, -30}, 0, 4, 16, 60, 20, -5},
-    {{-20, 0, -20}, 45, 5, 18, 55, 20, 5},  {{20, 0, -20}, -45, 6, 20, 55, 25, -6},
-    {{0, 0, 30}, 180, 7, 20, 50, 25, 6},    {{-30, 0, 0}, 90, 8, 22, 50, 30, -7},
-    {{30, 0, 0}, -90, 9, 22, 45, 30, 7},    {{0, 0, -30}, 0, 10, 24, 45, 35, -8},
+    {{0, 0, -30}, 0, 3, 15, 60, 15, 4},    {{0, 0, -30}, 0, 4, 16, 60, 20, -5},
+    {{-20, 0, -20}, 45, 5, 18, 55, 20, 5}, {{20, 0, -20}, -45, 6, 20, 55, 25, -6},
+    {{0, 0, 30}, 180, 7, 20, 50, 25, 6},   {{-30, 0, 0}, 90, 8, 22, 50, 30, -7},
+    {{30, 0, 0}, -90, 9, 22, 45, 30, 7},   {{0, 0, -30}, 0, 10, 24, 45, 35, -8},
 };
 constexpr float kYard = 90;
 // Where the hero's follow camera starts behind the stand, before the
@@ -69,7 +69,8 @@ void BuildOpenShootingScene(engine::Scene& s) {
   h.envPos = Marker(s, "Range Position", centre);
 
   // Shown four seconds after the man is shot: the level is lost.
-  auto& missionFail = ui_build::Element(s, "Missionfail", *gc.Canvas, vec2(0.5f), vec2(0, 40), vec2(620, 180));
+  auto& missionFail =
+      ui_build::Element(s, "Missionfail", *gc.Canvas, vec2(0.5f), vec2(0, 40), vec2(620, 180));
   ui_build::Panel(s, "Missionfail Back", missionFail, engine::ui::Color{0.35f, 0.05f, 0.05f, 0.85f});
   ui_build::Label(s, "Missionfail Text", missionFail, vec2(0.5f), vec2(0), vec2(600, 160),
                   "MISSION FAILED\nNever shoot the man", 40, engine::ui::Colors::White);

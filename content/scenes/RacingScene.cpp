@@ -8,8 +8,8 @@
 #include "content/scenes/Cars.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ModeScenes.h"
-#include "content/scenes/SceneUi.h"
 #include "content/scenes/ScenePieces.h"
+#include "content/scenes/SceneUi.h"
 #include "content/sound/SharedClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -93,7 +93,8 @@ void Barrier(engine::Scene& s, float side, engine::Transform* parent) {
     const vec3 d = b - a;
     const float yaw = glm::degrees(std::atan2(d.x, d.z));
     const vec4 colour = i % 2 ? vec4(0.85f, 0.12f, 0.1f, 1) : vec4(0.95f, 0.95f, 0.95f, 1);
-    SolidBox(s, "Barrier", vec3(kBarrier.x, kBarrier.y, glm::length(d) + 0.3f), colour, (a + b) * 0.5f, yaw, parent);
+    SolidBox(s, "Barrier", vec3(kBarrier.x, kBarrier.y, glm::length(d) + 0.3f), colour, (a + b) * 0.5f, yaw,
+             parent);
   }
 }
 
@@ -105,12 +106,13 @@ void BuildRacingScene(engine::Scene& s) {
   for (Prefab& car : gc.playerCar) car = WithRaceTracker(std::move(car), true);
 
   auto& track = s.CreateObject("Race Track");
-  Ground(s, vec2(2 * kRadius + 120, kStraight + 2 * kRadius + 120), vec4(0.42f, 0.58f, 0.35f, 1), &track.transform());
+  Ground(s, vec2(2 * kRadius + 120, kStraight + 2 * kRadius + 120), vec4(0.42f, 0.58f, 0.35f, 1),
+         &track.transform());
   const float segment = (2 * kStraight + 2 * kPi * kRadius) / kCheckpoints;
   for (int i = 0; i < kCheckpoints; ++i) {
     Pose p = TrackPose((float(i) + 0.5f) / kCheckpoints);
-    Prop(s, "Asphalt", engine::render::Mesh::Box(vec3(kTrackWidth, 0.05f, segment + 0.8f)), vec4(0.26f, 0.26f, 0.28f, 1),
-         p.pos + vec3(0, 0.03f, 0), p.heading, &track.transform());
+    Prop(s, "Asphalt", engine::render::Mesh::Box(vec3(kTrackWidth, 0.05f, segment + 0.8f)),
+         vec4(0.26f, 0.26f, 0.28f, 1), p.pos + vec3(0, 0.03f, 0), p.heading, &track.transform());
   }
   Barrier(s, kTrackWidth / 2 + kBarrierGap, &track.transform());
   Barrier(s, -(kTrackWidth / 2 + kBarrierGap), &track.transform());
@@ -142,8 +144,8 @@ void BuildRacingScene(engine::Scene& s) {
     handler.nodeCounters.push_back(counter);
     if (finish) node.AddComponent<RaceEndPoint>();
     // The layout post of each checkpoint, hidden in play.
-    Prop(s, "Waypoint", engine::render::Mesh::Cylinder(0.3f, 3.f), vec4(1, 0.8f, 0.1f, 1), p.pos + vec3(0, 1.5f, 0), 0,
-         &node.transform())
+    Prop(s, "Waypoint", engine::render::Mesh::Cylinder(0.3f, 3.f), vec4(1, 0.8f, 0.1f, 1),
+         p.pos + vec3(0, 1.5f, 0), 0, &node.transform())
         .AddComponent<Waypoint>();
     if (!line.empty()) kits::PathNode::Link(*line.back(), pathNode);
     line.push_back(&pathNode);
@@ -162,10 +164,12 @@ void BuildRacingScene(engine::Scene& s) {
     }
   const vec4 gantry(0.15f, 0.2f, 0.55f, 1);
   const float postX = kTrackWidth / 2 + kBarrierGap + 1.f;
-  SolidBox(s, "Gantry Post", vec3(0.6f, 7, 0.6f), gantry, start.pos + vec3(postX, 0, 0), 0, &track.transform());
-  SolidBox(s, "Gantry Post", vec3(0.6f, 7, 0.6f), gantry, start.pos + vec3(-postX, 0, 0), 0, &track.transform());
-  Prop(s, "Gantry Banner", engine::render::Mesh::Box(vec3(2 * postX + 0.6f, 1.4f, 0.4f)), vec4(0.9f, 0.9f, 0.92f, 1),
-       start.pos + vec3(0, 6.3f, 0), 0, &track.transform());
+  SolidBox(s, "Gantry Post", vec3(0.6f, 7, 0.6f), gantry, start.pos + vec3(postX, 0, 0), 0,
+           &track.transform());
+  SolidBox(s, "Gantry Post", vec3(0.6f, 7, 0.6f), gantry, start.pos + vec3(-postX, 0, 0), 0,
+           &track.transform());
+  Prop(s, "Gantry Banner", engine::render::Mesh::Box(vec3(2 * postX + 0.6f, 1.4f, 0.4f)),
+       vec4(0.9f, 0.9f, 0.92f, 1), start.pos + vec3(0, 6.3f, 0), 0, &track.transform());
 
   // The infield and the verges outside the barriers in tall grass; a
   // spinning sign on the gantry and a blimp drifting over the back straight.
@@ -175,8 +179,8 @@ void BuildRacingScene(engine::Scene& s) {
   const float clear = kRadius + kTrackWidth / 2 + kBarrierGap + 2.f;
   ScatterGrass(s, &track.transform(), -outer, outer, 0.f, 260, 11, {-clear, -kStraight / 2 - clear},
                {clear, kStraight / 2 + clear});
-  auto& sign = Prop(s, "Gantry Sign", engine::render::Mesh::Box(vec3(3.f, 1.6f, 0.3f)), vec4(1, 0.8f, 0.1f, 1),
-                    start.pos + vec3(0, 7.9f, 0), 0, &track.transform());
+  auto& sign = Prop(s, "Gantry Sign", engine::render::Mesh::Box(vec3(3.f, 1.6f, 0.3f)),
+                    vec4(1, 0.8f, 0.1f, 1), start.pos + vec3(0, 7.9f, 0), 0, &track.transform());
   sign.AddComponent<RotateObject>().speed = 60;
   auto& blimp = Prop(s, "Blimp", engine::render::Mesh::Capsule(4.f, 22.f, 16), vec4(0.9f, 0.92f, 0.95f, 1),
                      vec3(12, 55, kStraight / 2), 0, &track.transform());
@@ -192,8 +196,8 @@ void BuildRacingScene(engine::Scene& s) {
   // the rivals' position labels; the controller shows it a second in.
   auto& raceHud = s.CreateObject("Race HUD", &gc.Canvas->transform());
   raceHud.AddComponent<engine::ui::RectTransform>().Stretch();
-  engine::ui::Text& count = ui_build::Label(s, "Counter Text", raceHud, vec2(0.5f, 0.78f), vec2(0), vec2(400, 200), "3",
-                                            170, engine::ui::Color{1, 0.85f, 0.1f, 1});
+  engine::ui::Text& count = ui_build::Label(s, "Counter Text", raceHud, vec2(0.5f, 0.78f), vec2(0),
+                                            vec2(400, 200), "3", 170, engine::ui::Color{1, 0.85f, 0.1f, 1});
   auto& starter = raceHud.AddComponent<RaceStartCounter>();
   starter.CounterText = count;
   auto& goSound = raceHud.AddComponent<engine::AudioSource>();
@@ -230,8 +234,8 @@ void BuildRacingScene(engine::Scene& s) {
     auto* tracker = made->GetComponent<InfoItem>();
     if (!tracker) continue;
     tracker->target = *first;
-    engine::ui::Text& label = ui_build::Label(s, ("Rank " + std::to_string(i + 1)).c_str(), raceHud, vec2(0), vec2(0),
-                                              vec2(90, 40), "", 30, engine::ui::Color{1, 1, 1, 1});
+    engine::ui::Text& label = ui_build::Label(s, ("Rank " + std::to_string(i + 1)).c_str(), raceHud, vec2(0),
+                                              vec2(0), vec2(90, 40), "", 30, engine::ui::Color{1, 1, 1, 1});
     auto& follow = label.object().AddComponent<engine::ui::WorldAnchor>();
     follow.target = *made;
     follow.offset = vec3(0, 2.8f, 0);

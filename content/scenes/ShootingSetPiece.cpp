@@ -79,8 +79,8 @@ engine::SceneObject& Bottle(engine::Scene& s, engine::Transform& parent, vec3 at
   auto& body = Prop(s, "Glass", Mesh::Cylinder(kBottleRadius, kBottleHeight * 0.7f, 10), glass, vec3(0), 0,
                     &bottle.transform());
   body.transform().SetLocalPosition(vec3(0, kBottleHeight * 0.35f, 0));
-  auto& neck = Prop(s, "Neck", Mesh::Cylinder(kBottleRadius * 0.4f, kBottleHeight * 0.3f, 8), glass, vec3(0), 0,
-                    &bottle.transform());
+  auto& neck = Prop(s, "Neck", Mesh::Cylinder(kBottleRadius * 0.4f, kBottleHeight * 0.3f, 8), glass, vec3(0),
+                    0, &bottle.transform());
   neck.transform().SetLocalPosition(vec3(0, kBottleHeight * 0.85f, 0));
   // A fair target: the collider is a little larger than the glass.
   auto& hitBox = bottle.AddComponent<engine::BoxCollider>();
@@ -99,7 +99,8 @@ engine::SceneObject& Bottle(engine::Scene& s, engine::Transform& parent, vec3 at
   shards.settings.speedMin = 2, shards.settings.speedMax = 5;
   shards.settings.gravity = vec3(0, -9.8f, 0);
   shards.settings.sizeStart = 0.09f, shards.settings.sizeEnd = 0.04f;
-  shards.settings.colorStart = glass + vec4(0.3f, 0.3f, 0.3f, 0), shards.settings.colorEnd = vec4(vec3(glass), 0);
+  shards.settings.colorStart = glass + vec4(0.3f, 0.3f, 0.3f, 0),
+  shards.settings.colorEnd = vec4(vec3(glass), 0);
   shards.settings.additive = false;
   auto& crack = shatter.AddComponent<engine::AudioSource>();
   crack.clip = SharedClip("GlassBreak");
@@ -109,7 +110,8 @@ engine::SceneObject& Bottle(engine::Scene& s, engine::Transform& parent, vec3 at
   puff.settings.burst = 12;
   puff.settings.duration = 0.1f;
   puff.settings.sizeStart = 0.25f, puff.settings.sizeEnd = 0.6f;
-  puff.settings.colorStart = vec4(0.9f, 0.95f, 0.95f, 0.6f), puff.settings.colorEnd = vec4(0.9f, 0.95f, 0.95f, 0);
+  puff.settings.colorStart = vec4(0.9f, 0.95f, 0.95f, 0.6f),
+  puff.settings.colorEnd = vec4(0.9f, 0.95f, 0.95f, 0);
   dust.SetActive(false);
   shatter.AddComponent<ActiveOtherParticle>().Obj = dust;
   shatter.SetActive(false);
@@ -125,8 +127,8 @@ float SetPieceBottleX(const SetPieceSpec& spec, int index) {
   return (float(index) - float(spec.bottles - 1) * 0.5f) * spec.spacing;
 }
 
-engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& parent, const SetPieceSpec& spec,
-                                           engine::SceneObject* missionFail) {
+engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& parent,
+                                           const SetPieceSpec& spec, engine::SceneObject* missionFail) {
   auto& root = s.CreateObject("Set Piece", &parent);
 
   // The man, facing the stand.
@@ -146,8 +148,8 @@ engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& 
   // The plank over his head, and the bottles on it, hidden until the set
   // piece raises them.
   const float plankWidth = float(spec.bottles) * spec.spacing + 0.4f;
-  auto& plank = Prop(s, "Plank", Mesh::Box(vec3(plankWidth, 0.1f, 0.3f)), vec4(0.55f, 0.38f, 0.22f, 1), vec3(0), 0,
-                     &root.transform());
+  auto& plank = Prop(s, "Plank", Mesh::Box(vec3(plankWidth, 0.1f, 0.3f)), vec4(0.55f, 0.38f, 0.22f, 1),
+                     vec3(0), 0, &root.transform());
   plank.transform().SetLocalPosition(vec3(0, kPlankY, 0));
   auto& piece = root.AddComponent<activateOBjects>();
   piece.man = animator;
@@ -160,7 +162,8 @@ engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& 
     // A sparkle where each bottle is about to appear.
     auto& sparkle = s.CreateObject("Appear Sparkle", &root.transform());
     sparkle.transform().SetLocalPosition(at + vec3(0, 0.25f, 0));
-    auto& fx = sparkle.AddComponent<engine::render::ParticleSystem>(engine::render::ParticlePreset::CoinBurst);
+    auto& fx =
+        sparkle.AddComponent<engine::render::ParticleSystem>(engine::render::ParticlePreset::CoinBurst);
     fx.settings.duration = 0.6f;
     fx.settings.loop = false;
     // Spent once the bottle is up.

@@ -20,8 +20,8 @@ struct SetPieceSpec {
 // Built under parent (the level's target group), at the group's origin,
 // facing back along the group's -z (toward the hero's stand). missionFail
 // is the popup shown when the man dies.
-engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& parent, const SetPieceSpec& spec,
-                                           engine::SceneObject* missionFail);
+engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& parent,
+                                           const SetPieceSpec& spec, engine::SceneObject* missionFail);
 
 // Where the bottles stand, in the group's frame: the test scripts aim at them.
 float SetPieceBottleHeight();

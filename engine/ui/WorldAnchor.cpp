@@ -14,7 +14,8 @@ void WorldAnchor::LateUpdate() {
   if (!rect || !target || !camera) return;
   Canvas* canvas = rect->canvas();
   const float scale = canvas ? canvas->scaleFactor() : 1.f;
-  const vec3 p = camera->WorldToScreenPoint(target->transform().position() + offset, {Screen::width(), Screen::height()});
+  const vec3 p = camera->WorldToScreenPoint(target->transform().position() + offset,
+                                            {Screen::width(), Screen::height()});
   rect->SetAnchor({0, 0});
   if (p.z <= 0.f || scale <= 0.f) {
     rect->anchoredPosition = {-10000.f, -10000.f};

@@ -30,8 +30,10 @@ void InfoItem::Start() {
 
 void InfoItem::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& o = other.object();
-  if (o.CompareTag(tagNode_)) CrossCheckPoint(o.GetComponent<NodeCounter>());
-  else if (o.CompareTag(tagFinishPoint_)) CrossFinish();
+  if (o.CompareTag(tagNode_))
+    CrossCheckPoint(o.GetComponent<NodeCounter>());
+  else if (o.CompareTag(tagFinishPoint_))
+    CrossFinish();
 }
 
 void InfoItem::CrossCheckPoint(NodeCounter* checkpoint) {

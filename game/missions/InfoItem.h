@@ -28,8 +28,8 @@ class NodeCounter;
 
 class InfoItem : public engine::Component {
  public:
-  engine::Ref<engine::SceneObject> target;  // the point the car heads for
-  int postionItem = 0;                      // 1 = leading; written by the position manager
+  engine::Ref<engine::SceneObject> target;     // the point the car heads for
+  int postionItem = 0;                         // 1 = leading; written by the position manager
   engine::Ref<engine::ui::Text> ShowInfoText;  // a rival's position label
   bool isPlayer = false;
   int crossCheckPointCounter = 0;  // number of the last checkpoint counted

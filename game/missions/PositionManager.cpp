@@ -19,17 +19,21 @@ void PositionManager::Rank() {
   // Three stable passes, least significant key first, so each pass keeps
   // the order the previous one left among equals.
   std::stable_sort(allBalls.begin(), allBalls.end(),
-                   [](const engine::Ref<InfoItem>& a, const engine::Ref<InfoItem>& b) { return a->distance < b->distance; });
-  std::stable_sort(allBalls.begin(), allBalls.end(), [](const engine::Ref<InfoItem>& a, const engine::Ref<InfoItem>& b) {
-    return a->crossCheckPointCounter > b->crossCheckPointCounter;
-  });
-  std::stable_sort(allBalls.begin(), allBalls.end(), [](const engine::Ref<InfoItem>& a, const engine::Ref<InfoItem>& b) {
-    // A finished car is ahead of one still racing; among finishers the
-    // earlier one is ahead.
-    const bool af = a->finished(), bf = b->finished();
-    if (af != bf) return af;
-    return af && a->finishOrder() < b->finishOrder();
-  });
+                   [](const engine::Ref<InfoItem>& a, const engine::Ref<InfoItem>& b) {
+                     return a->distance < b->distance;
+                   });
+  std::stable_sort(allBalls.begin(), allBalls.end(),
+                   [](const engine::Ref<InfoItem>& a, const engine::Ref<InfoItem>& b) {
+                     return a->crossCheckPointCounter > b->crossCheckPointCounter;
+                   });
+  std::stable_sort(allBalls.begin(), allBalls.end(),
+                   [](const engine::Ref<InfoItem>& a, const engine::Ref<InfoItem>& b) {
+                     // A finished car is ahead of one still racing; among finishers the
+                     // earlier one is ahead.
+                     const bool af = a->finished(), bf = b->finished();
+                     if (af != bf) return af;
+                     return af && a->finishOrder() < b->finishOrder();
+                   });
   indexList.clear();
   for (size_t i = 0; i < allBalls.size(); ++i) {
     allBalls[i]->postionItem = int(i) + 1;

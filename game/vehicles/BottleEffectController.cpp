@@ -13,7 +13,8 @@ void BottleEffectController::BottleBlast() {
   // reloads it), and a bottle shot as they fall wins nothing.
   const activateOBjects* setPiece = scene().FindObjectOfType<activateOBjects>(true);
   const bool manDown = setPiece && !setPiece->isAlive;
-  if (GlobalConstant::totalKill >= GlobalConstant::targetKill && !manDown) GlobalConstant::isGameSuccess = true;
+  if (GlobalConstant::totalKill >= GlobalConstant::targetKill && !manDown)
+    GlobalConstant::isGameSuccess = true;
   if (paticleEffect) {
     scene().Destroy(*paticleEffect, 4.f);
     paticleEffect->transform().SetParent(nullptr);

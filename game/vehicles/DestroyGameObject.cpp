@@ -26,7 +26,9 @@ void DestroyGameObject::Update() {
   // A car the player has taken over is his now, however far he left the
   // manager's player reference behind.
   if (traffic->player.get() == myRoot.get()) return;
-  if (auto* ai = myRoot->GetComponent<kits::VehicleAI>(); ai && ai->vehicleStatus == kits::VehicleStatus::Player) return;
+  if (auto* ai = myRoot->GetComponent<kits::VehicleAI>();
+      ai && ai->vehicleStatus == kits::VehicleStatus::Player)
+    return;
   const float far = glm::length(transform().position() - traffic->player->transform().position());
   if (far > clearDistance) {
     NoteMember();

@@ -67,12 +67,11 @@ TEST_F(RaceTest, ThePlayersCountFollowsTheTrackAndFlagsTheWrongWay) {
     bool wrongAfter;
   };
   const Case cases[] = {
-      {20, false, 30, 30, false},  // ten ahead still counts
-      {20, false, 31, 20, true},   // eleven ahead is a short cut
-      {20, false, 19, 20, true},   // backwards
-      {20, true, 20, 20, false},   // the counter's own number again clears the flag
-      {20, true, 21, 21, false},
-      {0, false, 1, 1, false},     // the first checkpoint from the grid
+      {20, false, 30, 30, false},                           // ten ahead still counts
+      {20, false, 31, 20, true},                            // eleven ahead is a short cut
+      {20, false, 19, 20, true},                            // backwards
+      {20, true, 20, 20, false},                            // the counter's own number again clears the flag
+      {20, true, 21, 21, false},  {0, false, 1, 1, false},  // the first checkpoint from the grid
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.counter << " -> " << c.crossed);
@@ -217,7 +216,7 @@ TEST_F(RaceTest, ThePlayerAloneIsFirstAndHisRankReachesTheSharedState) {
 }
 
 TEST_F(RaceTest, RivalLabelsShowThePlaceWithItsSuffix) {
-  const std::pair<int, const char*> suffixes[] = {{1, "1st"},  {2, "2nd"},  {3, "3rd"},  {4, "4th"},
+  const std::pair<int, const char*> suffixes[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
                                                   {11, "11th"}, {12, "12th"}, {21, "21th"}, {22, "22th"}};
   for (auto [rank, text] : suffixes) EXPECT_EQ(RankText(rank), text);
 

@@ -114,7 +114,8 @@ TEST_F(ShootingRangeTest, SetPieceShowsEffectsThenBottlesAndClapsOnceOnSuccess) 
     float at;
     bool effects, bottles;
   };
-  const Expect timeline[] = {{1.9f, false, false}, {2.9f, false, false}, {3.1f, true, false}, {3.6f, true, true}};
+  const Expect timeline[] = {
+      {1.9f, false, false}, {2.9f, false, false}, {3.1f, true, false}, {3.6f, true, true}};
   float now = 0;
   for (const Expect& e : timeline) {
     SCOPED_TRACE(e.at);

@@ -35,7 +35,7 @@ TEST_F(WorldPropsTest, FarTrafficGoesBeyondItsDistanceAndFreesItsSlotOnce) {
   struct Case {
     const char* what;
     float distance;
-    bool member;      // counted by the manager through the kit's member
+    bool member;  // counted by the manager through the kit's member
     bool staticMan;
     bool isAuto;
     bool playerDriven;
@@ -74,8 +74,10 @@ TEST_F(WorldPropsTest, FarTrafficGoesBeyondItsDistanceAndFreesItsSlotOnce) {
       o.AddComponent<DestroyGameObject>().human = true;
       other = o;
     });
-    if (c.member) traffic->Register(*walker, kits::TrafficKind::Person);
-    else traffic->currentPersons += 1;  // counted by hand, as a scene that skips the member would
+    if (c.member)
+      traffic->Register(*walker, kits::TrafficKind::Person);
+    else
+      traffic->currentPersons += 1;  // counted by hand, as a scene that skips the member would
     traffic->Register(*other, kits::TrafficKind::Person);
     ASSERT_EQ(traffic->currentPersons, 2);
     Step(3);
@@ -104,8 +106,11 @@ TEST_F(WorldPropsTest, TimedRemovalsAndTheDelayedSecondStage) {
     float at;
     bool debris, vfx, second;
   };
-  const Expect timeline[] = {{0.25f, true, true, false}, {0.4f, true, true, true}, {0.6f, true, false, true},
-                             {2.9f, true, false, true},  {3.1f, false, false, true}};
+  const Expect timeline[] = {{0.25f, true, true, false},
+                             {0.4f, true, true, true},
+                             {0.6f, true, false, true},
+                             {2.9f, true, false, true},
+                             {3.1f, false, false, true}};
   float now = 0;
   for (const Expect& e : timeline) {
     SCOPED_TRACE(e.at);
@@ -181,8 +186,11 @@ TEST_F(WorldPropsTest, MoversStepPerFrameOrSpinWithTime) {
     float dt;
     float afterTenFrames;
   };
-  const Case cases[] = {{3.5f, 1.f / 60, 3.5f}, {-10.f, 1.f / 60, -10.f}, {4.f, 1.f / 60, 5.f},
-                        {5.f, 1.f / 60, 6.f},  {5.f, 1.f / 20, 6.f}};
+  const Case cases[] = {{3.5f, 1.f / 60, 3.5f},
+                        {-10.f, 1.f / 60, -10.f},
+                        {4.f, 1.f / 60, 5.f},
+                        {5.f, 1.f / 60, 6.f},
+                        {5.f, 1.f / 20, 6.f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.startX << " at dt " << c.dt);
     SceneObject* mover = nullptr;
