@@ -177,6 +177,39 @@ TEST_F(WorldPropsTest, PropsTaggedForFallingGetABodyAndGoFiveSecondsLater) {
   }
 }
 
+// Through the physics: a car's knocker trigger riding on its moving body
+// reaches a static bench by the road, which starts to fall.
+TEST_F(WorldPropsTest, ACarsKnockerTriggerTopplesTheStaticPropItDrivesInto) {
+  RigidBody* car = nullptr;
+  Ref<SceneObject> bench, wall;
+  LoadScene([&](Scene& s) {
+    SceneObject& c = s.CreateObject("Car");
+    c.transform().SetPosition(vec3(0, 1, 0));
+    car = &c.AddComponent<RigidBody>();
+    car->useGravity = false;
+    c.AddComponent<BoxCollider>().size = vec3(1.8f, 1.2f, 4.2f);
+    SceneObject& knocker = s.CreateObject("Prop Knocker", &c.transform());
+    auto& trigger = knocker.AddComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = vec3(2.1f, 1.2f, 4.7f);
+    knocker.AddComponent<PropsFallControl>();
+    SceneObject& b = s.CreateObject("Bench");
+    b.SetTag("Props");
+    b.transform().SetPosition(vec3(0, 1, 12));
+    b.AddComponent<BoxCollider>().size = vec3(1.8f, 0.9f, 0.5f);
+    bench = b;
+    wall = Box(s, "Shop Wall", vec3(8, 1, 12), vec3(1)).object();
+  });
+  Step();
+  car->SetVelocity(vec3(0, 0, 10));
+  StepSeconds(1.5f);
+  ASSERT_TRUE(bench);
+  EXPECT_NE(bench->GetComponent<RigidBody>(), nullptr);
+  EXPECT_EQ(wall->GetComponent<RigidBody>(), nullptr) << "untagged scenery stays put";
+  StepSeconds(5.f);
+  EXPECT_FALSE(bench);
+}
+
 TEST_F(WorldPropsTest, MoversStepPerFrameOrSpinWithTime) {
   // The back-and-forth mover: held still where a step lands at x <= 4,
   // drifting right beyond, one 0.1 step a frame whatever the frame time.
