@@ -10,9 +10,11 @@ void BottleEffectController::BottleBlast() {
   GlobalConstant::totalKill += 1;
   if (paticleEffect) paticleEffect->SetActive(true);
   // The man holding the bottles is dead: the level is lost (his popup
-  // reloads it), and a bottle shot as they fall wins nothing.
-  const activateOBjects* setPiece = scene().FindObjectOfType<activateOBjects>(true);
-  const bool manDown = setPiece && !setPiece->isAlive;
+  // reloads it), and a bottle shot as they fall wins nothing. Only the
+  // level's own set piece is active; the other levels' wait switched off.
+  bool manDown = false;
+  for (const activateOBjects* setPiece : scene().FindObjectsOfType<activateOBjects>())
+    manDown = manDown || !setPiece->isAlive;
   if (GlobalConstant::totalKill >= GlobalConstant::targetKill && !manDown)
     GlobalConstant::isGameSuccess = true;
   if (paticleEffect) {

@@ -146,6 +146,10 @@ TEST_F(ShootingRangeTest, TheMansDeathDropsHisBottlesShowsThePopupAndWinsNothing
     std::vector<BottleEffectController*> bottles;
     Ref<SceneObject> manRef;
     BuildStreet([&](Scene& s) {
+      // Another level's set piece waits switched off, its man alive.
+      SceneObject& otherLevel = s.CreateObject("Other Level");
+      otherLevel.AddComponent<activateOBjects>();
+      otherLevel.SetActive(false);
       SceneObject& root = s.CreateObject("Set Piece");
       root.transform().SetPosition(vec3(-5, 0, 6));
       SceneObject& man = s.CreateObject("Man", &root.transform());
