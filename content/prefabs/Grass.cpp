@@ -70,7 +70,7 @@ engine::SceneObject& GrassTuft(engine::Scene& s, vec3 at, float yaw, engine::Tra
   // bump into a tuft of grass.
   o.SetLayer(2);
   auto& box = o.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
+  box.SetTrigger(true);
   box.size = vec3(0.3f, 0.7f, 0.3f);
   box.center = vec3(0, 0.35f, 0);
   return o;

@@ -62,7 +62,7 @@ void FightingOrgan(SceneObject& o, float radius) {
   o.SetLayer(kHeroLayer);
   auto& c = o.AddComponent<SphereCollider>();
   c.radius = radius;
-  c.isTrigger = true;
+  c.SetTrigger(true);
 }
 
 const vec4 kSkin{0.86f, 0.68f, 0.55f, 1};
@@ -215,7 +215,7 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   kick.SetLayer(kHeroLayer);
   auto& kickSphere = kick.AddComponent<SphereCollider>();
   kickSphere.radius = 0.45f;
-  kickSphere.isTrigger = true;
+  kickSphere.SetTrigger(true);
   kickSphere.SetEnabled(false);
   auto& fight = hero.AddComponent<FightController>();
   fight.KickCollider = kickSphere;
@@ -227,7 +227,7 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   auto& volume = Pivot(s, "Trigger Volume", vec3(0), root);
   volume.SetLayer(kHeroLayer);
   auto& vc = volume.AddComponent<CapsuleCollider>();
-  vc.isTrigger = true;
+  vc.SetTrigger(true);
   vc.radius = 0.4f;
   vc.height = 1.9f;
   vc.center = vec3(0, 0.95f, 0);

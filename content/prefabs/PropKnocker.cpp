@@ -15,7 +15,7 @@ void AddPropKnocker(engine::Scene& s, const kits::VehicleParts& car) {
   // Off the layers the game's rays look at, like the other triggers.
   knocker.SetLayer(2);
   auto& trigger = knocker.AddComponent<engine::BoxCollider>();
-  trigger.isTrigger = true;
+  trigger.SetTrigger(true);
   // The hull's own box, a little longer and wider: it reaches a prop as the
   // bumper does. Its floor is the hull's, clear of the road.
   const float hullCentre = car.ai ? car.ai->sensorOrigin.y : car.size.y * 0.5f;

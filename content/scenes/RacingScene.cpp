@@ -7,6 +7,7 @@
 #include "content/prefabs/Grass.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/MapBounds.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/SceneUi.h"
@@ -130,7 +131,7 @@ void BuildRacingScene(engine::Scene& s) {
     auto& node = Marker(s, ("Node " + std::to_string(i + 1)).c_str(), p.pos, p.heading, &track.transform());
     node.SetTag(finish ? "finishPoint" : "Node");
     auto& trigger = node.AddComponent<engine::BoxCollider>();
-    trigger.isTrigger = true;
+    trigger.SetTrigger(true);
     trigger.size = vec3(kTrackWidth + 2 * kBarrierGap, 4, 1);
     trigger.center = vec3(0, 2, 0);
     auto& pathNode = node.AddComponent<kits::PathNode>();
@@ -176,6 +177,8 @@ void BuildRacingScene(engine::Scene& s) {
   const float inner = kRadius - kTrackWidth / 2 - kBarrierGap - 2.f;
   ScatterGrass(s, &track.transform(), {-inner, -kStraight / 2}, {inner, kStraight / 2}, 0.f, 160, 7);
   const vec2 outer(kRadius + 60, kStraight / 2 + kRadius + 60);
+  // The edge of the grass: barriers, and the sea beyond them.
+  BoundMap(s, &track.transform(), -outer, outer);
   const float clear = kRadius + kTrackWidth / 2 + kBarrierGap + 2.f;
   ScatterGrass(s, &track.transform(), -outer, outer, 0.f, 260, 11, {-clear, -kStraight / 2 - clear},
                {clear, kStraight / 2 + clear});

@@ -188,7 +188,7 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   handle.SetTag("HandleTrigger");
   handle.transform().SetLocalEulerAngles(vec3(0.f, 90.f, 0.f));  // faces the vehicle
   auto& ht = handle.AddComponent<engine::BoxCollider>();
-  ht.isTrigger = true;
+  ht.SetTrigger(true);
   ht.size = vec3(1.2f, 2.f, 1.4f);
   parts.handleTrigger = &handle;
 

@@ -46,7 +46,7 @@ struct VehicleParts {
   VehicleDrive* drive = nullptr;
   VehicleAI* ai = nullptr;
   std::vector<WheelCollider*> wheels;
-  engine::BoxCollider* hull = nullptr;    // on the "Hull" child, tagged kHullTag
+  engine::BoxCollider* hull = nullptr;   // on the "Hull" child, tagged kHullTag
   engine::SceneObject* model = nullptr;  // the mesh, a child of the root
   engine::SceneObject* handleTrigger = nullptr;
   engine::SceneObject* door = nullptr;

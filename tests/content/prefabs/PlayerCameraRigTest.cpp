@@ -27,7 +27,7 @@ class PlayerCameraRigTest : public testing_support::SceneFixture {
     o.transform().SetPosition(pos);
     auto& box = o.AddComponent<BoxCollider>();
     box.size = {6, 6, 6};
-    box.isTrigger = true;
+    box.SetTrigger(true);
     return o;
   }
 

@@ -246,7 +246,7 @@ TEST_F(PlayerCameraTest, CrosshairLooksThroughTheHerosOwnColliders) {
     SceneObject& volume = s.CreateObject("Trigger Volume", &hero_->transform());
     volume.SetLayer(camera_test::kHeroLayer);
     auto& capsule = volume.AddComponent<CapsuleCollider>();
-    capsule.isTrigger = true;
+    capsule.SetTrigger(true);
     capsule.center = {0, 1, 0};
     capsule.radius = 0.5f;
     capsule.height = 2.f;

@@ -190,7 +190,7 @@ TEST_F(WorldPropsTest, ACarsKnockerTriggerTopplesTheStaticPropItDrivesInto) {
     c.AddComponent<BoxCollider>().size = vec3(1.8f, 1.2f, 4.2f);
     SceneObject& knocker = s.CreateObject("Prop Knocker", &c.transform());
     auto& trigger = knocker.AddComponent<BoxCollider>();
-    trigger.isTrigger = true;
+    trigger.SetTrigger(true);
     trigger.size = vec3(2.1f, 1.2f, 4.7f);
     knocker.AddComponent<PropsFallControl>();
     SceneObject& b = s.CreateObject("Bench");
