@@ -238,10 +238,13 @@ void ObjectSelection::Buy() {
     if (price > Data::Instance.GetCoins()) {
       SetActive(errorPannel, true);
     } else {
-      economy::ChangeBalance(-price);
+      {
+        Data::Transaction purchase;  // never the price without the item
+        economy::ChangeBalance(-price);
+        v.owned->push_back(id);
+        (Data::Instance.*v.setOwned)(*v.owned);
+      }
       SetActive(buyPannel, false);
-      v.owned->push_back(id);
-      (Data::Instance.*v.setOwned)(*v.owned);
       v.Reload();
       SetText(g_priceText, "Unlocked");
       SetActive(equippedButton, true);
