@@ -35,7 +35,7 @@ std::shared_ptr<Mesh> TuftMesh() {
       at = glm::rotate(at, glm::radians(b[3]), vec3(0, 0, 1));
       at = glm::translate(at, vec3(0, b[2] * 0.5f, 0));
       const float shade = 0.85f + 0.05f * float(i % 3);
-      m->Append(*Mesh::Box(vec3(0.045f, b[2], 0.012f)), at, vec4(shade, shade, shade, 1));
+      m->Append(*Mesh::Box(vec3(0.06f, b[2], 0.015f)), at, vec4(shade, shade, shade, 1));
       ++i;
     }
     return m;
@@ -57,6 +57,8 @@ engine::SceneObject& GrassTuft(engine::Scene& s, vec3 at, float yaw, engine::Tra
   auto& o = s.CreateObject("Grass", parent);
   o.transform().SetPosition(at);
   o.transform().SetEulerAngles(vec3(0, yaw, 0));
+  // Knee to hip high on a grown-up: tall enough to read from a car.
+  o.transform().SetLocalScale(vec3(1.6f));
   auto& r = o.AddComponent<engine::render::MeshRenderer>();
   r.mesh = TuftMesh();
   r.castShadows = false;
@@ -71,8 +73,8 @@ engine::SceneObject& GrassTuft(engine::Scene& s, vec3 at, float yaw, engine::Tra
   o.SetLayer(2);
   auto& box = o.AddComponent<engine::BoxCollider>();
   box.SetTrigger(true);
-  box.size = vec3(0.3f, 0.7f, 0.3f);
-  box.center = vec3(0, 0.35f, 0);
+  box.size = vec3(0.3f, 0.75f, 0.3f);
+  box.center = vec3(0, 0.375f, 0);
   return o;
 }
 
