@@ -123,6 +123,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<BodyEntry*> toBuild;
   // Entries whose object moved or changed layer since the last sync.
   std::vector<BodyEntry*> moved;
+  std::vector<BodyEntry*> syncBatch;  // kept for its storage
   std::unordered_map<SceneObject*, std::vector<BodyEntry*>> watched;
   bool membershipDirty = false;
   vec3 gravity{0.f};
@@ -455,9 +456,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     for (BodyEntry* e : bodyEntries) ApplySettings(*e, true);
     // Only what moved or changed layer since the last sync; a static
     // collider that stays put is never looked at.
-    std::vector<BodyEntry*> batch;
-    batch.swap(moved);
-    for (BodyEntry* e : batch) {
+    syncBatch.clear();
+    syncBatch.swap(moved);
+    for (BodyEntry* e : syncBatch) {
       e->queued = false;
       SyncPose(*e);
     }
