@@ -124,6 +124,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   // Entries whose object moved or changed layer since the last sync.
   std::vector<BodyEntry*> moved;
   std::vector<BodyEntry*> syncBatch;  // kept for its storage
+  PhysicsWorld::SyncStats stats;
   std::unordered_map<SceneObject*, std::vector<BodyEntry*>> watched;
   bool membershipDirty = false;
   vec3 gravity{0.f};
@@ -458,6 +459,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     // collider that stays put is never looked at.
     syncBatch.clear();
     syncBatch.swap(moved);
+    stats.poseChecks = int(syncBatch.size());
+    stats.entries = int(entries.size());
+    stats.bodies = int(bodyEntries.size());
     for (BodyEntry* e : syncBatch) {
       e->queued = false;
       SyncPose(*e);
@@ -804,6 +808,8 @@ void PhysicsWorld::FixedStep(float dt) {
   impl_->SyncAll();
   impl_->Step(dt);
 }
+
+PhysicsWorld::SyncStats PhysicsWorld::lastSync() const { return impl_->stats; }
 
 void PhysicsWorld::AfterFixedStep() { impl_->Dispatch(); }
 

@@ -55,6 +55,15 @@ class PhysicsWorld : public SceneSystem {
   void ApplyBodySettings(RigidBody& b);
   void OnObjectReparented(SceneObject& object) override;
 
+  // What the last sync looked at: library objects whose pose or layer was
+  // checked, against all of them (benchmarks and tests read this).
+  struct SyncStats {
+    int poseChecks = 0;
+    int entries = 0;
+    int bodies = 0;
+  };
+  SyncStats lastSync() const;
+
   struct Impl;
 
  private:
