@@ -9,6 +9,7 @@
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
@@ -76,6 +77,12 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
 void SetOpenWorldSeed(uint64_t seed) { g_seed = seed; }
 uint64_t OpenWorldSeed() { return g_seed; }
 
+namespace {
+TrafficLimits g_traffic;
+}
+void SetOpenWorldTraffic(const TrafficLimits& limits) { g_traffic = limits; }
+TrafficLimits OpenWorldTraffic() { return g_traffic; }
+
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
   GameController::OpenWorldHandler& h = gc.openWorldHandler;
@@ -112,8 +119,9 @@ void BuildOpenWorldScene(engine::Scene& s) {
 
   engine::SceneObject& control = *city.trafficSpawner;
   auto& traffic = control.AddComponent<kits::TrafficManager>();
-  traffic.maxVehicles = 14;
-  traffic.maxPersons = 18;
+  traffic.maxVehicles = g_traffic.cars;
+  traffic.maxPersons = g_traffic.people;
+  engine::Log::Info("open world: traffic of at most ", g_traffic.cars, " cars and ", g_traffic.people, " people");
   traffic.SetPathNodes(roads.nodes);
   UseKitTraffic(traffic);
   traffic.personAreaMask = CityNavAreas::kPedestrianMask;  // the walkers' agents plan there
