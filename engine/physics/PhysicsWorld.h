@@ -63,6 +63,15 @@ class PhysicsWorld : public SceneSystem {
     int bodies = 0;
   };
   SyncStats lastSync() const;
+  // Time spent in steps and ray queries, and the part of it inside the
+  // library, summed while timing is on (benchmarks turn it on; off, the
+  // clock is never read).
+  struct Timing {
+    double totalSeconds = 0.0;
+    double librarySeconds = 0.0;
+  };
+  void SetTiming(bool on);
+  Timing timing() const;
 
   struct Impl;
 
