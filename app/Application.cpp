@@ -132,6 +132,46 @@ int Run(const Options& o) {
   // GL objects need the window's context to be freed.
   std::unique_ptr<engine::Window> window;
   engine::Engine engine;
+  // The scenes first: listing them or refusing an unknown one opens no
+  // audio device or window and says nothing else.
+  content::RegisterScenes(engine.scenes());
+
+  if (o.listScenes) {
+    for (const auto* e : engine.scenes().BuildOrder()) std::printf("%d %s\n", e->buildIndex, e->name.c_str());
+    return 0;
+  }
+  std::string start = o.scene;
+  if (start.empty()) {
+    auto order = engine.scenes().BuildOrder();
+    if (order.empty()) {
+      std::fprintf(stderr, "citybound: no scenes are registered\n");
+      return 1;
+    }
+    // Scenes reached by name only (negative build positions, like the
+    // renderer showcase) sort first but are never the default start.
+    start = order.front()->name;
+    for (const auto* e : order)
+      if (e->buildIndex >= 0) {
+        start = e->name;
+        break;
+      }
+  } else if (!engine.scenes().Find(start)) {
+    std::fprintf(stderr, "citybound: unknown scene \"%s\" (see --list-scenes)\n", start.c_str());
+    return 2;
+  }
+
+  // A level past the mode's list builds a broken level: a bad number, like
+  // any other, before anything opens.
+  if (o.level) {
+    const int mode = o.mode.value_or(GlobalConstant::Mode);
+    const int count = content::ModeLevelCount(mode);
+    if (*o.level >= count) {
+      std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
+                   count == 1 ? "level 0 only" : ("levels 0 to " + std::to_string(count - 1)).c_str());
+      return 2;
+    }
+  }
+
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
   if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
   // Headless runs are reproducible: a controller on the desk must not steer them.
@@ -164,32 +204,6 @@ int Run(const Options& o) {
       engine::Log::Info("url: would open ", url);
       return true;
     });
-  content::RegisterScenes(engine.scenes());
-
-  if (o.listScenes) {
-    for (const auto* e : engine.scenes().BuildOrder()) std::printf("%d %s\n", e->buildIndex, e->name.c_str());
-    return 0;
-  }
-  std::string start = o.scene;
-  if (start.empty()) {
-    auto order = engine.scenes().BuildOrder();
-    if (order.empty()) {
-      std::fprintf(stderr, "citybound: no scenes are registered\n");
-      return 1;
-    }
-    // Scenes reached by name only (negative build positions, like the
-    // renderer showcase) sort first but are never the default start.
-    start = order.front()->name;
-    for (const auto* e : order)
-      if (e->buildIndex >= 0) {
-        start = e->name;
-        break;
-      }
-  } else if (!engine.scenes().Find(start)) {
-    std::fprintf(stderr, "citybound: unknown scene \"%s\" (see --list-scenes)\n", start.c_str());
-    return 2;
-  }
-
   engine::Prefs::Use(std::make_unique<engine::SqliteStore>(
       o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));
 
@@ -212,10 +226,12 @@ int Run(const Options& o) {
     renderer = &engine.AddService(std::make_unique<engine::render::RendererService>());
   } else if (!o.screenshot.empty()) {
     std::string why;
-    auto offscreen = engine::render::RendererService::CreateOffscreen({o.windowWidth, o.windowHeight}, &why);
+    bool sizeRefused = false;
+    auto offscreen =
+        engine::render::RendererService::CreateOffscreen({o.windowWidth, o.windowHeight}, &why, &sizeRefused);
     if (!offscreen) {
       std::fprintf(stderr, "citybound: cannot draw offscreen for --screenshot (%s)\n", why.c_str());
-      return 1;
+      return sizeRefused ? 2 : 1;
     }
     offscreen->SetDrawOnlyForScreenshots(true);
     renderer = &engine.AddService(std::move(offscreen));

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextEscape.h"
 
 namespace app {
 namespace {
@@ -14,20 +16,22 @@ template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
   if (text.empty()) return false;
   if constexpr (std::is_floating_point_v<T>) {
-    try {
-      size_t used = 0;
-      double v = std::stod(text, &used);
-      if (used != text.size() || !std::isfinite(v)) return false;
-      out = T(v);
-      return true;
-    } catch (...) {
+    // Plain decimals (and exponents), as --frames takes whole numbers: no
+    // hexadecimal floats, no "inf", no spaces around the number.
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || !std::isfinite(T(v)))
       return false;
-    }
+    out = T(v);
+    return true;
   } else {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
   }
 }
+
+// A value echoed back in an error, with control bytes shown, not obeyed.
+std::string Q(const std::string& text) { return "\"" + engine::EscapeControl(text) + "\""; }
 
 }  // namespace
 
@@ -59,7 +63,7 @@ std::string UsageText() {
          "                       5 fighting, 6 open world, 7 stunt (0, the default: none chosen)\n"
          "  --level L            start at level L of the mode, counted from 0 (default 0)\n"
          "  --traffic CARS,PEOPLE  the open world's most traffic cars and people at once\n"
-         "                       (default: the city's own, 14,18)\n";
+         "                       (default: the city's own, 40,60)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -69,7 +73,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) -> bool {
       if (i + 1 >= args.size()) {
-        r.error = a + " needs a value";
+        r.error = engine::EscapeControl(a) + " needs a value";
         return false;
       }
       out = args[++i];
@@ -87,17 +91,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0) return r.error = "--frames wants a whole number of frames, not \"" + v + "\"", r;
+      if (!ParseNumber(v, n) || n < 0) return r.error = "--frames wants a whole number of frames, not " + Q(v), r;
       o.frames = n;
     } else if (a == "--seconds") {
       float s = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, s) || s < 0) return r.error = "--seconds wants a number of seconds, not \"" + v + "\"", r;
+      if (!ParseNumber(v, s) || s < 0) return r.error = "--seconds wants a number of seconds, not " + Q(v), r;
       o.seconds = s;
     } else if (a == "--fps") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 1 || n > 1000) return r.error = "--fps wants a frame rate from 1 to 1000, not \"" + v + "\"", r;
+      if (!ParseNumber(v, n) || n < 1 || n > 1000) return r.error = "--fps wants a frame rate from 1 to 1000, not " + Q(v), r;
       o.fps = n;
     } else if (a == "--profile") {
       if (!value(o.profile)) return r;
@@ -108,17 +112,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seed") {
       uint64_t s = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, s)) return r.error = "--seed wants a whole number, not \"" + v + "\"", r;
+      if (!ParseNumber(v, s)) return r.error = "--seed wants a whole number, not " + Q(v), r;
       o.seed = s;
     } else if (a == "--log-level") {
       if (!value(v)) return r;
       engine::LogLevel level;
       if (!engine::Log::ParseLevel(v, level))
-        return r.error = "--log-level wants debug, info, warning, error or off, not \"" + v + "\"", r;
+        return r.error = "--log-level wants debug, info, warning, error or off, not " + Q(v), r;
       o.logLevel = v;
     } else if (a == "--ads") {
       if (!value(v)) return r;
-      if (v != "standin" && v != "none") return r.error = "--ads wants standin or none, not \"" + v + "\"", r;
+      if (v != "standin" && v != "none") return r.error = "--ads wants standin or none, not " + Q(v), r;
       o.ads = v == "standin";
     } else if (a == "--window") {
       if (!value(v)) return r;
@@ -126,7 +130,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       int w = 0, h = 0;
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
           h < 64 || w > 16384 || h > 16384)
-        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 16384x16384, not \"" + v + "\"", r;
+        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 16384x16384, not " + Q(v), r;
       o.windowWidth = w, o.windowHeight = h;
     } else if (a == "--traffic") {
       if (!value(v)) return r;
@@ -141,18 +145,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
       if (o.screenshot.empty()) return r.error = "--screenshot needs a file path", r;
+      // The picture comes at the end of the run: a folder that is not there
+      // would lose it then. The game makes no folders it was not asked for.
+      std::error_code ec;
+      const std::filesystem::path folder = std::filesystem::path(o.screenshot).parent_path();
+      if (std::filesystem::is_directory(o.screenshot, ec))
+        return r.error = "--screenshot wants a file, and " + Q(o.screenshot) + " is a folder", r;
+      if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return r.error = "--screenshot: the folder " + Q(folder.string()) + " does not exist", r;
     } else if (a == "--mode") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0 || n > 7) return r.error = "--mode wants a mode number from 0 to 7, not \"" + v + "\"", r;
+      if (!ParseNumber(v, n) || n < 0 || n > 7) return r.error = "--mode wants a mode number from 0 to 7, not " + Q(v), r;
       o.mode = n;
     } else if (a == "--level") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0) return r.error = "--level wants a level number from 0, not \"" + v + "\"", r;
+      if (!ParseNumber(v, n) || n < 0) return r.error = "--level wants a level number from 0, not " + Q(v), r;
       o.level = n;
     } else {
-      r.error = "unknown option \"" + a + "\" (see --help)";
+      r.error = "unknown option " + Q(a) + " (see --help)";
       return r;
     }
   }

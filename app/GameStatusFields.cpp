@@ -9,6 +9,7 @@
 #include "game/core/GlobalConstant.h"
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
+#include "kits/traffic/TrafficManager.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,12 @@ void AddGameStatusFields() {
   StatusLine::AddField("panel", []() -> std::string {
     if (MainMenu* menu = MainMenu::Instance.get()) return menu->OpenPanelName();
     return "-";
+  });
+  // The city's live traffic, cars/people, as the manager counts them.
+  StatusLine::AddField("traffic", []() -> std::string {
+    const kits::TrafficManager* t = kits::TrafficManager::Instance();
+    if (!t) return "-";
+    return std::to_string(t->currentVehicles) + "/" + std::to_string(t->currentPersons);
   });
 }
 

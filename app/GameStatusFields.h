@@ -5,8 +5,9 @@
 namespace app {
 
 // Adds mode=, level=, coins=, pos=x,y,z (or "-" without a player), hp=,
-// stamina=, ammo=, shoot=0/1 and anim=State (spaces as _, "-" without a
-// player); call once, each call adds the fields again.
+// stamina=, ammo=, shoot=0/1, anim=State (spaces as _, "-" without a
+// player), end=, kills=, rank= and panel= (the menu's top-most screen, "-"
+// elsewhere); call once, each call adds the fields again.
 void AddGameStatusFields();
 
 }  // namespace app

@@ -43,13 +43,14 @@ SceneObject& BuildRow(Scene& s) {
   auto& icon = ub::Element(s, "Icon", row, {0, 0.5f}, {48, 0}, {68, 68}).AddComponent<ui::Image>();
   icon.raycastTarget = false;
   item.image = icon;
-  auto& name = ub::Label(s, "Name", row, {0, 1}, {300, -20}, {440, 30}, "", 24, ui::Colors::White);
+  auto& name = ub::Label(s, "Name", row, {0, 1}, {330, -20}, {440, 30}, "", 24, ui::Colors::White);
   name.alignment = ui::TextAnchor::MiddleLeft;
   item.name = name;
-  auto& desc = ub::Label(s, "Description", row, {0, 1}, {300, -48}, {440, 24}, "", 17, {0.8f, 0.82f, 0.88f, 1});
+  auto& desc =
+      ub::Label(s, "Description", row, {0, 1}, {330, -48}, {440, 24}, "", 17, {0.8f, 0.82f, 0.88f, 1});
   desc.alignment = ui::TextAnchor::MiddleLeft;
   item.Description = desc;
-  item.progressSlider = ub::FillBar(s, "Progress", row, {0, 0}, {300, 16}, {440, 12}, kList.barColour);
+  item.progressSlider = ub::FillBar(s, "Progress", row, {0, 0}, {330, 16}, {440, 12}, kList.barColour);
   auto& coin = ub::Element(s, "Coin", row, {1, 0.5f}, {-250, 0}, {30, 30}).AddComponent<ui::Image>();
   coin.sprite = menu_icons::Coin();
   coin.raycastTarget = false;
@@ -114,8 +115,8 @@ AchievementListParts BuildAchievementList(Scene& s, SceneObject& parent, SceneOb
     auto& badge = ub::Element(s, "Badge", *badgeParent, {1, 1}, {-6, -6}, {34, 34});
     badge.AddComponent<ui::Image>().color = {0.9f, 0.15f, 0.15f, 1};
     badge.GetComponent<ui::Image>()->raycastTarget = false;
-    manager.notificationCircleText = ub::Label(s, "Count", badge, {0.5f, 0.5f}, {0, 0}, {34, 34}, "0", 20,
-                                               ui::Colors::White);
+    manager.notificationCircleText =
+        ub::Label(s, "Count", badge, {0.5f, 0.5f}, {0, 0}, {34, 34}, "0", 20, ui::Colors::White);
     manager.notificationCircle = badge;
     badge.SetActive(false);
   }

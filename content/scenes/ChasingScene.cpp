@@ -8,6 +8,7 @@
 #include "content/city/CityBuild.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/RoadNetworkBuilder.h"
+#include "content/scenes/Characters.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/MapBounds.h"
 #include "content/scenes/ModeScenes.h"
@@ -21,6 +22,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
+#include "game/missions/ArrowManager.h"
 #include "game/missions/GameSuccessPoint.h"
 #include "game/vehicles/Pool.h"
 #include "kits/traffic/TrafficKind.h"
@@ -54,10 +57,14 @@ CityTuning ChaseTuning() {
 enum Dir { N, E, S, W };
 vec3 Along(Dir d) {
   switch (d) {
-    case N: return {0, 0, 1};
-    case E: return {1, 0, 0};
-    case S: return {0, 0, -1};
-    case W: return {-1, 0, 0};
+    case N:
+      return {0, 0, 1};
+    case E:
+      return {1, 0, 0};
+    case S:
+      return {0, 0, -1};
+    case W:
+      return {-1, 0, 0};
   }
   return {0, 0, 1};
 }
@@ -76,7 +83,7 @@ struct ChaseLevel {
   Crossing start;
   Dir heading;  // always along a road with at least a block of it ahead
   Crossing finish;
-  int police;   // police cars the level is meant for
+  int police;  // police cars the level is meant for
 };
 // Level 0 is the learning level: one street north along the east edge, on
 // the outer lane (no traffic drives it), held throttle all the way.
@@ -85,7 +92,7 @@ constexpr ChaseLevel kLevels[kChaseLevels] = {
     {{1, 0}, N, {4, 5}, 2}, {{3, 3}, W, {5, 0}, 3}, {{0, 3}, E, {3, 0}, 3}, {{4, 5}, S, {0, 0}, 4},
 };
 constexpr float kStartPastCrossing = 10.f;  // the car starts this far into the road
-constexpr float kStartDrop = 0.6f;         // and settles onto it from just above
+constexpr float kStartDrop = 0.6f;          // and settles onto it from just above
 
 vec3 CrossingCentre(const CityLayout& city, Crossing c) {
   for (const Intersection& i : city.intersections)
@@ -108,8 +115,8 @@ engine::SceneObject& Glowing(engine::SceneObject& o, float emission) {
 
 // A gate over the crossing: two posts, a chequered banner, a green beacon
 // seen over the roofs, the trigger, its camera and its effect.
-engine::SceneObject& FinishGate(engine::Scene& s, GameController& gc, const CityLayout& city, const ChaseLevel& l,
-                                int index) {
+engine::SceneObject& FinishGate(engine::Scene& s, GameController& gc, const CityLayout& city,
+                                const ChaseLevel& l, int index) {
   const vec3 at = CrossingCentre(city, l.finish);
   const float span = city.tuning.RoadWidth() + 2 * city.tuning.sidewalkWidth;
   auto& gate = s.CreateObject("Finish Point " + std::to_string(index + 1));
@@ -117,15 +124,20 @@ engine::SceneObject& FinishGate(engine::Scene& s, GameController& gc, const City
   gate.SetTag("finishPoint");
   engine::Transform* g = &gate.transform();
   const vec4 post(0.95f, 0.95f, 0.95f, 1);
-  for (float side : {-0.5f, 0.5f}) Prop(s, "Gate Post", engine::render::Mesh::Box(vec3(0.5f, 6, 0.5f)), post, at + vec3(side * span, 3, -span * 0.5f), 0, g);
+  for (float side : {-0.5f, 0.5f})
+    Prop(s, "Gate Post", engine::render::Mesh::Box(vec3(0.5f, 6, 0.5f)), post,
+         at + vec3(side * span, 3, -span * 0.5f), 0, g);
   for (int i = 0; i < 8; ++i) {
     const vec4 c = i % 2 ? vec4(0.08f, 0.08f, 0.08f, 1) : vec4(0.97f, 0.97f, 0.97f, 1);
     const float x = -span * 0.5f + span * (float(i) + 0.5f) / 8.f;
-    Prop(s, "Banner", engine::render::Mesh::Box(vec3(span / 8.f, 1.2f, 0.2f)), c, at + vec3(x, 5.6f, -span * 0.5f), 0, g);
+    Prop(s, "Banner", engine::render::Mesh::Box(vec3(span / 8.f, 1.2f, 0.2f)), c,
+         at + vec3(x, 5.6f, -span * 0.5f), 0, g);
   }
-  Glowing(Prop(s, "Beacon", engine::render::Mesh::Cylinder(1.2f, 60, 16), vec4(0.2f, 1, 0.35f, 0.35f), at + vec3(0, 30, 0), 0, g),
+  Glowing(Prop(s, "Beacon", engine::render::Mesh::Cylinder(1.2f, 60, 16), vec4(0.2f, 1, 0.35f, 0.35f),
+               at + vec3(0, 30, 0), 0, g),
           1);
-  Glowing(Prop(s, "Finish Pad", engine::render::Mesh::Box(vec3(city.tuning.RoadWidth(), 0.03f, city.tuning.RoadWidth())),
+  Glowing(Prop(s, "Finish Pad",
+               engine::render::Mesh::Box(vec3(city.tuning.RoadWidth(), 0.03f, city.tuning.RoadWidth())),
                vec4(0.2f, 0.9f, 0.35f, 1), at + vec3(0, 0.02f, 0), 0, g),
           0.6f);
   auto& trigger = gate.AddComponent<engine::BoxCollider>();
@@ -154,6 +166,27 @@ engine::SceneObject& FinishGate(engine::Scene& s, GameController& gc, const City
   return gate;
 }
 
+// The way to the finish: the guidance arrow, riding over the player's car,
+// aimed at the level's gate (the arrow turns itself; this only carries it
+// and names its target once the level is known).
+class ChaseGuide : public engine::Component {
+ public:
+  engine::Ref<GameController> controller;
+  float height = 3.6f;  // over the car's centre, clear of its roof
+
+  void Start() override {
+    auto* arrows = GetComponent<ArrowManager>();
+    if (!controller || !arrows) return;
+    const auto& finishes = controller->chaseModeHandler.finisedPoint;
+    const int level = GlobalConstant::currentLevel;
+    if (level >= 0 && size_t(level) < finishes.size()) arrows->target = finishes[size_t(level)];
+  }
+  void LateUpdate() override {
+    if (!controller || !controller->MainPlayer) return;
+    transform().SetPosition(controller->MainPlayer->transform().position() + vec3(0, height, 0));
+  }
+};
+
 bool NearAnyStart(const CityLayout& city, const vec3& p) {
   for (const ChaseLevel& l : kLevels)
     if (glm::length(StartOf(city, l) - p) < 40.f) return true;
@@ -175,7 +208,8 @@ void BuildChasingScene(engine::Scene& s) {
   // The lake in the park takes the car as the sea does.
   for (const auto& water : built.water)
     if (water && water->CompareTag("pool")) water->AddComponent<Pool>();
-  BoundMap(s, &map.transform(), vec2(city.ground.minX, city.ground.minZ), vec2(city.ground.maxX, city.ground.maxZ));
+  BoundMap(s, &map.transform(), vec2(city.ground.minX, city.ground.minZ),
+           vec2(city.ground.maxX, city.ground.maxZ));
   map.SetActive(false);
   h.enviornment = map;
   h.envPos = Marker(s, "Map Position", vec3(0));
@@ -207,6 +241,16 @@ void BuildChasingScene(engine::Scene& s) {
   // The spawner wakes with the map (the chase set-up activates only that).
   control.transform().SetParent(&map.transform());
   control.SetActive(true);
+
+  auto& guide = s.CreateObject("Chase Guide");
+  auto& arrowModel = s.CreateObject("Guide Arrow", &guide.transform());
+  // The hero's arrow, grown for the view from behind a car, and thick
+  // enough to read edge-on.
+  arrowModel.transform().SetLocalScale(vec3(2.5f, 5, 2.5f));
+  AddArrowModel(s, arrowModel);
+  auto& arrows = guide.AddComponent<ArrowManager>();
+  arrows.arrow = arrowModel;
+  guide.AddComponent<ChaseGuide>().controller = gc;
 
   for (int i = 0; i < kChaseLevels; ++i) {
     const ChaseLevel& l = kLevels[i];

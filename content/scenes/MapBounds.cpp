@@ -38,8 +38,8 @@ void BarrierLine(engine::Scene& s, engine::Transform* parent, vec3 a, vec3 b, co
   const float piece = length / float(count);
   for (int i = 0; i < count; ++i) {
     const vec3 at = a + d * ((float(i) + 0.5f) / float(count));
-    SolidBox(s, "Barrier", vec3(st.barrierThickness, st.barrierHeight, piece), i % 2 ? kBarrierWhite : kBarrierRed,
-             vec3(at.x, a.y, at.z), yaw, parent);
+    SolidBox(s, "Barrier", vec3(st.barrierThickness, st.barrierHeight, piece),
+             i % 2 ? kBarrierWhite : kBarrierRed, vec3(at.x, a.y, at.z), yaw, parent);
   }
 }
 
@@ -57,6 +57,11 @@ engine::SceneObject& Sea(engine::Scene& s, engine::Transform* parent, vec2 min, 
   trigger.size = vec3(size.x, depth + 0.6f, size.y);
   trigger.center = vec3(0, -depth * 0.5f + 0.3f, 0);
   water.AddComponent<Pool>();
+  // A sea bed under the trigger, so a car that went in comes to rest in
+  // view instead of falling for ever behind the end panel.
+  auto& bed = s.CreateObject("Sea Bed", &water.transform());
+  bed.transform().SetLocalPosition(vec3(0, -12.f, 0));
+  bed.AddComponent<engine::BoxCollider>().size = vec3(size.x, 1, size.y);
   return water;
 }
 
@@ -74,8 +79,8 @@ engine::SceneObject& TiledGround(engine::Scene& s, engine::Transform* parent, ve
       vec4 c = colour * shade;
       c.a = colour.a;
       const vec3 centre(min.x + wx * (float(ix) + 0.5f), top, min.y + wz * (float(iz) + 0.5f));
-      auto& tile = Prop(s, "Ground Tile", engine::render::Mesh::Plane(vec2(wx, wz), vec2(wx, wz) / 8.f), c, centre, 0,
-                        &group.transform());
+      auto& tile = Prop(s, "Ground Tile", engine::render::Mesh::Plane(vec2(wx, wz), vec2(wx, wz) / 8.f), c,
+                        centre, 0, &group.transform());
       tile.SetTag("ground");
       auto& box = tile.AddComponent<engine::BoxCollider>();
       box.size = vec3(wx, 1, wz);

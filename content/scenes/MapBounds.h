@@ -14,13 +14,13 @@ class Transform;
 namespace content {
 
 struct MapBoundsStyle {
-  float groundTop = 0.f;        // height of the ground the barriers stand on
-  float barrierHeight = 1.2f;   // a car's bumper and a little more: it stops, it does not vault
+  float groundTop = 0.f;       // height of the ground the barriers stand on
+  float barrierHeight = 1.2f;  // a car's bumper and a little more: it stops, it does not vault
   float barrierThickness = 0.8f;
-  float barrierSegment = 8.f;   // painted stripes alternate per segment
-  float seaLevel = -1.5f;       // the water surface, below the ground's edge
-  float seaReach = 700.f;       // how far the sea goes beyond the edge, past the fog
-  float netBelow = 15.f;        // the last net, this far under the ground
+  float barrierSegment = 8.f;  // painted stripes alternate per segment
+  float seaLevel = -1.5f;      // the water surface, below the ground's edge
+  float seaReach = 700.f;      // how far the sea goes beyond the edge, past the fog
+  float netBelow = 15.f;       // the last net, this far under the ground
   bool barriers = true;
 };
 
@@ -42,7 +42,7 @@ engine::SceneObject& Sea(engine::Scene& s, engine::Transform* parent, engine::ve
 
 // Flat ground tagged "ground" over the rectangle, its top at `top`, laid in
 // tiles: wheels read a long box's top as bumpy.
-engine::SceneObject& TiledGround(engine::Scene& s, engine::Transform* parent, engine::vec2 min, engine::vec2 max,
-                                 engine::vec4 colour, float top = 0.f);
+engine::SceneObject& TiledGround(engine::Scene& s, engine::Transform* parent, engine::vec2 min,
+                                 engine::vec2 max, engine::vec4 colour, float top = 0.f);
 
 }  // namespace content

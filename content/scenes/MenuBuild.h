@@ -14,6 +14,7 @@ namespace content::menu_build {
 // the stage, which the store shows only while it is open.
 ObjectSelection& BuildStore(engine::Scene& s, engine::SceneObject& canvas, engine::SceneObject& stage);
 // Every panel of the menu, the store among them, wired to the controller.
-void BuildMenuPanels(engine::Scene& s, engine::SceneObject& canvas, MainMenu& menu, engine::SceneObject& stage);
+void BuildMenuPanels(engine::Scene& s, engine::SceneObject& canvas, MainMenu& menu,
+                     engine::SceneObject& stage);
 
 }  // namespace content::menu_build

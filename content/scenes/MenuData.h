@@ -67,7 +67,13 @@ struct RewardDay {
   int car;  // above 0: a showroom car index given with the coins
 };
 inline constexpr std::array<RewardDay, 7> kDailyRewards = {{
-    {100, 0}, {150, 0}, {200, 0}, {250, 0}, {300, 0}, {400, 0}, {500, 1},
+    {100, 0},
+    {150, 0},
+    {200, 0},
+    {250, 0},
+    {300, 0},
+    {400, 0},
+    {500, 1},
 }};
 
 // Level buttons of the chase, shooting and stunt panels: the levels their

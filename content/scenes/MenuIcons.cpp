@@ -58,7 +58,8 @@ std::shared_ptr<engine::render::Texture> Trophy(bool won) {
     if (InBox(p, {-0.45f, -0.9f}, {0.45f, -0.72f})) return dark;  // base
     if (InBox(p, {-0.1f, -0.72f}, {0.1f, -0.2f})) return metal;   // stem
     // The cup: a bowl between y -0.2 and 0.8.
-    if (p.y > -0.2f && p.y < 0.8f && std::abs(p.x) < 0.25f + 0.45f * std::sqrt((p.y + 0.2f) / 1.f)) return metal;
+    if (p.y > -0.2f && p.y < 0.8f && std::abs(p.x) < 0.25f + 0.45f * std::sqrt((p.y + 0.2f) / 1.f))
+      return metal;
     const float handle = glm::length(vec2(std::abs(p.x) - 0.62f, p.y - 0.4f));
     if (handle > 0.14f && handle < 0.26f && std::abs(p.x) > 0.6f) return metal;
     return vec4(0);

@@ -65,7 +65,9 @@ class Builder {
   }
 
   // A dimmed, full-screen screen that blocks what lies under it.
-  SceneObject& Modal(SceneObject& parent, const char* name) { return ub::Panel(s_, name, parent, kLook.dim).object(); }
+  SceneObject& Modal(SceneObject& parent, const char* name) {
+    return ub::Panel(s_, name, parent, kLook.dim).object();
+  }
 
   Scene& s_;
   MainMenu& menu_;
@@ -79,7 +81,8 @@ void Show(const ObjectRef& o, bool on) {
 // A level panel: the levels in two rows of four, each a button under a
 // lock picture until the profile opens it.
 LevelSelection& LevelPanel(Builder& b, SceneObject& canvas, const char* name, const char* title,
-                           LevelSelection::Mode mode, SceneObject& modeSelection, std::function<void(int)> start) {
+                           LevelSelection::Mode mode, SceneObject& modeSelection,
+                           std::function<void(int)> start) {
   auto& screen = b.Modal(canvas, name);
   auto& box = b.Box(screen, "Box", {1000, 560}, title);
   auto& levels = screen.AddComponent<LevelSelection>();
@@ -101,10 +104,12 @@ LevelSelection& LevelPanel(Builder& b, SceneObject& canvas, const char* name, co
     };
     auto& lock = ub::Element(b.s_, ("Lock" + std::to_string(i)).c_str(), box, {0.5f, 0.5f}, pos, {200, 140});
     lock.AddComponent<ui::Image>().color = kLook.lockedBox;
-    auto& padlock = ub::Element(b.s_, "Padlock", lock, {0.5f, 0.5f}, {0, 12}, {72, 72}).AddComponent<ui::Image>();
+    auto& padlock =
+        ub::Element(b.s_, "Padlock", lock, {0.5f, 0.5f}, {0, 12}, {72, 72}).AddComponent<ui::Image>();
     padlock.sprite = menu_icons::Padlock();
     padlock.raycastTarget = false;
-    ub::Label(b.s_, "Number", lock, {0.5f, 0}, {0, 22}, {180, 30}, "LEVEL " + number, 22, {0.6f, 0.6f, 0.65f, 1});
+    ub::Label(b.s_, "Number", lock, {0.5f, 0}, {0, 22}, {180, 30}, "LEVEL " + number, 22,
+              {0.6f, 0.6f, 0.65f, 1});
     // Locked until the panel opens it: the scene shows the lock, not the button.
     button.object().SetActive(false);
     levels.levelButtons.emplace_back(button.object());
@@ -137,10 +142,12 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   auto& getCoins = ub::Button(s, "btnGetCoins", canvas, {1, 1}, {-170, -112}, {300, 54}, "");
   getCoins.object().GetComponent<ui::Image>()->color = {0.75f, 0.2f, 0.25f, 1};
   if (auto* caption = getCoins.object().transform().Find("Caption")) caption->object().SetActive(false);
-  auto& badge = ub::Element(s, "Video", getCoins.object(), {0, 0.5f}, {36, 0}, {44, 32}).AddComponent<ui::Image>();
+  auto& badge =
+      ub::Element(s, "Video", getCoins.object(), {0, 0.5f}, {36, 0}, {44, 32}).AddComponent<ui::Image>();
   badge.sprite = menu_icons::VideoBadge();
   badge.raycastTarget = false;
-  ub::Label(s, "Caption", getCoins.object(), {0.5f, 0.5f}, {25, 0}, {220, 40}, "+50 COINS", 26, ui::Colors::White);
+  ub::Label(s, "Caption", getCoins.object(), {0.5f, 0.5f}, {25, 0}, {220, 40}, "+50 COINS", 26,
+            ui::Colors::White);
   getCoins.onClick = [menuRef] {
     if (menuRef) menuRef->GetCoins();
   };
@@ -157,9 +164,12 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
     const char* name;
     const char* caption;
   };
-  const Entry entries[] = {{"btnPlay", "PLAY"},          {"PlayPrevious", "PLAY PREVIOUS"},
-                           {"BtnStore", "STORE"},        {"BtnAchivement", "ACHIEVEMENTS"},
-                           {"btnDailyReward", "DAILY REWARD"}, {"btnSetting", "SETTINGS"},
+  const Entry entries[] = {{"btnPlay", "PLAY"},
+                           {"PlayPrevious", "PLAY PREVIOUS"},
+                           {"BtnStore", "STORE"},
+                           {"BtnAchivement", "ACHIEVEMENTS"},
+                           {"btnDailyReward", "DAILY REWARD"},
+                           {"btnSetting", "SETTINGS"},
                            {"btnExit", "EXIT"}};
   SceneObject* achievementsButton = nullptr;
   SceneObject* dailyButton = nullptr;
@@ -174,7 +184,8 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   // --- the mode choice -----------------------------------------------------
   auto& modes = b.Modal(canvas, "ModeSelection");
   auto& modeBox = b.Box(modes, "Box", {1000, 560}, "CHOOSE A MODE");
-  b.MenuButton(modeBox, "BtnbackMode", {0, 1}, {80, -40}, {130, 48}, "BACK").onClick = [m = ObjectRef(modes)] { Show(m, false); };
+  b.MenuButton(modeBox, "BtnbackMode", {0, 1}, {80, -40}, {130, 48}, "BACK").onClick =
+      [m = ObjectRef(modes)] { Show(m, false); };
   b.MenuButton(modeBox, "BtnStore", {1, 1}, {-80, -40}, {130, 48}, "STORE");
   modes.SetActive(false);
 
@@ -186,9 +197,10 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   };
   LevelSelection& chase =
       LevelPanel(b, canvas, "ChaseLevels", "CHASE", LevelSelection::Mode::Chasing, modes, startLevel);
-  LevelSelection& shooting =
-      LevelPanel(b, canvas, "ShootingLevels", "SHOOTING RANGE", LevelSelection::Mode::Shooting, modes, startLevel);
-  LevelSelection& stunt = LevelPanel(b, canvas, "StuntLevels", "STUNT", LevelSelection::Mode::Stunt, modes, startStunt);
+  LevelSelection& shooting = LevelPanel(b, canvas, "ShootingLevels", "SHOOTING RANGE",
+                                        LevelSelection::Mode::Shooting, modes, startLevel);
+  LevelSelection& stunt =
+      LevelPanel(b, canvas, "StuntLevels", "STUNT", LevelSelection::Mode::Stunt, modes, startStunt);
 
   // The mega ramp: a vehicle, not a level, is chosen.
   auto& ramp = b.Modal(canvas, "MegaRampVehicles");
@@ -201,22 +213,25 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
     auto& ride = ub::Button(s, ("Vehicle" + std::to_string(v)).c_str(), rampBox, {0.5f, 0.5f},
                             {-320.f + 320.f * float(v - 1), -20}, {280, 200}, rides[v - 1]);
     ride.object().GetComponent<ui::Image>()->color = kLook.play;
-    if (auto* caption = ride.object().transform().Find("Caption")) caption->object().GetComponent<ui::Text>()->fontSize = 28;
+    if (auto* caption = ride.object().transform().Find("Caption"))
+      caption->object().GetComponent<ui::Text>()->fontSize = 28;
     ride.clickArgument = v;
     ride.onClickInt = [menuRef](int vehicle) {
       if (menuRef) menuRef->MegaRampBtnClick(vehicle);
     };
   }
-  b.MenuButton(rampBox, "BtnHome", {0, 1}, {80, -40}, {130, 48}, "BACK").onClick = [r = Ref<LevelSelection>(rampLevels)] {
-    if (r) r->BtnBack();
-  };
+  b.MenuButton(rampBox, "BtnHome", {0, 1}, {80, -40}, {130, 48}, "BACK").onClick =
+      [r = Ref<LevelSelection>(rampLevels)] {
+        if (r) r->BtnBack();
+      };
   ramp.SetActive(false);
 
   // Fighting has no arena: its screen says so and leads back.
   auto& fight = b.Modal(canvas, "FightMode");
   auto& fightBox = b.Box(fight, "Box", {800, 400}, "STREET FIGHT");
   ub::Label(s, "Message", fightBox, {0.5f, 0.5f}, {0, 10}, {700, 140},
-            "There is no fighting arena yet.\nFight in the open world, or pick another mode.", 28, ui::Colors::White);
+            "There is no fighting arena yet.\nFight in the open world, or pick another mode.", 28,
+            ui::Colors::White);
   auto& fightLevels = fight.AddComponent<LevelSelection>();
   fightLevels.mode = LevelSelection::Mode::Fighting;
   fightLevels.modeSelection = modes;
@@ -246,7 +261,9 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
     if (auto* caption = button.object().transform().Find("Caption"))
       caption->object().GetComponent<ui::Text>()->fontSize = 28;
     if (e.screen) {
-      button.onClick = [m = ObjectRef(modes), screen = ObjectRef(e.screen)] { Show(m, false), Show(screen, true); };
+      button.onClick = [m = ObjectRef(modes), screen = ObjectRef(e.screen)] {
+        Show(m, false), Show(screen, true);
+      };
     } else if (std::string(e.name) == "BtnRaceMode") {
       button.onClick = [menuRef] {
         if (menuRef) menuRef->RaceingMode();
@@ -266,8 +283,8 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   ub::Label(s, "Quality", setBox, {0.5f, 1}, {-300, -130}, {200, 40}, "QUALITY", 26, ui::Colors::White);
   const char* qualities[][2] = {{"LowQuality", "LOW"}, {"MidQuality", "MEDIUM"}, {"HighQuality", "HIGH"}};
   for (int q = 0; q < 3; ++q) {
-    auto& button = b.MenuButton(setBox, qualities[q][0], {0.5f, 1}, {-110.f + 190.f * float(q), -130}, {170, 56},
-                                qualities[q][1]);
+    auto& button = b.MenuButton(setBox, qualities[q][0], {0.5f, 1}, {-110.f + 190.f * float(q), -130},
+                                {170, 56}, qualities[q][1]);
     auto& tick = ub::Element(s, "Tick", button.object(), {0.5f, 0}, {0, 4}, {150, 6});
     tick.AddComponent<ui::Image>().color = kLook.tick;
     tick.GetComponent<ui::Image>()->raycastTarget = false;
@@ -283,7 +300,8 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   b.MenuButton(setBox, "btnMore", {0.5f, 0}, {0, 150}, {240, 60}, "MORE GAMES");
   auto& reset = ub::Button(s, "btnResetData", setBox, {0.5f, 0}, {280, 150}, {240, 60}, "RESET PROGRESS");
   reset.object().GetComponent<ui::Image>()->color = {0.6f, 0.15f, 0.15f, 1};
-  if (auto* caption = reset.object().transform().Find("Caption")) caption->object().GetComponent<ui::Text>()->fontSize = 24;
+  if (auto* caption = reset.object().transform().Find("Caption"))
+    caption->object().GetComponent<ui::Text>()->fontSize = 24;
   settings.SetActive(false);
 
   // --- the daily reward ----------------------------------------------------
@@ -298,7 +316,8 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
     frame.AddComponent<ui::Image>().color = kLook.title;
     frame.GetComponent<ui::Image>()->raycastTarget = false;
     calendar.dueFrames.emplace_back(frame);
-    auto& card = ub::Element(s, ("Day" + std::to_string(i + 1)).c_str(), dailyBox, {0.5f, 0.5f}, pos, {130, 160});
+    auto& card =
+        ub::Element(s, ("Day" + std::to_string(i + 1)).c_str(), dailyBox, {0.5f, 0.5f}, pos, {130, 160});
     card.AddComponent<ui::Image>().color = {0.16f, 0.18f, 0.24f, 1};
     auto& dayCoin = ub::Element(s, "Coin", card, {0.5f, 1}, {0, -32}, {40, 40}).AddComponent<ui::Image>();
     dayCoin.sprite = menu_icons::Coin();
@@ -306,7 +325,8 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
     calendar.dayTexts.push_back(
         Ref<ui::Text>(ub::Label(s, "Text", card, {0.5f, 0}, {0, 55}, {126, 90}, "", 18, ui::Colors::White)));
   }
-  calendar.timerText = ub::Label(s, "Timer", dailyBox, {0.5f, 0}, {0, 115}, {700, 36}, "", 24, ui::Colors::White);
+  calendar.timerText =
+      ub::Label(s, "Timer", dailyBox, {0.5f, 0}, {0, 115}, {700, 36}, "", 24, ui::Colors::White);
   calendar.resultText = ub::Label(s, "Paid", dailyBox, {0.5f, 0}, {-330, 50}, {300, 36}, "", 24, kLook.title);
   auto& claim = ub::Button(s, "btnClaimReward", dailyBox, {0.5f, 0}, {0, 50}, {240, 60}, "CLAIM");
   claim.object().GetComponent<ui::Image>()->color = kLook.play;
@@ -314,11 +334,11 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
     if (c) c->Claim();
   };
   calendar.claimButton = claim.object();
-  ub::Button(s, "btnCloseDaily", dailyBox, {0, 1}, {80, -40}, {130, 48}, "BACK").onClick = [d = ObjectRef(daily)] {
-    Show(d, false);
-  };
+  ub::Button(s, "btnCloseDaily", dailyBox, {0, 1}, {80, -40}, {130, 48}, "BACK").onClick =
+      [d = ObjectRef(daily)] { Show(d, false); };
   daily.SetActive(false);
-  if (dailyButton) dailyButton->GetComponent<ui::Button>()->onClick = [d = ObjectRef(daily)] { Show(d, true); };
+  if (dailyButton)
+    dailyButton->GetComponent<ui::Button>()->onClick = [d = ObjectRef(daily)] { Show(d, true); };
   menu.screens.push_back(daily);
 
   // --- achievements --------------------------------------------------------
@@ -346,18 +366,20 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
     Show(sel, false);
     if (menuRef) menuRef->BtnClick("BtnStore");
   };
-  ub::Button(s, "btnSelectionOk", selBox, {0.5f, 0}, {150, 60}, {240, 60}, "MAIN MENU").onClick = [sel = ObjectRef(selection), m = ObjectRef(main)] {
-    Show(sel, false), Show(m, true);
-  };
+  ub::Button(s, "btnSelectionOk", selBox, {0.5f, 0}, {150, 60}, {240, 60}, "MAIN MENU").onClick =
+      [sel = ObjectRef(selection), m = ObjectRef(main)] { Show(sel, false), Show(m, true); };
   selection.SetActive(false);
   menu.selectionPannel = selection;
 
   auto& lost = b.Modal(canvas, "lostDataPannel");
   auto& lostBox = b.Box(lost, "Box", {760, 360}, "RESET PROGRESS?");
   ub::Label(s, "Message", lostBox, {0.5f, 0.5f}, {0, 20}, {680, 100},
-            "Erase your coins, guns, purchases\nand ammunition? This cannot be undone.", 26, ui::Colors::White);
-  b.MenuButton(lostBox, "btnYes", {0.5f, 0}, {-150, 60}, {240, 60}, "ERASE").object().GetComponent<ui::Image>()->color =
-      {0.6f, 0.15f, 0.15f, 1};
+            "Erase your coins, guns, purchases\nand ammunition? This cannot be undone.", 26,
+            ui::Colors::White);
+  b.MenuButton(lostBox, "btnYes", {0.5f, 0}, {-150, 60}, {240, 60}, "ERASE")
+      .object()
+      .GetComponent<ui::Image>()
+      ->color = {0.6f, 0.15f, 0.15f, 1};
   b.MenuButton(lostBox, "btnNo", {0.5f, 0}, {150, 60}, {240, 60}, "KEEP");
   lost.SetActive(false);
   menu.lostDataPannel = lost;

@@ -5,9 +5,6 @@
 #include "content/scenes/MenuBuild.h"
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/SoundRig.h"
-#include "game/audio/SoundManger.h"
-#include "game/economy/ObjectSelection.h"
-#include "game/ui/MainMenu.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +14,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "game/audio/SoundManger.h"
+#include "game/economy/ObjectSelection.h"
+#include "game/ui/MainMenu.h"
 
 namespace content {
 namespace {

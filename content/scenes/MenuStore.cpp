@@ -35,8 +35,8 @@ struct StoreLayout {
   // the screen (the panel covers the left).
   vec3 stagePosition{3.6f, 0, 0.5f};
   float carScale = 0.7f;
-  float gunScale = 3.2f;
-  vec3 gunLift{0, 1.3f, 0};
+  float gunScale = 4.f;
+  vec3 gunLift{0, 1.5f, 0};
   float rowHeight = 92;
   ui::Color panelColour{0.05f, 0.06f, 0.09f, 0.92f};
   ui::Color rowColour{0.16f, 0.18f, 0.24f, 1};
@@ -59,6 +59,13 @@ SceneObject& TakeModel(Scene& s, SceneObject& built, const char* modelName, Scen
     s.Destroy(built);
   }
   return m;
+}
+
+SceneObject* FindByName(SceneObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (Transform* c : root.transform().children())
+    if (SceneObject* found = FindByName(c->object(), name)) return found;
+  return nullptr;
 }
 
 SceneObject& Slot(Scene& s, SceneObject& stage, const std::string& name) {
@@ -99,10 +106,16 @@ TabParts BuildList(Scene& s, SceneObject& panel, const char* name, const char* b
                          {600, kStore.rowHeight - 16}, "");
     b.object().GetComponent<ui::Image>()->color = kStore.rowColour;
     if (auto* caption = b.object().transform().Find("Caption")) caption->object().SetActive(false);
+    // A light tile behind the icon, so dark guns and cars read on the dark row.
+    auto& tile =
+        ub::Element(s, "IconTile", b.object(), {0, 0.5f}, {50, 0}, {80, 76}).AddComponent<ui::Image>();
+    tile.color = {0.78f, 0.8f, 0.84f, 1};
+    tile.raycastTarget = false;
     auto& icon = ub::Element(s, "Icon", b.object(), {0, 0.5f}, {50, 0}, {72, 72}).AddComponent<ui::Image>();
     icon.sprite = icons[i];
     icon.raycastTarget = false;
-    auto& title = ub::Label(s, "Title", b.object(), {0, 0.5f}, {330, 0}, {440, 40}, titles[i], 26, ui::Colors::White);
+    auto& title =
+        ub::Label(s, "Title", b.object(), {0, 0.5f}, {330, 0}, {440, 40}, titles[i], 26, ui::Colors::White);
     title.alignment = ui::TextAnchor::MiddleLeft;
     b.clickArgument = int(i);
     b.onClickInt = onSelect;
@@ -120,8 +133,9 @@ std::vector<std::string> Titles(const std::array<menu_data::StoreItem, N>& items
 }
 
 template <size_t N>
-void FillRecord(const std::array<menu_data::StoreItem, N>& items, std::vector<int>& price, std::vector<int>& target,
-                std::vector<std::string>& title, std::vector<std::string>& description) {
+void FillRecord(const std::array<menu_data::StoreItem, N>& items, std::vector<int>& price,
+                std::vector<int>& target, std::vector<std::string>& title,
+                std::vector<std::string>& description) {
   for (const auto& i : items) {
     price.push_back(i.price);
     target.push_back(i.targetWatch);
@@ -159,16 +173,7 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
     for (size_t i = 0; i < HeroGuns().size() && i < menu_data::kGuns.size(); ++i) {
       auto& slot = Slot(s, stage, "Gun Preview " + std::to_string(i));
       std::string path = std::string("Gun ") + HeroGuns()[i].name;
-      SceneObject* gun = nullptr;
-      for (auto* t : std::vector<Transform*>{&donor.transform()}) {
-        std::vector<Transform*> open{t};
-        while (!open.empty() && !gun) {
-          Transform* cur = open.back();
-          open.pop_back();
-          if (cur->object().name() == path) gun = &cur->object();
-          for (Transform* c : cur->children()) open.push_back(c);
-        }
-      }
+      SceneObject* gun = FindByName(donor, path);
       if (gun) {
         gun->transform().SetParent(&slot.transform(), false);
         gun->transform().SetLocalPosition(kStore.gunLift);
@@ -176,6 +181,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
         gun->transform().SetLocalEulerAngles(vec3(0, 90, 0));
         gun->transform().SetLocalScale(vec3(kStore.gunScale));
         for (auto* launcher : gun->GetComponentsInChildren<kits::WeaponLauncher>(true)) s.Destroy(*launcher);
+        // The hero keeps his guns put away until one is drawn.
+        gun->SetActive(true);
       }
       render::SnapshotView gunView = iconView;
       gunView.yaw = 0, gunView.pitch = 0;
@@ -209,7 +216,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   for (int t = 0; t < 3; ++t) {
     const float x = 130 + 220 * float(t);
     auto& tab = ub::Button(s, tabNames[t], left, {0, 1}, {x, -115}, {200, 54}, tabCaptions[t]);
-    if (auto* caption = tab.object().transform().Find("Caption")) caption->object().GetComponent<ui::Text>()->fontSize = 22;
+    if (auto* caption = tab.object().transform().Find("Caption"))
+      caption->object().GetComponent<ui::Text>()->fontSize = 22;
     tab.onClickName = [ref](const std::string& n) {
       if (ref) ref->BtnClick(n);
     };
@@ -224,10 +232,10 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   TabParts gunList = BuildList(s, left, "GunList", "Gun", gunIcons, Titles(menu_data::kGuns), [ref](int i) {
     if (ref) ref->GunSelectBtn(i);
   });
-  TabParts characterList =
-      BuildList(s, left, "CharacterList", "Character", characterIcons, Titles(menu_data::kCharacters), [ref](int i) {
-        if (ref) ref->CharaterSelectBtn(i);
-      });
+  TabParts characterList = BuildList(s, left, "CharacterList", "Character", characterIcons,
+                                     Titles(menu_data::kCharacters), [ref](int i) {
+                                       if (ref) ref->CharaterSelectBtn(i);
+                                     });
   store.vehicle.vehicleMesh = cars;
   store.vehicle.scrollView = *carList.list;
   store.vehicle.ButtonsList = carList.buttons;
@@ -238,7 +246,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   store.guns.scrollView = *gunList.list;
   store.guns.ButtonsList = gunList.buttons;
   store.guns.Glow = gunList.glow;
-  FillRecord(menu_data::kGuns, store.guns.gun_Price, store.guns.targetWatch, store.guns.title, store.guns.description);
+  FillRecord(menu_data::kGuns, store.guns.gun_Price, store.guns.targetWatch, store.guns.title,
+             store.guns.description);
   store.charaters.charater_Mesh = characters;
   store.charaters.scrollView = *characterList.list;
   store.charaters.ButtonsList = characterList.buttons;
@@ -256,7 +265,8 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   auto& priceCoin = ub::Element(s, "Coin", price, {0, 0.5f}, {110, 0}, {34, 34}).AddComponent<ui::Image>();
   priceCoin.sprite = menu_icons::Coin();
   priceCoin.raycastTarget = false;
-  store.g_priceText = ub::Label(s, "g_priceText", price, {0.5f, 0.5f}, {20, 0}, {260, 46}, "", 32, {1, 0.85f, 0.3f, 1});
+  store.g_priceText =
+      ub::Label(s, "g_priceText", price, {0.5f, 0.5f}, {20, 0}, {260, 46}, "", 32, {1, 0.85f, 0.3f, 1});
   store.pricePannel = price;
 
   auto& buy = ub::Element(s, "buyPannel", right, {0.5f, 0}, {0, 70}, {480, 120});
@@ -268,9 +278,10 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   auto& videoBtn = ub::Button(s, "btnWatchVideo", buy, {1, 0.5f}, {-120, 0}, {220, 64}, "");
   videoBtn.object().GetComponent<ui::Image>()->color = kStore.videoColour;
   if (auto* caption = videoBtn.object().transform().Find("Caption")) caption->object().SetActive(false);
-  store.watchProgressText =
-      ub::Label(s, "VideoCount", videoBtn.object(), {0.5f, 0.5f}, {20, 0}, {170, 40}, "", 22, ui::Colors::White);
-  auto& play = ub::Element(s, "Video", videoBtn.object(), {0, 0.5f}, {28, 0}, {40, 30}).AddComponent<ui::Image>();
+  store.watchProgressText = ub::Label(s, "VideoCount", videoBtn.object(), {0.5f, 0.5f}, {20, 0}, {170, 40},
+                                      "", 22, ui::Colors::White);
+  auto& play =
+      ub::Element(s, "Video", videoBtn.object(), {0, 0.5f}, {28, 0}, {40, 30}).AddComponent<ui::Image>();
   play.sprite = menu_icons::VideoBadge();
   play.raycastTarget = false;
   videoBtn.onClick = [ref] {

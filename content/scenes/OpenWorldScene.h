@@ -17,8 +17,8 @@ uint64_t OpenWorldSeed();
 // How many traffic cars and people the open world keeps at most; the city's
 // own numbers unless the command line gives others (--traffic CARS,PEOPLE).
 struct TrafficLimits {
-  int cars = 14;
-  int people = 18;
+  int cars = 40;
+  int people = 60;
 };
 void SetOpenWorldTraffic(const TrafficLimits& limits);
 TrafficLimits OpenWorldTraffic();

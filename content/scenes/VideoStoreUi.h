@@ -12,7 +12,7 @@ namespace content {
 
 // mainPannel: the HUD panel the store hides while it shows; gunStore: the
 // gun shop panel it returns to (either may be null).
-WatchVideoStore& BuildVideoStorePanel(engine::Scene& s, engine::SceneObject& canvas, engine::SceneObject* mainPannel,
-                                      engine::SceneObject* gunStore);
+WatchVideoStore& BuildVideoStorePanel(engine::Scene& s, engine::SceneObject& canvas,
+                                      engine::SceneObject* mainPannel, engine::SceneObject* gunStore);
 
 }  // namespace content

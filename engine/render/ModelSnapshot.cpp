@@ -37,7 +37,8 @@ void Collect(const SceneObject& o, const glm::mat4& toRoot, std::vector<Tri>& ou
 
 void Walk(const SceneObject& o, const glm::mat4& rootInverse, std::vector<Tri>& out) {
   Collect(o, rootInverse * o.transform().localToWorldMatrix(), out);
-  for (Transform* c : o.transform().children()) Walk(c->object(), rootInverse, out);
+  for (Transform* c : o.transform().children())
+    if (c->object().activeSelf()) Walk(c->object(), rootInverse, out);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ std::shared_ptr<Texture> SnapshotModel(const SceneObject& root, const SnapshotVi
   std::vector<float> depth(size_t(n) * size_t(n), -std::numeric_limits<float>::max());
   auto& px = tex->pixels();
   for (int i = 0; i < n * n; ++i)
-    for (int k = 0; k < 4; ++k) px[size_t(i) * 4 + size_t(k)] = uint8_t(std::clamp(view.background[k], 0.f, 1.f) * 255);
+    for (int k = 0; k < 4; ++k)
+      px[size_t(i) * 4 + size_t(k)] = uint8_t(std::clamp(view.background[k], 0.f, 1.f) * 255);
   if (tris.empty()) return tex;
 
   const float extent = std::max({hi.x - lo.x, hi.y - lo.y, 1e-3f});
@@ -71,8 +73,8 @@ std::shared_ptr<Texture> SnapshotModel(const SceneObject& root, const SnapshotVi
   for (const Tri& t : tris) {
     vec3 s[3];
     for (int k = 0; k < 3; ++k)
-      s[k] = vec3((t.p[k].x - centre.x) * scale + float(n) * 0.5f, (t.p[k].y - centre.y) * scale + float(n) * 0.5f,
-                  t.p[k].z);
+      s[k] = vec3((t.p[k].x - centre.x) * scale + float(n) * 0.5f,
+                  (t.p[k].y - centre.y) * scale + float(n) * 0.5f, t.p[k].z);
     const vec3 normal = glm::cross(t.p[1] - t.p[0], t.p[2] - t.p[0]);
     if (glm::length(normal) < 1e-9f) continue;
     const float lit = 0.35f + 0.65f * std::abs(glm::dot(glm::normalize(normal), light));

@@ -23,8 +23,9 @@ struct SnapshotView {
   vec4 background{0, 0, 0, 0};  // transparent
 };
 
-// Inactive objects and disabled renderers are drawn too: a preview may be
-// hidden while its icon is made. An object with no meshes gives a clear picture.
+// The root is drawn even when inactive (a preview may be hidden while its
+// icon is made), and disabled renderers too; children switched off (a muzzle
+// flash) are left out. An object with no meshes gives a clear picture.
 std::shared_ptr<Texture> SnapshotModel(const SceneObject& root, const SnapshotView& view = {});
 
 }  // namespace engine::render

@@ -209,6 +209,7 @@ void GameController::StartOpenWorld() {
   OpenWorldHandler& h = openWorldHandler;
   // The one-time gift sets the balance rather than adding to it.
   if (!Data::Instance.GetMoneyReceivedOneTime()) {
+    Data::Transaction gift;  // the flag never lands without the coins
     Data::Instance.SetMoneyReceivedOneTime(true);
     Data::Instance.SetCoins(500);
   }

@@ -21,11 +21,13 @@ void AchievementManager::BuildList() {
   for (const Achievement& a : Achievements) {
     if (!(a.TargetProgress > 0)) {
       // A zero target would be complete before any report and divide the bar by 0.
-      engine::Log::Error("achievement \"", a.Name, "\": target ", a.TargetProgress, " is not above 0; left out");
+      engine::Log::Error("achievement \"", a.Name, "\": target ", a.TargetProgress,
+                         " is not above 0; left out");
       achivementList.emplace_back();
       continue;
     }
-    engine::SceneObject* row = achivementPrefeb.Instantiate(scene(), engine::vec3(0), engine::quat(1, 0, 0, 0));
+    engine::SceneObject* row =
+        achivementPrefeb.Instantiate(scene(), engine::vec3(0), engine::quat(1, 0, 0, 0));
     AchievementItem* item = row ? row->GetComponent<AchievementItem>() : nullptr;
     if (!item) {
       engine::Log::Error("achievement list: the row template carries no AchievementItem");
@@ -51,7 +53,8 @@ void AchievementManager::BuildList() {
     if (achivementContainer) {
       row->transform().SetParent(&achivementContainer->transform(), false);
       if (rowSpacing > 0)
-        if (auto* rt = row->GetComponent<engine::ui::RectTransform>()) rt->anchoredPosition.y -= rowSpacing * float(placed);
+        if (auto* rt = row->GetComponent<engine::ui::RectTransform>())
+          rt->anchoredPosition.y -= rowSpacing * float(placed);
     }
     ++placed;
   }

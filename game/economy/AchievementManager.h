@@ -15,13 +15,13 @@ class AchievementItem;
 
 class AchievementManager : public engine::Component {
  public:
-  std::vector<Achievement> Achievements;  // display order
-  Prefab achivementPrefeb;                // one row, carrying an AchievementItem
+  std::vector<Achievement> Achievements;                 // display order
+  Prefab achivementPrefeb;                               // one row, carrying an AchievementItem
   engine::Ref<engine::SceneObject> achivementContainer;  // optional parent of the rows
   // Row i shows Achievements[i]; a goal refused as content (target not above
   // 0) has no row and an empty entry here.
   std::vector<engine::Ref<AchievementItem>> achivementList;
-  engine::Ref<engine::ui::Text> money;    // optional balance label
+  engine::Ref<engine::ui::Text> money;  // optional balance label
   engine::Ref<engine::SceneObject> notificationCircle;
   engine::Ref<engine::ui::Text> notificationCircleText;
   engine::Ref<engine::SceneObject> achivementPannel;

@@ -12,7 +12,8 @@ int ChangeBalance(int delta) {
   const int balance = Data::Instance.GetCoins() + delta;
   Data::Instance.SetCoins(balance);
   GlobalConstant::money = balance;
-  if (GameUI* hud = GameUI::Instance.get(); hud && hud->panels.money) hud->panels.money->text = std::to_string(balance);
+  if (GameUI* hud = GameUI::Instance.get(); hud && hud->panels.money)
+    hud->panels.money->text = std::to_string(balance);
   return balance;
 }
 

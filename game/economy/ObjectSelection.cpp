@@ -31,7 +31,9 @@ struct ObjectSelection::View {
 
   std::vector<int>& Reload() const { return *owned = (Data::Instance.*getOwned)(); }
   bool Owns(int i) const { return Owns(*owned, i); }
-  static bool Owns(const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); }
+  static bool Owns(const std::vector<int>& list, int i) {
+    return std::find(list.begin(), list.end(), i) != list.end();
+  }
   int Equipped() const { return (Data::Instance.*getEquipped)(); }
   int count() const { return int(meshes->size()); }
   bool Has(int i) const { return i >= 0 && i < count(); }
@@ -51,23 +53,53 @@ void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& text) {
 ObjectSelection::View ObjectSelection::ViewOf(StoreCategory category) {
   switch (category) {
     case StoreCategory::Guns:
-      return {&guns.gunsMesh, &guns.gun_Price, &guns.scrollView, &guns.Glow, &guns.targetWatch, &guns.title,
-              &purchasedGunsList, &watchCountGun, &Data::GetPurchaseGunsList, &Data::SetPurchaseGunsList,
-              &Data::GetSelectedGun, &Data::SetSelectedGun, &Data::GetTotalWatchVideoGuns,
+      return {&guns.gunsMesh,
+              &guns.gun_Price,
+              &guns.scrollView,
+              &guns.Glow,
+              &guns.targetWatch,
+              &guns.title,
+              &purchasedGunsList,
+              &watchCountGun,
+              &Data::GetPurchaseGunsList,
+              &Data::SetPurchaseGunsList,
+              &Data::GetSelectedGun,
+              &Data::SetSelectedGun,
+              &Data::GetTotalWatchVideoGuns,
               &Data::SetTotalWatchVideoGuns};
     case StoreCategory::Charaters:
-      return {&charaters.charater_Mesh, &charaters.charater_Price, &charaters.scrollView, &charaters.Glow,
-              &charaters.targetWatch, &charaters.title, &purchasedCharacterList, &watchCountCharacter,
-              &Data::GetPurchaseCharacterList, &Data::SetPurchaseCharacterList, &Data::GetSelectedCharacter,
-              &Data::SetSelectedCharacter, &Data::GetTotalWatchVideoCharacter, &Data::SetTotalWatchVideoCharacter};
+      return {&charaters.charater_Mesh,
+              &charaters.charater_Price,
+              &charaters.scrollView,
+              &charaters.Glow,
+              &charaters.targetWatch,
+              &charaters.title,
+              &purchasedCharacterList,
+              &watchCountCharacter,
+              &Data::GetPurchaseCharacterList,
+              &Data::SetPurchaseCharacterList,
+              &Data::GetSelectedCharacter,
+              &Data::SetSelectedCharacter,
+              &Data::GetTotalWatchVideoCharacter,
+              &Data::SetTotalWatchVideoCharacter};
     case StoreCategory::Vehicle:
     case StoreCategory::None:
       break;
   }
-  return {&vehicle.vehicleMesh, &vehicle.vehicl_Price, &vehicle.scrollView, &vehicle.Glow, &vehicle.targetWatch,
-          &vehicle.title, &purchasedVehicleList, &watchCountVehicle, &Data::GetPurchaseVehicleList,
-          &Data::SetPurchaseVehicleList, &Data::GetSelectedVehicle, &Data::SetSelectedVehicle,
-          &Data::GetTotalWatchVideoVehicle, &Data::SetTotalWatchVideoVehicle};
+  return {&vehicle.vehicleMesh,
+          &vehicle.vehicl_Price,
+          &vehicle.scrollView,
+          &vehicle.Glow,
+          &vehicle.targetWatch,
+          &vehicle.title,
+          &purchasedVehicleList,
+          &watchCountVehicle,
+          &Data::GetPurchaseVehicleList,
+          &Data::SetPurchaseVehicleList,
+          &Data::GetSelectedVehicle,
+          &Data::SetSelectedVehicle,
+          &Data::GetTotalWatchVideoVehicle,
+          &Data::SetTotalWatchVideoVehicle};
 }
 
 StoreCategory ObjectSelection::openCategory() const {
@@ -79,10 +111,14 @@ StoreCategory ObjectSelection::openCategory() const {
 
 int ObjectSelection::ItemCount(StoreCategory category) const {
   switch (category) {
-    case StoreCategory::Vehicle: return int(vehicle.vehicleMesh.size());
-    case StoreCategory::Guns: return int(guns.gunsMesh.size());
-    case StoreCategory::Charaters: return int(charaters.charater_Mesh.size());
-    case StoreCategory::None: break;
+    case StoreCategory::Vehicle:
+      return int(vehicle.vehicleMesh.size());
+    case StoreCategory::Guns:
+      return int(guns.gunsMesh.size());
+    case StoreCategory::Charaters:
+      return int(charaters.charater_Mesh.size());
+    case StoreCategory::None:
+      break;
   }
   return 0;
 }
@@ -117,7 +153,8 @@ void ObjectSelection::Update() {
 
 void ObjectSelection::HighlightTab(int tab) {
   for (auto& h : spriteChanger.highlitedBgBtn) SetActive(h, false);
-  if (tab >= 0 && tab < int(spriteChanger.highlitedBgBtn.size())) SetActive(spriteChanger.highlitedBgBtn[size_t(tab)], true);
+  if (tab >= 0 && tab < int(spriteChanger.highlitedBgBtn.size()))
+    SetActive(spriteChanger.highlitedBgBtn[size_t(tab)], true);
 }
 
 void ObjectSelection::HideModels(StoreCategory category) {
@@ -140,9 +177,12 @@ void ObjectSelection::Open(StoreCategory category) {
 }
 
 void ObjectSelection::BtnClick(const std::string& name) {
-  if (name == "btnCar") Open(StoreCategory::Vehicle);
-  else if (name == "btnGuns") Open(StoreCategory::Guns);
-  else if (name == "btnCharacter") Open(StoreCategory::Charaters);
+  if (name == "btnCar")
+    Open(StoreCategory::Vehicle);
+  else if (name == "btnGuns")
+    Open(StoreCategory::Guns);
+  else if (name == "btnCharacter")
+    Open(StoreCategory::Charaters);
 }
 
 void ObjectSelection::ShowOwnedState(StoreCategory category, int index) {
@@ -164,8 +204,11 @@ void ObjectSelection::ShowWatchProgress(StoreCategory category, int index) {
   View v = ViewOf(category);
   const int target = v.Target(index);
   *v.watchCount = (Data::Instance.*v.getWatch)(index);
-  if (target > 0) SetText(watchProgressText, "VIDEOS " + std::to_string(std::min(*v.watchCount, target)) + "/" + std::to_string(target));
-  else SetText(watchProgressText, "NO VIDEO UNLOCK");
+  if (target > 0)
+    SetText(watchProgressText,
+            "VIDEOS " + std::to_string(std::min(*v.watchCount, target)) + "/" + std::to_string(target));
+  else
+    SetText(watchProgressText, "NO VIDEO UNLOCK");
 }
 
 void ObjectSelection::ShowItem(StoreCategory category, int index) {
@@ -195,10 +238,13 @@ void ObjectSelection::Buy() {
     if (price > Data::Instance.GetCoins()) {
       SetActive(errorPannel, true);
     } else {
-      economy::ChangeBalance(-price);
+      {
+        Data::Transaction purchase;  // never the price without the item
+        economy::ChangeBalance(-price);
+        v.owned->push_back(id);
+        (Data::Instance.*v.setOwned)(*v.owned);
+      }
       SetActive(buyPannel, false);
-      v.owned->push_back(id);
-      (Data::Instance.*v.setOwned)(*v.owned);
       v.Reload();
       SetText(g_priceText, "Unlocked");
       SetActive(equippedButton, true);
@@ -224,8 +270,10 @@ void ObjectSelection::Equipped() {
 void ObjectSelection::WatchVideoBtn() {
   WatchVideoIndex = buttonIndex;
   engine::Log::Info(WatchVideoIndex, "WatchVideoIndex");
-  if (engine::Application::internetReachable()) ShowRewardedAd();
-  else SetActive(errorPannel, true);
+  if (engine::Application::internetReachable())
+    ShowRewardedAd();
+  else
+    SetActive(errorPannel, true);
   Click();
 }
 

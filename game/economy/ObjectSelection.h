@@ -64,9 +64,9 @@ class ObjectSelection : public engine::Component {
   Charaters charaters;
   engine::Ref<engine::SceneObject> errorPannel;  // too few coins, or offline
   engine::Ref<SoundManger> soundManager;
-  engine::Ref<engine::ui::Text> g_priceText;     // price, "Selected" or "Unlocked"
+  engine::Ref<engine::ui::Text> g_priceText;  // price, "Selected" or "Unlocked"
   engine::Ref<engine::SceneObject> pricePannel;
-  engine::Ref<engine::SceneObject> buyPannel;    // buy and watch-video buttons
+  engine::Ref<engine::SceneObject> buyPannel;  // buy and watch-video buttons
   engine::Ref<engine::ui::Text> moneyText;
   engine::Ref<engine::SceneObject> equippedButton;
   // Besides the labels above, the menu shows the item's name and how many

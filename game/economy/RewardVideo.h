@@ -8,10 +8,10 @@ namespace economy {
 enum class StoreCategory { None = -1, Vehicle = 0, Guns = 1, Charaters = 2 };
 
 struct RewardRequest {
-  int code = 0;              // GlobalConstant::watchVideo's reward code
-  bool storeWatch = false;   // an item store unlock instead of the code
+  int code = 0;             // GlobalConstant::watchVideo's reward code
+  bool storeWatch = false;  // an item store unlock instead of the code
   StoreCategory category = StoreCategory::None;
-  int item = -1;             // the item the unlock video is for
+  int item = -1;  // the item the unlock video is for
 };
 
 }  // namespace economy

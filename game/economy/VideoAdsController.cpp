@@ -30,6 +30,8 @@ bool VideoAdsController::ShowRewardedAd() {
 
 void VideoAdsController::HandleShowResult(const economy::RewardRequest& request, kits::ShowResult result) {
   if (result != kits::ShowResult::Finished) return;
-  if (request.storeWatch) InAppsData::StoreRewardedAdWathced(request);
-  else InAppsData::RewardedAdWatched(request.code);
+  if (request.storeWatch)
+    InAppsData::StoreRewardedAdWathced(request);
+  else
+    InAppsData::RewardedAdWatched(request.code);
 }

@@ -28,21 +28,35 @@ void WatchVideoStore::OnEnable() { ShowBalance(); }
 
 int WatchVideoStore::StoredCount(int offer) {
   switch (offer) {
-    case 1: return Data::Instance.GetWatchVideo1();
-    case 2: return Data::Instance.GetWatchVideo2();
-    case 3: return Data::Instance.GetWatchVideo3();
-    case 4: return Data::Instance.GetWatchVideo4();
-    default: return 0;
+    case 1:
+      return Data::Instance.GetWatchVideo1();
+    case 2:
+      return Data::Instance.GetWatchVideo2();
+    case 3:
+      return Data::Instance.GetWatchVideo3();
+    case 4:
+      return Data::Instance.GetWatchVideo4();
+    default:
+      return 0;
   }
 }
 
 void WatchVideoStore::StoreCount(int offer, int count) {
   switch (offer) {
-    case 1: Data::Instance.SetWatchVideo1(count); break;
-    case 2: Data::Instance.SetWatchVideo2(count); break;
-    case 3: Data::Instance.SetWatchVideo3(count); break;
-    case 4: Data::Instance.SetWatchVideo4(count); break;
-    default: break;
+    case 1:
+      Data::Instance.SetWatchVideo1(count);
+      break;
+    case 2:
+      Data::Instance.SetWatchVideo2(count);
+      break;
+    case 3:
+      Data::Instance.SetWatchVideo3(count);
+      break;
+    case 4:
+      Data::Instance.SetWatchVideo4(count);
+      break;
+    default:
+      break;
   }
 }
 

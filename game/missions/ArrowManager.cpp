@@ -32,7 +32,10 @@ vec3 ArrowManager::RotateTowards(const vec3& from, const vec3& to, float maxRadi
 
 void ArrowManager::Update() {
   if (GlobalConstant::Mode == GameMode::Shooting) {
+    // Nothing to point at on the range: the arrow goes with its component,
+    // rather than hang frozen over the shooter's head.
     SetEnabled(false);
+    if (arrow) arrow->SetActive(false);
     return;
   }
   if (!target || !arrow) return;

@@ -16,7 +16,12 @@ class GameSuccessPoint : public engine::Component {
   engine::Ref<engine::SceneObject> successPartcile;  // optional finish effect
   std::string ObjTag = "vehicle_collider";           // the collider that completes the level
 
-  // Only the tag is tested: a success after a game over is the HUD's to
-  // ignore, which it does by checking game over first.
+  // The tag, and that the collider belongs to the player's vehicle: every
+  // car's hull carries the tag, and a traffic car crossing the line must
+  // not win the level. A success after a game over is the HUD's to ignore,
+  // which it does by checking game over first.
   void OnTriggerEnter(engine::Collider& other) override;
+
+  // Whether the collider is part of the vehicle the player drives.
+  static bool IsPlayersVehicle(const engine::Collider& other);
 };

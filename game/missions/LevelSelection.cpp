@@ -11,22 +11,35 @@
 void LevelSelection::Start() {
   const int last = int(levelButtons.size()) - 1;
   switch (mode) {
-    case Mode::Chasing: totalChaseLevel = last; break;
-    case Mode::Shooting: totalShootingLevel = last; break;
-    case Mode::Stunt: totalStuntLevel = last; break;
-    default: break;
+    case Mode::Chasing:
+      totalChaseLevel = last;
+      break;
+    case Mode::Shooting:
+      totalShootingLevel = last;
+      break;
+    case Mode::Stunt:
+      totalStuntLevel = last;
+      break;
+    default:
+      break;
   }
 }
 
 int LevelSelection::UnlockedLevel(Mode mode) {
   switch (mode) {
-    case Mode::Chasing: return Data::Instance.GetUnlockLevelModeChase();
-    case Mode::Shooting: return Data::Instance.GetUnlockLevelModeShoot();
-    case Mode::Racing: return Data::Instance.GetUnlockLevelModeRace();
-    case Mode::Fighting: return Data::Instance.GetUnlockLevelModeFight();
-    case Mode::Stunt: return Data::Instance.GetUnlockLevelModeStunt();
+    case Mode::Chasing:
+      return Data::Instance.GetUnlockLevelModeChase();
+    case Mode::Shooting:
+      return Data::Instance.GetUnlockLevelModeShoot();
+    case Mode::Racing:
+      return Data::Instance.GetUnlockLevelModeRace();
+    case Mode::Fighting:
+      return Data::Instance.GetUnlockLevelModeFight();
+    case Mode::Stunt:
+      return Data::Instance.GetUnlockLevelModeStunt();
     case Mode::Driving:
-    case Mode::OpenWorld: break;
+    case Mode::OpenWorld:
+      break;
   }
   return 0;
 }

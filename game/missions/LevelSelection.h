@@ -15,7 +15,15 @@ class SoundManger;
 class LevelSelection : public engine::Component {
  public:
   // GlobalConstant::Mode minus 1.
-  enum class Mode { Chasing = 0, Driving = 1, Shooting = 2, Racing = 3, Fighting = 4, OpenWorld = 5, Stunt = 6 };
+  enum class Mode {
+    Chasing = 0,
+    Driving = 1,
+    Shooting = 2,
+    Racing = 3,
+    Fighting = 4,
+    OpenWorld = 5,
+    Stunt = 6
+  };
 
   Mode mode = Mode::Chasing;
   std::vector<engine::Ref<engine::SceneObject>> levelButtons;  // index = level number

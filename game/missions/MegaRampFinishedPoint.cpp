@@ -4,9 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GlobalConstant.h"
+#include "game/missions/GameSuccessPoint.h"
 
 void MegaRampFinishedPoint::OnTriggerEnter(engine::Collider& other) {
-  if (!other.object().CompareTag(tagObj)) return;
+  if (!other.object().CompareTag(tagObj) || !GameSuccessPoint::IsPlayersVehicle(other)) return;
   engine::Log::Info(other.object().name());
   engine::Log::Info("isCollision_On");
   Invoke<&MegaRampFinishedPoint::GameSuccess>(successDelay);

@@ -10,10 +10,11 @@
 class MegaRampFinishedPoint : public engine::Component {
  public:
   std::string tagObj = "vehicle_collider";  // the collider that reaches the finish
-  float successDelay = 20.f;                 // seconds from touch-down to the win
+  float successDelay = 20.f;                // seconds from touch-down to the win
 
-  // Every matching entry schedules its own win: a bouncing landing that
-  // enters twice wins at the first call's time.
+  // Every entry of the player's vehicle's collider with the tag schedules
+  // its own win: a bouncing landing that enters twice wins at the first
+  // call's time.
   void OnTriggerEnter(engine::Collider& other) override;
   void GameSuccess();
 };

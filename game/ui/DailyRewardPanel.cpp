@@ -8,7 +8,8 @@
 
 kits::DailyRewardCalendar& DailyRewardPanel::Calendar() {
   if (!calendar_)
-    calendar_ = std::make_unique<kits::DailyRewardCalendar>(days, clock ? *clock : kits::SystemClock::Shared());
+    calendar_ =
+        std::make_unique<kits::DailyRewardCalendar>(days, clock ? *clock : kits::SystemClock::Shared());
   return *calendar_;
 }
 
@@ -18,7 +19,8 @@ void DailyRewardPanel::OnEnable() {
     if (!dayTexts[i]) continue;
     std::string text = "DAY " + std::to_string(i + 1) + "\n" + std::to_string(days[i].coins) + " COINS";
     const int car = days[i].itemIndex;
-    if (car > 0) text += "\n+ " + (car < int(carNames.size()) ? carNames[size_t(car)] : "CAR " + std::to_string(car));
+    if (car > 0)
+      text += "\n+ " + (car < int(carNames.size()) ? carNames[size_t(car)] : "CAR " + std::to_string(car));
     dayTexts[i]->text = text;
   }
   shownSeconds_ = -1;
@@ -56,6 +58,7 @@ void DailyRewardPanel::Claim() {
   std::string text = "+" + std::to_string(paid->coins) + " COINS";
   if (paid->carAdded) text += " AND A CAR";
   if (resultText) resultText->text = text;
-  engine::Log::Info("daily reward: day ", paid->day + 1, " paid ", paid->coins, paid->carAdded ? " and a car" : "");
+  engine::Log::Info("daily reward: day ", paid->day + 1, " paid ", paid->coins,
+                    paid->carAdded ? " and a car" : "");
   Refresh();
 }

@@ -166,7 +166,8 @@ void MainMenu::SetQuality(int level) {
 }
 
 void MainMenu::SetFlags(bool* flag) {
-  for (bool* f : {&ismainMenu, &isModeSelection, &isChaseMode, &isShootingMode, &isMegaRamp, &isRacing, &isStunt})
+  for (bool* f :
+       {&ismainMenu, &isModeSelection, &isChaseMode, &isShootingMode, &isMegaRamp, &isRacing, &isStunt})
     *f = f == flag;
 }
 

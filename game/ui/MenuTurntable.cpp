@@ -5,6 +5,7 @@
 
 void MenuTurntable::Update() {
   engine::Transform& t = transform();
-  t.SetLocalRotation(engine::Mathf::Euler(engine::vec3(0, degreesPerSecond * engine::Time::unscaledDeltaTime(), 0)) *
-                     t.localRotation());
+  t.SetLocalRotation(
+      engine::Mathf::Euler(engine::vec3(0, degreesPerSecond * engine::Time::unscaledDeltaTime(), 0)) *
+      t.localRotation());
 }

@@ -8,7 +8,8 @@
 bool Pool::EndsLevel(const engine::Collider& other) {
   const engine::SceneObject& o = other.object();
   if (o.CompareTag("Player")) return true;
-  if (!o.CompareTag("Vehicle") && !o.CompareTag("P_Vehicle") && !o.CompareTag("vehicle_collider")) return false;
+  if (!o.CompareTag("Vehicle") && !o.CompareTag("P_Vehicle") && !o.CompareTag("vehicle_collider"))
+    return false;
   // The hull is a child of the car; the AI with the status sits on the root.
   const auto* ai = o.GetComponentInParent<kits::VehicleAI>();
   return ai && ai->vehicleStatus == kits::VehicleStatus::Player;
