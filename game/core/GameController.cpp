@@ -266,7 +266,10 @@ void GameController::ResetPlayerPos() {
 
 void GameController::ResetTimer() {
   timecheck = true;
-  CancelInvoke();
+  // Only the reset's own pending calls go: a reset in the first second of
+  // a race must not cancel the race's hold, or its countdown never shows
+  // and the rivals never start.
+  CancelInvoke<&GameController::ResetTimer>();
 }
 
 void GameController::CarBodyStatic() {

@@ -119,20 +119,25 @@ TEST_F(OpenWorldSceneTest, TheStreetsRoundTheHeroAreBusyFromTheFirstSecondAndKee
       if (o->name() == "Pedestrian" && !o->isDestroying()) people += near(o->transform().position(), 40.f);
     EXPECT_GE(people, 4) << "people on the sidewalks near him";
 
-    std::map<kits::VehicleAI*, vec3> start;
+    std::vector<std::pair<engine::Ref<kits::VehicleAI>, vec3>> start;
     int inSight = 0;
     for (auto* ai : cars)
       if (near(ai->transform().position(), 80.f)) {
-        start[ai] = ai->transform().position();
+        start.emplace_back(ai, ai->transform().position());
         inSight += traffic->InView(ai->transform().position());
       }
     EXPECT_GE(start.size(), 6u) << "cars on the streets round him";
     EXPECT_GE(inSight, 1) << "and on the one he looks down";
 
     StepSeconds(12.f);
-    int moved = 0, onLane = 0;
-    for (auto& [ai, from] : start) {
-      if (ai->object().isDestroying()) continue;
+    int moved = 0, onLane = 0, gone = 0;
+    for (auto& [ref, from] : start) {
+      // A car that drove far enough from the hero was cleared away: it drove on.
+      kits::VehicleAI* ai = ref.get();
+      if (!ai || ai->object().isDestroying()) {
+        ++moved, ++gone;
+        continue;
+      }
       const vec3 now = ai->transform().position();
       moved += glm::distance(now, from) > 12.f;
       onLane += LaneGap(now) < 2.5f;
@@ -140,7 +145,7 @@ TEST_F(OpenWorldSceneTest, TheStreetsRoundTheHeroAreBusyFromTheFirstSecondAndKee
     }
     // One may wait behind a pedestrian on a crossing; the rest drive on.
     EXPECT_GE(moved, int(start.size()) * 4 / 5) << "the cars near him drove on";
-    EXPECT_GE(onLane, int(start.size()) * 9 / 10) << "and keep to the lanes";
+    EXPECT_GE(onLane, int(start.size() - size_t(gone)) * 9 / 10) << "and keep to the lanes";
   }
 }
 
