@@ -258,4 +258,38 @@ std::vector<float> FootstepWater() {
   return out;
 }
 
+std::vector<float> RaceGo() {
+  // The start lights' last beep: a high, bright tone an octave over the
+  // count's, held long enough to hear over the engines.
+  std::vector<float> out(FramesOf(0.75));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = i / kRate;
+    const double env = Rise(t, 0.004) * (t < 0.5 ? 1.0 : std::exp(-(t - 0.5) / 0.06));
+    const double hz = 1760;
+    out[i] = static_cast<float>(0.6 * env *
+                                (std::sin(kTwoPi * hz * t) + 0.35 * std::sin(kTwoPi * 2 * hz * t) +
+                                 0.15 * std::sin(kTwoPi * 3 * hz * t)));
+  }
+  return out;
+}
+
+std::vector<float> GlassBreak() {
+  // A sharp crack, then bright shards ringing out at scattered pitches.
+  std::vector<float> out(FramesOf(0.6));
+  Noise noise(41);
+  const double shards[] = {3150, 4420, 5230, 6110, 7480};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = i / kRate;
+    double v = Rise(t, 0.002) * noise.Next() * std::exp(-t / 0.012);
+    for (int k = 0; k < 5; ++k) {
+      const double start = 0.01 + 0.035 * k;
+      if (t < start) continue;
+      const double local = t - start;
+      v += 0.25 * std::exp(-local / (0.05 + 0.02 * k)) * std::sin(kTwoPi * shards[k] * local);
+    }
+    out[i] = static_cast<float>(0.7 * v);
+  }
+  return out;
+}
+
 }  // namespace content

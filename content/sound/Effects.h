@@ -23,5 +23,7 @@ std::vector<float> Explosion();
 std::vector<float> EngineLoop();
 std::vector<float> Footstep();
 std::vector<float> FootstepWater();
+std::vector<float> RaceGo();
+std::vector<float> GlassBreak();
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <unordered_map>
 
@@ -126,6 +127,22 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<BodyEntry*> toBuild;
   // Entries whose object moved or changed layer since the last sync.
   std::vector<BodyEntry*> moved;
+  std::vector<BodyEntry*> syncBatch;  // kept for its storage
+  PhysicsWorld::SyncStats stats;
+  bool timingOn = false;
+  PhysicsWorld::Timing timing;
+
+  // Adds the time from construction to destruction to a sum, when timing.
+  struct Timer {
+    double* sum;
+    std::chrono::steady_clock::time_point start;
+    explicit Timer(bool on, double& s) : sum(on ? &s : nullptr) {
+      if (sum) start = std::chrono::steady_clock::now();
+    }
+    ~Timer() {
+      if (sum) *sum += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  };
   std::unordered_map<SceneObject*, std::vector<BodyEntry*>> watched;
   bool membershipDirty = false;
   vec3 gravity{0.f};
@@ -539,9 +556,12 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     for (BodyEntry* e : bodyEntries) ApplySettings(*e, true);
     // Only what moved or changed layer since the last sync; a static
     // collider that stays put is never looked at.
-    std::vector<BodyEntry*> batch;
-    batch.swap(moved);
-    for (BodyEntry* e : batch) {
+    syncBatch.clear();
+    syncBatch.swap(moved);
+    stats.poseChecks = int(syncBatch.size());
+    stats.entries = int(entries.size());
+    stats.bodies = int(bodyEntries.size());
+    for (BodyEntry* e : syncBatch) {
       e->queued = false;
       SyncPose(*e);
     }
@@ -583,7 +603,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       }
       e.preVelocity = FromBt(e.body->getLinearVelocity());
     }
-    world.stepSimulation(dt, 0);
+    {
+      Timer inLibrary(timingOn, timing.librarySeconds);
+      world.stepSimulation(dt, 0);
+    }
     // The library updates bounds before it moves the bodies; queries made
     // right after the step need the moved ones. Static bounds never change.
     // Parents first: a body nested under another (a rag doll's forearm
@@ -861,6 +884,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     vec3 d = direction / len;
     btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
     NearestRay cb(filter, from, to, dist);
+    Timer inLibrary(timingOn, timing.librarySeconds);
     world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     out = cb.hit;
@@ -876,7 +900,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     vec3 d = direction / len;
     btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
     RayCollect cb(mask, all, from, to, dist);
-    world.rayTest(from, to, cb);
+    {
+      Timer inLibrary(timingOn, timing.librarySeconds);
+      world.rayTest(from, to, cb);
+    }
     if (all) {
       std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; });
       // One hit per collider (a mesh can be crossed at several triangles).
@@ -903,9 +930,18 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   impl_->SyncAll();
   impl_->Step(dt);
 }
+
+PhysicsWorld::SyncStats PhysicsWorld::lastSync() const { return impl_->stats; }
+
+void PhysicsWorld::SetTiming(bool on) {
+  impl_->timingOn = on;
+  if (on) impl_->timing = {};
+}
+PhysicsWorld::Timing PhysicsWorld::timing() const { return impl_->timing; }
 
 void PhysicsWorld::AfterFixedStep() { impl_->Dispatch(); }
 
@@ -1021,6 +1057,7 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& b) {
 
 bool PhysicsWorld::Raycast(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
                            uint32_t layerMask) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   auto hits = impl_->Ray(origin, direction, maxDistance, layerMask, false);
   if (hits.empty()) return false;
   hit = hits[0];
@@ -1029,11 +1066,13 @@ bool PhysicsWorld::Raycast(const vec3& origin, const vec3& direction, RaycastHit
 
 bool PhysicsWorld::RaycastNearest(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
                                   const RayFilter& filter) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   return impl_->Nearest(origin, direction, maxDistance, filter, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const vec3& origin, const vec3& direction, float maxDistance,
                                                  uint32_t layerMask) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   return impl_->Ray(origin, direction, maxDistance, layerMask, true);
 }
 

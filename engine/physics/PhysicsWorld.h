@@ -59,6 +59,24 @@ class PhysicsWorld : public SceneSystem {
   bool JointActing(const Joint& j) const;
   void OnObjectReparented(SceneObject& object) override;
 
+  // What the last sync looked at: library objects whose pose or layer was
+  // checked, against all of them (benchmarks and tests read this).
+  struct SyncStats {
+    int poseChecks = 0;
+    int entries = 0;
+    int bodies = 0;
+  };
+  SyncStats lastSync() const;
+  // Time spent in steps and ray queries, and the part of it inside the
+  // library, summed while timing is on (benchmarks turn it on; off, the
+  // clock is never read).
+  struct Timing {
+    double totalSeconds = 0.0;
+    double librarySeconds = 0.0;
+  };
+  void SetTiming(bool on);
+  Timing timing() const;
+
   struct Impl;
 
  private:

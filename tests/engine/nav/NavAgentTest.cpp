@@ -312,3 +312,48 @@ TEST_F(NavAgentTest, AgentThatDoesNotMoveItsBodyFollowsTheBody) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlanningOnlyAgentTest : public NavAgentTest {};
+
+// A walker with its own motor: the agent plans round the divider but never
+// moves the body, and the path is measured from wherever the body is. A
+// crowd-steered agent walking through its place does not swerve for it.
+TEST_F(PlanningOnlyAgentTest, PlansFromTheBodyAndLeavesTheWalkingToIt) {
+  NavAgent *planner = nullptr, *walker = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    BuildYard(s);
+    planner = &AddAgent(s, "planner", vec3(3, 0, 3));
+    planner->crowdSteering = false;
+    planner->updatePosition = false;
+    walker = &AddAgent(s, "walker", vec3(3, 0, 1));
+  });
+  Step();
+  ASSERT_TRUE(planner->isOnNavMesh());
+  ASSERT_TRUE(planner->SetDestination(vec3(3, 0, 17)));
+  ASSERT_TRUE(walker->SetDestination(vec3(3, 0, 8)));
+  Step();
+  ASSERT_TRUE(planner->hasPath());
+  const float start = planner->remainingDistance();
+  EXPECT_GT(start, 24.f);
+  ASSERT_GE(planner->pathCorners().size(), 3u);  // round the divider's end
+  Step(120);
+  EXPECT_LT(glm::distance(planner->transform().position(), vec3(3, 0, 3)), 1e-3f) << "the agent moved the body";
+  // The walker went straight through the planner's spot.
+  EXPECT_GT(walker->transform().position().z, 6.f);
+  EXPECT_LT(std::abs(walker->transform().position().x - 3.f), 0.2f);
+  // The motor carries the body toward the first corner: the count goes down.
+  planner->transform().SetPosition(vec3(8, 0, 6));
+  Step();
+  EXPECT_LT(planner->remainingDistance(), start - 4.f);
+  EXPECT_GT(planner->desiredVelocity().x, 0.f);
+  // Carried past the divider and warped there, it plans from there.
+  planner->transform().SetPosition(vec3(3, 0, 14));
+  ASSERT_TRUE(planner->Warp(vec3(3, 0, 14)));
+  ASSERT_TRUE(planner->SetDestination(vec3(3, 0, 17)));
+  Step();
+  EXPECT_LT(planner->remainingDistance(), 4.f);
+}
+
+}  // namespace
