@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/AdsSetup.h"
+#include "app/AutoAim.h"
+#include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
 #include "app/RunSummary.h"
 #include "app/StatusLine.h"
@@ -186,6 +188,8 @@ int Run(const Options& o) {
   // Headless runs keep every sound's play state but open no device.
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);
+  if (o.autodrive) engine.AddService(std::make_unique<AutoDrive>());
+  if (o.autoaim) engine.AddService(std::make_unique<AutoAim>());
   kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
   // A sponsored break silences the game and gives the player's volume back.
   ads.onSilence = [saved = 1.0f](bool silenced) mutable {

@@ -53,6 +53,8 @@ std::string UsageText() {
          "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
          "                       reward videos) or none (no advert is ever ready)\n"
          "  --touch              start scenes in the touch control scheme (on-screen controls)\n"
+         "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, bots)\n"
+         "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V (tests, bots)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
          "                       (TIME in game seconds; see docs/input.md)\n"
@@ -84,6 +86,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--touch") o.touch = true;
+    else if (a == "--autodrive") o.autodrive = true;
+    else if (a == "--autoaim") o.autoaim = true;
     else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;

@@ -23,6 +23,8 @@ struct Options {
   int fps = 60;  // the fixed frame rate of headless runs
   bool ads = true;  // false: --ads none, no reward video or interstitial is ever ready
   bool touch = false;  // --touch: scenes start in the touch control scheme
+  bool autodrive = false;  // --autodrive: the vehicle kit's AI drives the player's race car
+  bool autoaim = false;    // --autoaim: the hero's camera turns onto the shooting range's bottles
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
   bool fullscreen = false;
   std::string screenshot;  // empty: none; else the last frame is saved there as PNG

@@ -19,6 +19,11 @@ class NavAgent : public Component {
   float height = 1.8f;
   float stoppingDistance = 0.f;  // stops this short of the destination
   int areaMask = NavAreas::kAllAreas;
+  // True: the crowd walks the agent and writes its transform each frame.
+  // False: something else moves the object (a character motor steered by
+  // desiredVelocity) and the crowd's copy follows the transform each frame,
+  // so the path, desiredVelocity and remainingDistance describe where the
+  // object really is.
   bool updatePosition = true;
   bool updateRotation = true;
   // False: the agent only plans (a walker with its own motor follows the

@@ -317,6 +317,27 @@ void NavWorld::Collect(NavAgent& a, float dt) {
   }
 }
 
+void NavWorld::Follow(NavAgent& a) {
+  // Something else walks the body (a motor, the physics): the crowd's copy
+  // of the agent is put where the body is, along the mesh, so its path,
+  // desired velocity and remaining distance start from there.
+  dtCrowd& crowd = *crowd_->crowd;
+  dtCrowdAgent* ca = crowd.getEditableAgent(a.crowdIndex_);
+  const vec3 body = a.transform().position();
+  if (DistXZ(body, V(ca->npos)) < 1e-4f) return;
+  const dtQueryFilter* f = crowd.getFilter(ca->params.queryFilterType);
+  ca->corridor.movePosition(&body.x, mesh_->impl().query, f);
+  const float* onFloor = ca->corridor.getPos();
+  std::copy(onFloor, onFloor + 3, ca->npos);
+  // Thrown, carried or teleported further than a walk along the floor
+  // reaches: join again where the body is now.
+  if (DistXZ(body, V(ca->npos)) > std::max(1.f, a.radius * 3.f)) {
+    Place(a, body);
+    return;
+  }
+  a.distanceToCorner_ = a.hasPath_ ? glm::distance(V(ca->npos), a.corners_[a.corner_]) : 0.f;
+}
+
 void NavWorld::FrameUpdate(float dt) {
   if (!crowd_) return;
   dtCrowd& crowd = *crowd_->crowd;
@@ -341,6 +362,8 @@ void NavWorld::FrameUpdate(float dt) {
       }
       continue;
     }
+    if (a->crowdIndex_ < 0) continue;
+    if (!a->updatePosition) Follow(*a);
     if (a->crowdIndex_ < 0) continue;
     const float now[5] = {a->radius, a->height, a->acceleration, a->speed, 0};
     if (!std::equal(now, now + 4, a->pushed_) || a->pushedFilter_ != FilterFor(a->areaMask)) {

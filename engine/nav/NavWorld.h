@@ -68,6 +68,7 @@ class NavWorld : public SceneSystem {
   void Steer(NavAgent& agent);
   void Follow(NavAgent& agent, float dt);
   void Collect(NavAgent& agent, float dt);
+  void Follow(NavAgent& agent);
   int FilterFor(int areaMask);
 
   Scene& scene_;

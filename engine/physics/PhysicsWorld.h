@@ -19,6 +19,7 @@ class Scene;
 class SceneObject;
 class Collider;
 class RigidBody;
+class Joint;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -53,6 +54,9 @@ class PhysicsWorld : public SceneSystem {
   void AddBody(RigidBody& b);
   void RemoveBody(RigidBody& b);
   void ApplyBodySettings(RigidBody& b);
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
+  bool JointActing(const Joint& j) const;
   void OnObjectReparented(SceneObject& object) override;
 
   // What the last sync looked at: library objects whose pose or layer was

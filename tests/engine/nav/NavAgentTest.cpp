@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavWalkable.h"
@@ -268,6 +269,46 @@ TEST_F(NavAgentTest, AHundredAgentsOnLongWalksAllGetGoing) {
     if (agents[i]->transform().position().x - start[i].x > 3.f) ++moving;
   }
   EXPECT_EQ(moving, 100);
+}
+
+// A body walked by something else (a character motor steered by the
+// agent's desired velocity) is followed by the agent: the path and the
+// remaining distance are measured from where the body is, also after the
+// body is knocked somewhere else.
+struct WalkByDesiredVelocity : engine::Component {
+  float share = 0.5f;
+  void Update() override {
+    auto* a = GetComponent<NavAgent>();
+    transform().SetPosition(transform().position() + a->desiredVelocity() * share * engine::Time::deltaTime());
+  }
+};
+
+TEST_F(NavAgentTest, AgentThatDoesNotMoveItsBodyFollowsTheBody) {
+  NavAgent* agent = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    BuildYard(s);
+    agent = &AddAgent(s, "walker", vec3(3, 0, 3));
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+    agent->speed = 4;
+    agent->stoppingDistance = 0.5f;
+    agent->object().AddComponent<WalkByDesiredVelocity>();
+  });
+  Step(2);
+  agent->SetDestination(vec3(17, 0, 3));
+  Step(60);
+  const float x = agent->transform().position().x;
+  EXPECT_GT(x, 4.f) << "the body walks at half the desired speed";
+  EXPECT_NEAR(agent->remainingDistance(), 17.f - 0.f - x, 0.6f) << "measured from the body, not ahead of it";
+  EXPECT_GT(glm::length(agent->desiredVelocity()), 2.5f);
+
+  // Knocked back across the yard: the agent picks up from there.
+  agent->transform().SetPosition(vec3(5, 0, 6));
+  Step(2);
+  EXPECT_NEAR(agent->remainingDistance(), glm::distance(vec3(5, 0, 6), vec3(17, 0, 3)), 1.f);
+  StepSeconds(12);
+  EXPECT_LT(glm::distance(agent->transform().position(), vec3(17, 0, 3)), 1.2f);
+  EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance + 0.3f);
 }
 
 }  // namespace
