@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/PlayerCameraRig.h"
+#include "content/hud/HudBuilder.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/ScenePieces.h"
@@ -43,6 +44,7 @@ constexpr vec3 kBehindStand{0, 3, -7};
 
 void BuildOpenShootingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  AddLevelTimer(s, gc);
   GameController::ShootingModeHandler& h = gc.shootingModeHandler;
 
   auto& yard = s.CreateObject("Shooting Range");
