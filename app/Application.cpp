@@ -63,6 +63,12 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
       std::fflush(stdout);
     }
   }
+  // A frozen game (paused, an overlay open) prints no more lines of game
+  // time: the run's last state still gets one, so a script can see it.
+  if (engine::Time::timeScale() <= 0.f && engine.scenes().hasActive()) {
+    std::printf("%s\n", StatusLine::Compose(engine::Time::time(), engine.scene().name()).c_str());
+    std::fflush(stdout);
+  }
   if (shots && !saved) shots->DrawAndSave(engine.scene(), o.screenshot);  // ended by a quit
   if (shots && !shots->lastScreenshotOk()) return 1;
   return 0;

@@ -7,6 +7,8 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/missions/TimerCountDown.h"
+#include "game/ui/GameUI.h"
 #include "engine/anim/Animator.h"
 
 namespace app {
@@ -55,6 +57,16 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
+  // The HUD's open overlay or end panel by its field name, "-" if none.
+  StatusLine::AddField("panel", []() -> std::string {
+    GameUI* ui = GameUI::Instance.get();
+    return ui ? ui->openPanelName() : "-";
+  });
+  // The shooting level's clock as it reads, "-" without one.
+  StatusLine::AddField("timer", []() -> std::string {
+    TimerCountDown* t = TimerCountDown::Current();
+    return t ? TimerCountDown::Format(t->totalTime) : "-";
+  });
 }
 
 }  // namespace app

@@ -102,15 +102,6 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   wrong.SetActive(false);
   hud.panels.wrongWayPannel = wrong;
 
-  // Kills and the level's target, top centre.
-  auto& kills = Element(s, "Kills", main, {0.5f, 1}, {0.5f, 1}, {0, -14}, {260, 44});
-  Picture(s, "Icon", kills, {0, 0.5f}, {0, 0.5f}, {0, 0}, {38, 38}, icons::Skull());
-  hud.totalKill = Text(s, "totalKill", kills, {0, 0.5f}, {0, 0.5f}, {46, 0}, {90, 44}, "0", 32,
-                       ui::TextAnchor::MiddleRight);
-  Text(s, "Of", kills, {0, 0.5f}, {0, 0.5f}, {140, 0}, {20, 44}, "/", 32);
-  hud.targetKill = Text(s, "Target Count", kills, {0, 0.5f}, {0, 0.5f}, {162, 0}, {90, 44}, "0", 32,
-                        ui::TextAnchor::MiddleLeft);
-
   // Coins and ammunition, top right.
   hud.panels.money = Counter(s, "Coins", main, -14, icons::Coin());
   hud.panels.AmmoText = Counter(s, "Ammo", main, -58, icons::Bullet());
@@ -148,11 +139,11 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   Text(s, "Unit", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -72}, {120, 24}, "km/h", 18);
   hud.vehicleUI.gearText = Text(s, "gearText", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {62, 30}, {50, 44},
                                 "N", 36);
-  auto& shiftTrack = Element(s, "Power Shift", dial.object(), {0.5f, 0}, {0.5f, 1}, {0, -6}, {200, 14});
+  auto& shiftTrack = Element(s, "Power Shift", dial.object(), {0.5f, 0}, {0.5f, 0}, {0, 26}, {110, 10});
   auto& track = shiftTrack.AddComponent<ui::Image>();
   track.color = {0.05f, 0.06f, 0.08f, 0.7f};
   track.raycastTarget = false;
-  auto& shift = Picture(s, "barShiftGUI", shiftTrack, {0, 0.5f}, {0, 0.5f}, {0, 0}, {200, 14}, nullptr,
+  auto& shift = Picture(s, "barShiftGUI", shiftTrack, {0, 0.5f}, {0, 0.5f}, {0, 0}, {110, 10}, nullptr,
                         {0.3f, 0.85f, 1, 1});
   hud.vehicleUI.barShiftGUI = shift;
   dial.object().SetActive(false);
@@ -169,7 +160,7 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   hud.vehicleUI.musicPannel = radio;
 
   // The tutorial picture, until the player has dismissed it once.
-  auto& tutorial = Element(s, "toturailImg", main, {0.5f, 0}, {0.5f, 0}, {0, 24}, {520, 150});
+  auto& tutorial = Element(s, "toturailImg", main, {0.5f, 1}, {0.5f, 1}, {0, -120}, {520, 150});
   auto& tBack = tutorial.AddComponent<ui::Image>();
   tBack.sprite = icons::Card();
   tBack.color = kCardColour;
@@ -332,6 +323,9 @@ void BuildMapViews(Scene& s, GameUI& hud) {
   miniCam.farClip = 400;
   miniCam.clear = render::ClearMode::SolidColor;
   miniCam.backgroundColor = {0.16f, 0.2f, 0.16f, 1};
+  // Where the minimap frame sits at the reference size; the HUD fits it to
+  // the frame on screen each frame.
+  miniCam.viewport = {0.02f, 0.04f, 0.16f, 0.28f};
   mini.transform().SetPosition({0, kMapPlaneHeight + 10, 0});
   mini.transform().SetEulerAngles({90, 180, 0});
   hud.mapUI.miniMapView = miniCam;
@@ -376,10 +370,19 @@ GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   return hud;
 }
 
-void AddLevelTimer(Scene& s, GameController& gc) {
+void AddShootingHud(Scene& s, GameController& gc) {
   if (!gc.Canvas) return;
   auto* hud = gc.Canvas->GetComponent<GameUI>();
   if (!hud || !hud->panels.mainPannel) return;
+  SceneObject& main = *hud->panels.mainPannel;
+  // Kills against the level's target, top centre.
+  auto& kills = Element(s, "Kills", main, {0.5f, 1}, {0.5f, 1}, {0, -14}, {260, 44});
+  Picture(s, "Icon", kills, {0, 0.5f}, {0, 0.5f}, {0, 0}, {38, 38}, icons::Skull());
+  hud->totalKill = Text(s, "totalKill", kills, {0, 0.5f}, {0, 0.5f}, {46, 0}, {90, 44}, "0", 32,
+                        ui::TextAnchor::MiddleRight);
+  Text(s, "Of", kills, {0, 0.5f}, {0, 0.5f}, {140, 0}, {20, 44}, "/", 32);
+  hud->targetKill = Text(s, "Target Count", kills, {0, 0.5f}, {0, 0.5f}, {162, 0}, {90, 44}, "0", 32,
+                         ui::TextAnchor::MiddleLeft);
   auto& clock = Element(s, "Level Timer", *hud->panels.mainPannel, {0.5f, 1}, {0.5f, 1}, {0, -62}, {200, 50});
   Picture(s, "Icon", clock, {0, 0.5f}, {0, 0.5f}, {10, 0}, {40, 40}, icons::Clock());
   auto& label = Text(s, "timerText", clock, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {130, 50}, "00:00", 38,

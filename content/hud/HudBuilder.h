@@ -19,8 +19,9 @@ namespace content {
 // keeps it switched off until the level's set-up).
 GameUI& BuildHud(engine::Scene& s, engine::SceneObject& canvas);
 
-// The shooting levels' clock: a TimerCountDown on the HUD under the target
-// count. Only scenes that time their levels carry it.
-void AddLevelTimer(engine::Scene& s, GameController& gc);
+// The shooting levels' part of the HUD: kills against the level's target
+// and the level's clock (a TimerCountDown). Only the shooting scene, whose
+// levels are timed, carries it.
+void AddShootingHud(engine::Scene& s, GameController& gc);
 
 }  // namespace content

@@ -88,9 +88,7 @@ SceneObject& Overlay(Scene& s, const char* name, SceneObject& parent, vec2 cardS
   // can be pressed while an overlay is open.
   o.AddComponent<ui::Image>().color = {0, 0, 0, 0.55f};
   auto& card = Element(s, "Card", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cardSize);
-  auto& back = card.AddComponent<ui::Image>();
-  back.sprite = hud_icons::Card();
-  back.color = kCardColour;
+  card.AddComponent<ui::Image>().color = kCardColour;
   Text(s, "Title", card, {0.5f, 1}, {0.5f, 1}, {0, -18}, {cardSize.x - 40, 56}, title, 40).color = titleColour;
   o.SetActive(false);
   return o;

@@ -44,7 +44,7 @@ constexpr vec3 kBehindStand{0, 3, -7};
 
 void BuildOpenShootingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
-  AddLevelTimer(s, gc);
+  AddShootingHud(s, gc);
   GameController::ShootingModeHandler& h = gc.shootingModeHandler;
 
   auto& yard = s.CreateObject("Shooting Range");

@@ -400,11 +400,17 @@ void GameUI::ShowVehicleUI() {
 }
 
 void GameUI::ShowMiniMapUI() {
+  if (mapUI.miniMapView && panels.miniMap) FitViewport(*mapUI.miniMapView, *panels.miniMap);
+  // The hero the player camera follows; in a car, the car. The camera's
+  // target is read again each time: a shooting hero is placed after start.
+  if (camera)
+    if (auto* pc = camera->GetComponent<PlayerCamera>(); pc && pc->target) player = pc->target;
   engine::SceneObject* hero = player.get();
   if (!hero || !hero->activeInHierarchy()) {
     kits::VehicleCamera* vc = vehicleCamera();
     if (vc && vc->isActiveAndEnabled() && vc->target) hero = vc->target.get();
-    else if (GameController::Instance && GameController::Instance->MainPlayer) hero = GameController::Instance->MainPlayer.get();
+    else if (GameController* gc = GameController::Instance.get())
+      hero = gc->MainPlayer ? gc->MainPlayer.get() : gc->playerObject();
   }
   if (!hero) return;
   const float planeY = mapUI.mapPlane ? mapUI.mapPlane->transform().position().y : 0.f;
@@ -414,7 +420,6 @@ void GameUI::ShowMiniMapUI() {
     instPlayerIcon->transform().SetPosition({at.x, planeY + 5.f, at.z});
   }
   if (mapUI.miniMapView) {
-    FitViewport(*mapUI.miniMapView, *panels.miniMap);
     float yaw = hero->transform().eulerAngles().y;
     if (camera && camera->activeInHierarchy()) yaw = camera->transform().eulerAngles().y;
     else if (auto* main = engine::render::Camera::main()) yaw = main->transform().eulerAngles().y;
