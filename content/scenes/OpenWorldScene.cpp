@@ -7,6 +7,7 @@
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/LaneCoins.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "engine/core/Scene.h"
@@ -129,6 +130,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.AIControl = control;
 
   PlaceStartVehicles(s, city, h);
+  // Coins on the traffic's lanes: the city's cars collect them for the player.
+  PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
 
   // Every look stands in the scene, switched off; the set-up wakes the
   // selected one.

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/economy/CoinBalance.h"
 #include "game/ui/GameUI.h"
 
@@ -18,7 +19,10 @@ float SoundLife(const engine::AudioSource& s) { return std::max(s.clip ? s.clip-
 void CollectCoins::Start() { ui = scene().FindObjectOfType<GameUI>(); }
 
 void CollectCoins::OnTriggerEnter(engine::Collider& other) {
-  if (other.object().CompareTag("Vehicle")) Collect();
+  // A car's hull may sit on a child of its own tag: the car is the body the
+  // collider moves with.
+  engine::RigidBody* body = other.attachedRigidbody();
+  if (other.object().CompareTag("Vehicle") || (body && body->object().CompareTag("Vehicle"))) Collect();
 }
 
 void CollectCoins::Collect() {
