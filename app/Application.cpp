@@ -135,7 +135,7 @@ int Run(const Options& o) {
   // The interface runs headless too: hit tests and click handlers work
   // without a display; the renderer switches its GL drawing on when it has
   // a context. The immediate-mode pieces draw inside its pass.
-  engine.AddService(std::make_unique<engine::ui::UiService>());
+  auto& ui = engine.AddService(std::make_unique<engine::ui::UiService>());
   engine.AddService(std::make_unique<engine::ui::FrameStatsOverlay>());
   engine.AddService(std::make_unique<kits::TouchControlsDrawer>());
   engine.AddService(std::make_unique<kits::SponsoredBreakPanel>());
@@ -152,6 +152,14 @@ int Run(const Options& o) {
       engine::AudioListener::SetVolume(saved);
     }
   };
+  // While a break shows, nothing under it can be pressed.
+  ui.SetModalOverlay([&ads] { return ads.showing(); });
+  // A headless run never starts a browser: the store pages are logged.
+  if (o.headless)
+    engine::Application::SetUrlOpener([](const std::string& url) {
+      engine::Log::Info("url: would open ", url);
+      return true;
+    });
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {

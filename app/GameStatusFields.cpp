@@ -9,6 +9,7 @@
 #include "game/core/GlobalConstant.h"
 #include "game/missions/TimerCountDown.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 
 namespace app {
@@ -57,10 +58,12 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
-  // The HUD's open overlay or end panel by its field name, "-" if none.
+  // The screen showing: in the menu its top-most panel, in a gameplay
+  // scene the HUD's open overlay or end panel by its field name; "-" if none.
   StatusLine::AddField("panel", []() -> std::string {
-    GameUI* ui = GameUI::Instance.get();
-    return ui ? ui->openPanelName() : "-";
+    if (MainMenu* menu = MainMenu::Instance.get()) return menu->OpenPanelName();
+    if (GameUI* ui = GameUI::Instance.get()) return ui->openPanelName();
+    return "-";
   });
   // The shooting level's clock as it reads, "-" without one.
   StatusLine::AddField("timer", []() -> std::string {

@@ -238,11 +238,12 @@ BuiltCity BuildCity(engine::Scene& scene, const CityLayout& layout, const CityBu
   citybuild::BuildPlaces(kit, root, out);
   citybuild::BuildWater(kit, root, out);
   citybuild::BuildRampsAndProps(kit, root, out);
-  if (options.renderers) citybuild::BuildHorizon(kit);
+  if (options.renderers && options.horizon) citybuild::BuildHorizon(kit);
 
   // Markers and the empty spawner sit outside the environment: an interior
   // hides the city, and must not take these with it.
   out.heroStart = Marker(scene, "HeroStart", layout.heroStart, layout.heroHeading);
+  citybuild::BuildPickups(kit, out);
   auto& spawns = scene.CreateObject("VehicleSpawns");
   for (const VehicleSpawn& v : layout.vehicles) {
     const char* kind = v.kind == VehicleSpawnKind::Parked ? "Parked" : v.kind == VehicleSpawnKind::Showroom ? "Showroom" : "Traffic";

@@ -4,7 +4,7 @@
 // open-world handler's `enviorment`), plus the markers the scene builders
 // hand to the game: the hero's start, the vehicle spawns, the special places
 // with their entrance triggers and interiors, the water volumes, the first
-// guide point and the empty traffic spawner.
+// guide point, the pick-ups and the empty traffic spawner.
 #include <string>
 #include <vector>
 
@@ -51,6 +51,9 @@ struct CityBuildOptions {
   bool renderers = true;
   // Sun, sky and fog on the scene's RenderWorld, and a Light object.
   bool environmentLighting = true;
+  // The land drawn beyond the grass margin; a map that ends at the sea
+  // draws its own water there instead.
+  bool horizon = true;
 };
 
 struct BuiltPlace {
@@ -86,6 +89,7 @@ struct BuiltCity {
   std::vector<engine::Ref<engine::SceneObject>> buildings;  // one per layout building, same order
   std::vector<engine::Ref<engine::SceneObject>> water;      // the trigger volumes, layout order
   std::vector<engine::Ref<engine::SceneObject>> ramps;
+  std::vector<engine::Ref<engine::SceneObject>> pickups;  // health bags and money, layout order
   int propCount = 0;
 
   const BuiltPlace* Place(PlaceKind kind) const {

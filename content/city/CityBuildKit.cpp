@@ -148,7 +148,7 @@ engine::SceneObject& Kit::Trigger(engine::Transform* parent, const std::string& 
   o.SetLayer(layer);
   auto& box = o.AddComponent<engine::BoxCollider>();
   box.size = size;
-  box.isTrigger = true;
+  box.SetTrigger(true);
   return o;
 }
 

@@ -60,5 +60,6 @@ void BuildBuildings(Kit& kit, engine::Transform* environment, BuiltCity& out);
 void BuildPlaces(Kit& kit, engine::Transform* environment, BuiltCity& out);
 void BuildWater(Kit& kit, engine::Transform* environment, BuiltCity& out);
 void BuildRampsAndProps(Kit& kit, engine::Transform* environment, BuiltCity& out);
+void BuildPickups(Kit& kit, BuiltCity& out);
 
 }  // namespace content::citybuild

@@ -1,8 +1,10 @@
-// The lake (a basin, its two trigger volumes and a see-through surface), the
-// jump ramps and the street furniture.
+// The lake (a basin, its two trigger volumes, the deep one starting the
+// hero's swim, and a see-through surface), the jump ramps and the street
+// furniture.
 #include <algorithm>
 
 #include "content/city/CityBuildKit.h"
+#include "content/prefabs/PoolSwimStart.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavWalkable.h"
@@ -65,6 +67,8 @@ void BuildWater(Kit& kit, Transform* env, BuiltCity& out) {
     auto& v = kit.Trigger(&group.transform(), w.tag == "pool" ? "Deep Water" : "Shallow Water",
                           w.area.Centre((w.bottomY + w.topY) / 2), {w.area.Width(), w.topY - w.bottomY, w.area.Depth()},
                           w.tag, kit.options.waterLayer);
+    // Deep water starts the swim as the hero wades in off the shallows.
+    AttachWaterBehaviour(v);
     out.water.push_back(v);
     // One see-through surface, on the shallow volume (it covers the lake),
     // a little under the shore's top.

@@ -22,6 +22,7 @@ CityLayout GenerateCity(uint64_t seed, const CityTuning& tuning) {
   LayBuildings(city, rng);
   LayProps(city, rng);
   LaySpawns(city, rng);
+  LayPickups(city);
 
   float top = 0;
   for (const auto& b : city.buildings) top = std::fmax(top, b.height);

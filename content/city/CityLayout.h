@@ -101,6 +101,15 @@ struct SpecialPlace {
   Rect interior;  // inside the walls
 };
 
+// Things lying about for the hero to walk into: a health bag refills him,
+// a bundle of money pays a few coins.
+enum class PickupKind { HealthBag, Money };
+
+struct Pickup {
+  PickupKind kind;
+  glm::vec3 position{};  // on the ground
+};
+
 enum class VehicleSpawnKind { Traffic, Parked, Showroom };
 
 struct VehicleSpawn {
@@ -148,6 +157,7 @@ struct CityLayout {
   float heroHeading = 0;
   std::vector<VehicleSpawn> vehicles;
   std::vector<PointOfInterest> pointsOfInterest;
+  std::vector<Pickup> pickups;
 
   const SpecialPlace* Place(PlaceKind kind) const {
     for (const auto& p : places)

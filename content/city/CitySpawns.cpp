@@ -69,7 +69,11 @@ void LaySpawns(CityLayout& city, CityRandom& rng) {
     const float rad = house->facing / 57.29577951308232f;
     const glm::vec3 out{std::sin(rad), 0, std::cos(rad)};
     const glm::vec3 along{out.z, 0, -out.x};
-    city.heroStart = house->entrance + along * 3.0f;
+    // Near the kerb, with the sidewalk's width between him and the house
+    // front: the follow camera rests 2.4 m behind him, and it must start
+    // out in the street with him, not inside the house behind the shop
+    // window.
+    city.heroStart = house->entrance + out * (t.sidewalkWidth * 0.5f - 0.6f) + along * 3.0f;
     city.heroHeading = house->facing;
   }
 

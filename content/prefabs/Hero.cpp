@@ -24,6 +24,7 @@
 #include "game/player/ThirdPersonUserControl.h"
 #include "kits/character/CharacterRecipe.h"
 #include "kits/character/ThirdPersonCharacter.h"
+#include "kits/headlook/HeadLook.h"
 #include "kits/touch/TouchController.h"
 #include "kits/weapons/EffectPool.h"
 #include "kits/weapons/GunHandle.h"
@@ -61,7 +62,7 @@ void FightingOrgan(SceneObject& o, float radius) {
   o.SetLayer(kHeroLayer);
   auto& c = o.AddComponent<SphereCollider>();
   c.radius = radius;
-  c.isTrigger = true;
+  c.SetTrigger(true);
 }
 
 const vec4 kSkin{0.86f, 0.68f, 0.55f, 1};
@@ -104,7 +105,10 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   auto& torso = Pivot(s, "Torso", vec3(0), pelvis.transform());
   Part(s, "Chest", Mesh::Box(vec3(0.42f, 0.6f, 0.24f)), shirt, vec3(0, 0.3f, 0), &torso.transform());
   auto& head = Pivot(s, "Head", vec3(0, 0.62f, 0), torso.transform());
-  Part(s, "Face", Mesh::Sphere(0.13f), skin, vec3(0, 0.12f, 0), &head.transform());
+  // The head look turns its own pivot inside the head, so a glance adds to
+  // whatever the pose does with the head (a reload looks down at the gun).
+  auto& gaze = Pivot(s, "Gaze", vec3(0), head.transform());
+  Part(s, "Face", Mesh::Sphere(0.13f), skin, vec3(0, 0.12f, 0), &gaze.transform());
   auto arm = [&](const char* name, float x) -> SceneObject& {
     auto& a = Pivot(s, name, vec3(x, 0.56f, 0), torso.transform());
     Part(s, "Sleeve", Mesh::Box(vec3(0.11f, 0.6f, 0.11f)), shirt, vec3(0, -0.3f, 0), &a.transform());
@@ -139,6 +143,10 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   pose.armR = armR;
   pose.legL = legL;
   pose.legR = legR;
+
+  // He glances at what the scene points out to him as he passes; death,
+  // swimming and driving switch the glance off.
+  hero.AddComponent<kits::HeadLook>().head = gaze;
 
   // --- the player control and its guns ------------------------------------
   auto& control = hero.AddComponent<ThirdPersonUserControl>();
@@ -207,7 +215,7 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   kick.SetLayer(kHeroLayer);
   auto& kickSphere = kick.AddComponent<SphereCollider>();
   kickSphere.radius = 0.45f;
-  kickSphere.isTrigger = true;
+  kickSphere.SetTrigger(true);
   kickSphere.SetEnabled(false);
   auto& fight = hero.AddComponent<FightController>();
   fight.KickCollider = kickSphere;
@@ -219,7 +227,7 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   auto& volume = Pivot(s, "Trigger Volume", vec3(0), root);
   volume.SetLayer(kHeroLayer);
   auto& vc = volume.AddComponent<CapsuleCollider>();
-  vc.isTrigger = true;
+  vc.SetTrigger(true);
   vc.radius = 0.4f;
   vc.height = 1.9f;
   vc.center = vec3(0, 0.95f, 0);

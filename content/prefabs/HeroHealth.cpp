@@ -37,7 +37,7 @@ engine::SceneObject* ChildNamed(engine::SceneObject& parent, const char* name) {
 // The hero's solid capsule, which his volumes are sized from.
 const engine::CapsuleCollider* BodyCapsule(const engine::SceneObject& hero) {
   for (auto* c : hero.GetComponents<engine::CapsuleCollider>())
-    if (!c->isTrigger) return c;
+    if (!c->isTrigger()) return c;
   return nullptr;
 }
 
@@ -51,7 +51,7 @@ engine::SceneObject& HeroTriggerVolume(engine::SceneObject& hero) {
   const float height = body ? body->height : kDefaultHeight;
   const float radius = (body ? body->radius : kDefaultRadius) + kVolumeMargin;
   auto& capsule = volume.AddComponent<engine::CapsuleCollider>();
-  capsule.isTrigger = true;
+  capsule.SetTrigger(true);
   capsule.radius = radius;
   capsule.height = std::max(height, 2.f * radius);
   capsule.center = vec3(0, height * 0.5f, 0);
@@ -76,7 +76,7 @@ SwimmingController& AttachHeroSwimming(engine::SceneObject& hero) {
   auto& feet = hero.scene().CreateObject("Feet", &hero.transform());
   feet.SetLayer(hero.layer());
   auto& ball = feet.AddComponent<engine::SphereCollider>();
-  ball.isTrigger = true;
+  ball.SetTrigger(true);
   ball.radius = kFeetRadius;
   ball.center = vec3(0, kFeetRadius, 0);
   feet.AddComponent<FootStepController>();

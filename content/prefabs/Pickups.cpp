@@ -29,7 +29,7 @@ engine::SceneObject& Pickup(engine::Scene& s, const char* name, const char* tag,
   auto& o = s.CreateObject(name);
   o.SetTag(tag);
   auto& box = o.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
+  box.SetTrigger(true);
   box.size = vec3(footprint.x, kTriggerHeight, footprint.z);
   box.center = vec3(0, kTriggerHeight * 0.5f, 0);
   return o;

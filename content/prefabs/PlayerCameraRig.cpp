@@ -46,7 +46,7 @@ PlayerCameraRig BuildPlayerCameraRig(Scene& s, const vec3& position, float yaw) 
   body.useGravity = false;
   auto& sphere = cam.AddComponent<SphereCollider>();
   sphere.radius = 0.2f;
-  sphere.isTrigger = true;
+  sphere.SetTrigger(true);
 
   auto& follow = cam.AddComponent<PlayerCamera>();
   follow.lineOfSightMask = kCameraLineOfSightMask;

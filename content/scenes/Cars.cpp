@@ -85,7 +85,9 @@ engine::SceneObject& BuildCar(engine::Scene& s, const CarSpec& c) {
   // Parked with the engine running: the player gets in and drives; a mode
   // scene hands it to the player or to the racing AI.
   r.status = kits::VehicleStatus::EmptyOn;
-  r.tag = "P_Vehicle";
+  // A parked car like any other; the gameplay controller retags the one it
+  // hands to the player.
+  r.tag = "Vehicle";
   kits::VehicleParts car = kits::BuildVehicle(s, r);
   if ((c.shape == Shape::Bathtub || c.shape == Shape::Ball) && car.model) AddNoveltyBody(s, *car.model, c);
   auto& cc = car.root->AddComponent<CarComponents>();

@@ -19,7 +19,7 @@ SceneObject& CoinPickup(Scene& s, Transform* parent) {
   auto& coin = s.CreateObject("Coin", parent);
   coin.SetTag("coin");
   auto& trigger = coin.AddComponent<BoxCollider>();
-  trigger.isTrigger = true;
+  trigger.SetTrigger(true);
   trigger.size = vec3(2.4f, 2.4f, 2.4f);
   trigger.center = vec3(0, 1.2f, 0);
 

@@ -1,7 +1,9 @@
-// "Menu": the 3D backdrop behind the main menu's panels - a showroom floor
-// with a car and the hero in front of a few towers, and the menu camera.
-// The panels themselves come with the menu.
+// "Menu": the main menu over its 3D backdrop - a showroom floor with a car
+// and the hero in front of a few towers, the menu camera, the store's stage
+// for the item previews, and every panel of the menu on one canvas.
 #include "content/scenes/FlowScenes.h"
+#include "content/scenes/MenuBuild.h"
+#include "content/scenes/SceneUi.h"
 #include "content/scenes/SoundRig.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
@@ -12,6 +14,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "game/audio/SoundManger.h"
+#include "game/economy/ObjectSelection.h"
+#include "game/ui/MainMenu.h"
 
 namespace content {
 namespace {
@@ -78,13 +83,34 @@ void BuildMenu(engine::Scene& s) {
   sun.transform().SetEulerAngles(vec3(40, 30, 0));
   sun.AddComponent<Light>().shadowDistance = 30;
 
-  Prop(s, "Floor", Mesh::Plane(vec2(200)), kMenu.floorColour, vec3(0));
-  Prop(s, "MenuCar", Mesh::Car(kMenu.carColour), vec4(1), kMenu.carPosition, kMenu.carHeading);
-  Prop(s, "MenuHero", Mesh::Person(kMenu.heroColour), vec4(1), kMenu.heroPosition, kMenu.heroHeading);
+  auto& envo = s.CreateObject("Envo");
+  auto& floor = Prop(s, "Floor", Mesh::Plane(vec2(200)), kMenu.floorColour, vec3(0));
+  floor.transform().SetParent(&envo.transform());
+  // The showroom pair steps aside while the store shows its own previews.
+  auto& showroom = s.CreateObject("Showroom", &envo.transform());
+  Prop(s, "MenuCar", Mesh::Car(kMenu.carColour), vec4(1), kMenu.carPosition, kMenu.carHeading)
+      .transform()
+      .SetParent(&showroom.transform());
+  Prop(s, "MenuHero", Mesh::Person(kMenu.heroColour), vec4(1), kMenu.heroPosition, kMenu.heroHeading)
+      .transform()
+      .SetParent(&showroom.transform());
   for (const Tower& t : kMenu.towers) {
     auto& o = Prop(s, "Building", Mesh::Box(t.size), t.colour, t.position);
     o.SetLayer(12);
     o.SetTag("building");
+    o.transform().SetParent(&envo.transform());
+  }
+  auto& stage = s.CreateObject("StoreStage");
+
+  // --- the menu ------------------------------------------------------------
+  auto& canvas = ui_build::Canvas(s, "MenuCanvas");
+  auto& menu = canvas.AddComponent<MainMenu>();
+  menu.Envo = envo;
+  menu.soundManager = s.FindObjectOfType<SoundManger>(true);
+  menu_build::BuildMenuPanels(s, canvas, menu, stage);
+  if (auto* store = s.FindObjectOfType<ObjectSelection>(true)) {
+    store->soundManager = menu.soundManager;
+    store->hideWhileOpen.emplace_back(showroom);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
+#include "kits/headlook/HeadLook.h"
 #include "kits/traffic/TrafficKind.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
@@ -94,10 +95,9 @@ void BuildOpenWorldScene(engine::Scene& s) {
   // On foot the hero's own follow camera has the view; it sits under the
   // gameplay camera rig so the set-up wakes it with the rig. The car camera
   // waits, switched off, for the hero to take a vehicle.
-  // The hero starts with his back to the house front, so the camera starts
-  // close behind him: from further back it would begin inside the house and
-  // its slow position smoothing keeps it there, staring at the wall, for
-  // seconds. From here it only eases out to where the line of sight allows.
+  // The hero starts with his back to the house front, so the car camera
+  // waits close behind him, clear of the house; the follow camera starts at
+  // its rest behind him, out on the sidewalk.
   const engine::Transform& start = city.heroStart->transform();
   gc.camera->transform().SetPosition(start.position() - start.forward() * kCameraStartBehind + vec3(0, 3, 0));
   gc.camera->transform().SetEulerAngles(vec3(12, start.eulerAngles().y, 0));
@@ -137,6 +137,10 @@ void BuildOpenWorldScene(engine::Scene& s) {
   // selected one.
   for (int i = 0; i < CharacterLookCount(); ++i) {
     auto& hero = BuildCharacter(s, i);
+    // Facing the street like the camera, so the camera starts behind him.
+    hero.transform().SetRotation(start.rotation());
+    if (auto* look = hero.GetComponent<kits::HeadLook>())
+      for (const auto& pickup : city.pickups) look->pointsOfInterest.push_back(pickup);
     hero.SetActive(false);
     gc.player.push_back(hero);
   }

@@ -80,7 +80,7 @@ void BuildRacingScene(engine::Scene& s) {
     auto& node = Marker(s, ("Node " + std::to_string(i + 1)).c_str(), p.pos, p.heading, &track.transform());
     node.SetTag(i + 1 == kCheckpoints ? "finishPoint" : "Node");
     auto& trigger = node.AddComponent<engine::BoxCollider>();
-    trigger.isTrigger = true;
+    trigger.SetTrigger(true);
     trigger.size = vec3(kTrackWidth, 4, 1);
     trigger.center = vec3(0, 2, 0);
     auto& pathNode = node.AddComponent<kits::PathNode>();

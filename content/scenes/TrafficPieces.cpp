@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
+#include "game/core/GameController.h"
 #include "kits/character/CharacterRecipe.h"
 #include "kits/character/ThirdPersonCharacter.h"
 #include "kits/traffic/TrafficManager.h"
@@ -68,6 +69,11 @@ void UseKitTraffic(kits::TrafficManager& traffic) {
                                    {0.85f, 0.75f, 0.3f, 1}, {0.5f, 0.3f, 0.6f, 1}};
     return &MakeWalker(scene, "Pedestrian", at.position, kShirts[engine::Random::Range(0, 5)]);
   };
+}
+
+void TrafficFollowsPlayer::Update() {
+  if (!controller || !controller->MainPlayer) return;
+  if (auto* traffic = GetComponent<kits::TrafficManager>()) traffic->player = controller->MainPlayer;
 }
 
 }  // namespace content

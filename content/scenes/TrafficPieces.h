@@ -3,7 +3,9 @@
 // their AI along the road network, and the character kit's walkers
 // wandering the pedestrian mesh. Both are the traffic manager's spawn
 // builders and the scenes' first population.
+#include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Scene;
@@ -27,5 +29,14 @@ engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const engine
                                 float pace = 0.45f);
 // Sets the manager's builders to the two above.
 void UseKitTraffic(kits::TrafficManager& traffic);
+
+// On the traffic manager's object: the traffic keeps to whatever the player
+// controls now (the controller's MainPlayer: the hero, or the car that a
+// mode's set-up spawned).
+class TrafficFollowsPlayer : public engine::Component {
+ public:
+  engine::Ref<GameController> controller;
+  void Update() override;
+};
 
 }  // namespace content

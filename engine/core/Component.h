@@ -22,6 +22,9 @@ enum CallbackBit : uint32_t {
   kCbUpdate = 1u << 1,
   kCbLateUpdate = 1u << 2,
   kCbOnGUI = 1u << 3,
+  // Not frame phases: which contact callbacks the physics world delivers.
+  kCbTriggerContact = 1u << 4,
+  kCbCollisionContact = 1u << 5,
 };
 enum Phase : int { kPhaseFixedUpdate = 0, kPhaseUpdate, kPhaseLateUpdate, kPhaseOnGUI, kPhaseCount };
 
@@ -148,6 +151,16 @@ constexpr uint32_t CallbackMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kCbUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kCbLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) m |= kCbOnGUI;
+  using TriggerCb = void (Component::*)(Collider&);
+  using CollisionCb = void (Component::*)(const Collision&);
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCb> ||
+                !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCb> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCb>)
+    m |= kCbTriggerContact;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCb> ||
+                !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCb> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCb>)
+    m |= kCbCollisionContact;
   return m;
 }
 

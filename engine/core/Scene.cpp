@@ -125,6 +125,10 @@ void Scene::RunPhase(Phase phase) {
   ActivatePending();
 }
 
+void Scene::NotifyReparented(SceneObject& object) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectReparented(object);
+}
+
 void Scene::RunSystemsFixed(float dt) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(dt);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedStep();

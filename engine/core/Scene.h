@@ -79,6 +79,8 @@ class Scene {
   void RunStarts();
   void RunPhase(Phase phase);
   void RunSystemsFixed(float dt);
+  // Engine-internal: the transform's re-parenting reaches the systems.
+  void NotifyReparented(SceneObject& object);
   void RunSystemsFrame(float dt);
   void RunDelayedDestroys();
   void FlushDestroyed();

@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -10,6 +11,13 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 SceneObject::~SceneObject() {
   // Components go first: their destructors may still read the transform.
   components_.clear();
+}
+
+void SceneObject::SetLayer(int layer) {
+  assert(layer >= 0 && layer < 32);
+  if (layer == layer_) return;
+  layer_ = layer;
+  if (watcher_) watcher_->OnObjectLayerChanged(*this);
 }
 
 bool SceneObject::activeInHierarchy() const {
@@ -35,6 +43,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::OnParentChanged(bool wasActiveInHierarchy) {
+  scene_.NotifyReparented(*this);
   // Re-parenting under an inactive parent deactivates, and the reverse.
   PropagateActive(wasActiveInHierarchy);
 }

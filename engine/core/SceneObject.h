@@ -15,6 +15,7 @@
 namespace engine {
 
 class Scene;
+class ObjectWatcher;
 
 class SceneObject : public Tracked {
  public:
@@ -27,10 +28,7 @@ class SceneObject : public Tracked {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) {
-    assert(layer >= 0 && layer < 32);
-    layer_ = layer;
-  }
+  void SetLayer(int layer);
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
@@ -98,6 +96,10 @@ class SceneObject : public Tracked {
 
   // Engine-internal: the transform tells its object when the parent changed.
   void OnParentChanged(bool wasActiveInHierarchy);
+  // Engine-internal: the one system mirroring this object, told of moves
+  // and layer changes (null when nothing mirrors it).
+  ObjectWatcher* watcher() const { return watcher_; }
+  void SetWatcher(ObjectWatcher* w) { watcher_ = w; }
 
  private:
   friend class Scene;
@@ -108,6 +110,7 @@ class SceneObject : public Tracked {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  ObjectWatcher* watcher_ = nullptr;
   bool active_ = true;
   bool destroying_ = false;
   uint64_t id_;

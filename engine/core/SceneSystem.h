@@ -5,6 +5,7 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
 
 class SceneSystem {
  public:
@@ -15,6 +16,8 @@ class SceneSystem {
   virtual void AfterFixedStep() {}
   // Once per frame after the frame updates, with the game delta time.
   virtual void FrameUpdate(float /*dt*/) {}
+  // An object of the scene got a new parent (the whole subtree moved with it).
+  virtual void OnObjectReparented(SceneObject& /*object*/) {}
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -12,51 +13,66 @@ Transform::~Transform() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
-  for (Transform* c : children_) c->parent_ = nullptr;
+  for (Transform* c : children_) {
+    c->parent_ = nullptr;
+    c->MarkDirty();
+  }
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) *
-                glm::scale(glm::mat4(1.f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+void Transform::MarkDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  inverseDirty_ = true;
+  if (ObjectWatcher* w = owner_.watcher()) w->OnObjectMoved(owner_);
+  for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::Recompute() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) *
+                    glm::scale(glm::mat4(1.f), localScale_);
+  const bool zeroScale = localScale_.x == 0.f || localScale_.y == 0.f || localScale_.z == 0.f;
+  if (parent_) {
+    const WorldPose& p = parent_->World();
+    world_.matrix = p.matrix * local;
+    world_.rotation = p.rotation * localRot_;
+    world_.scale = p.scale * localScale_;
+    world_.singular = p.singular || zeroScale;
+  } else {
+    world_.matrix = local;
+    world_.rotation = localRot_;
+    world_.scale = localScale_;
+    world_.singular = zeroScale;
+  }
+  dirty_ = false;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPos_) : localPos_;
-}
-
-quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRot_ : localRot_; }
-
-vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
 void Transform::SetPosition(const vec3& p) {
   localPos_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  MarkDirty();
 }
 
 void Transform::SetRotation(const quat& q) {
   localRot_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-}
-
-vec3 Transform::TransformPoint(const vec3& p) const {
-  vec3 local = localRot_ * (p * localScale_) + localPos_;
-  return parent_ ? parent_->TransformPoint(local) : local;
+  MarkDirty();
 }
 
 vec3 Transform::InverseTransformPoint(const vec3& p) const {
+  const WorldPose& w = World();
+  if (!w.singular) {
+    if (inverseDirty_) {
+      inverse_ = glm::inverse(w.matrix);
+      inverseDirty_ = false;
+    }
+    return vec3(inverse_ * glm::vec4(p, 1.f));
+  }
+  // A flattened axis has no inverse: map it to zero, level by level.
   vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
   vec3 s = localScale_;
   vec3 unrotated = glm::inverse(localRot_) * (inParent - localPos_);
   return {s.x != 0 ? unrotated.x / s.x : 0.f, s.y != 0 ? unrotated.y / s.y : 0.f,
           s.z != 0 ? unrotated.z / s.z : 0.f};
-}
-
-vec3 Transform::TransformVector(const vec3& v) const {
-  vec3 local = localRot_ * (v * localScale_);
-  return parent_ ? parent_->TransformVector(local) : local;
 }
 
 void Transform::Translate(const vec3& delta, Space space) {
@@ -65,7 +81,7 @@ void Transform::Translate(const vec3& delta, Space space) {
 
 void Transform::Rotate(const vec3& e, Space space) {
   quat r = Mathf::Euler(e);
-  if (space == Space::Self) localRot_ = glm::normalize(localRot_ * r);
+  if (space == Space::Self) SetLocalRotation(localRot_ * r);
   else SetRotation(r * rotation());
 }
 
@@ -105,12 +121,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  MarkDirty();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     vec3 ps = parent_ ? parent_->lossyScale() : vec3(1.f);
-    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                   ps.z != 0 ? ws.z / ps.z : ws.z};
+    SetLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                   ps.z != 0 ? ws.z / ps.z : ws.z});
   }
   owner_.OnParentChanged(wasActive);
 }

@@ -43,7 +43,7 @@ void NavWorld::GatherSceneGeometry(const Scene& scene, NavInputGeometry& out) {
   std::vector<float> verts;
   std::vector<int> tris;
   for (Collider* c : scene.FindObjectsOfType<Collider>()) {
-    if (!c->enabled() || c->isTrigger || c->attachedRigidbody()) continue;
+    if (!c->enabled() || c->isTrigger() || c->attachedRigidbody()) continue;
     verts.clear();
     tris.clear();
     c->AppendWorldTriangles(verts, tris);

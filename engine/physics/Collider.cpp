@@ -23,6 +23,12 @@ void Collider::OnDisable() {
   if (world_) world_->RemoveCollider(*this, true);
 }
 
+void Collider::SetTrigger(bool trigger) {
+  if (trigger == isTrigger_) return;
+  isTrigger_ = trigger;
+  if (world_) world_->MarkDirty(*this);
+}
+
 void Collider::Refresh() {
   if (world_) world_->MarkDirty(*this);
 }

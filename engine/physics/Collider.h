@@ -21,8 +21,9 @@ class Collider : public Component {
   ~Collider() override;
 
   // A trigger reports enter, stay and exit instead of colliding. May be
-  // flipped at run time; the world notices on its next step.
-  bool isTrigger = false;
+  // flipped at run time; queries and the next step see it at once.
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger);
 
   // The rigid body this collider moves with (on its object or a parent), or
   // null for static geometry.
@@ -56,6 +57,7 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
+  bool isTrigger_ = false;
 };
 
 }  // namespace engine

@@ -61,6 +61,9 @@ bool Physics::Raycast(const vec3& o, const vec3& d, float maxDistance, uint32_t 
   RaycastHit hit;
   return world().Raycast(o, d, hit, maxDistance, mask);
 }
+bool Physics::RaycastNearest(const vec3& o, const vec3& d, RaycastHit& hit, float maxDistance, const RayFilter& f) {
+  return world().RaycastNearest(o, d, hit, maxDistance, f);
+}
 std::vector<RaycastHit> Physics::RaycastAll(const vec3& o, const vec3& d, float maxDistance, uint32_t mask) {
   return world().RaycastAll(o, d, maxDistance, mask);
 }

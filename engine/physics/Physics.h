@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Mathf.h"
+#include "engine/physics/RayFilter.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class Physics {
                       uint32_t layerMask = ~0u);
   static bool Raycast(const vec3& origin, const vec3& direction, float maxDistance = kInfinity,
                       uint32_t layerMask = ~0u);
+  static bool RaycastNearest(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
+                             const RayFilter& filter);
   static std::vector<RaycastHit> RaycastAll(const vec3& origin, const vec3& direction, float maxDistance = kInfinity,
                                             uint32_t layerMask = ~0u);
   static bool SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit,

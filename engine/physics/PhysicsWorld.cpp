@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -69,11 +70,10 @@ struct PairKeyHash {
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
+struct PhysicsWorld::Impl : ObjectWatcher {
   struct ColliderState {
     BodyEntry* entry = nullptr;
     RigidBody* boundBody = nullptr;
-    bool trigger = false;
     bool dirty = true;
   };
   struct Pair {
@@ -99,8 +99,10 @@ struct PhysicsWorld::Impl {
     matrixVersion = Physics::matrixVersion();
   }
   ~Impl() {
-    for (auto& e : entries)
+    for (auto& e : entries) {
       if (e->inWorld) world.removeRigidBody(e->body.get());
+      if (e->root) e->root->SetWatcher(nullptr);
+    }
   }
 
   Scene& scene;
@@ -114,8 +116,15 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> colliderList;
   std::unordered_map<Collider*, ColliderState> colliders;
   std::vector<std::unique_ptr<BodyEntry>> entries;
+  // The entries of rigid bodies: the only ones a step visits every time.
+  std::vector<BodyEntry*> bodyEntries;
+  // Colliders and entries waiting for SyncMembership.
+  std::vector<Collider*> dirtyColliders;
+  std::vector<BodyEntry*> toBuild;
+  // Entries whose object moved or changed layer since the last sync.
+  std::vector<BodyEntry*> moved;
+  std::unordered_map<SceneObject*, std::vector<BodyEntry*>> watched;
   bool membershipDirty = false;
-  bool rebindAll = false;
   vec3 gravity{0.f};
   uint64_t matrixVersion = 0;
 
@@ -132,8 +141,70 @@ struct PhysicsWorld::Impl {
 
   BodyEntry* NewEntry() {
     entries.push_back(std::make_unique<BodyEntry>());
-    return entries.back().get();
+    BodyEntry* e = entries.back().get();
+    QueueBuild(*e);
+    return e;
   }
+
+  void QueueBuild(BodyEntry& e) {
+    e.dirty = true;
+    if (e.pendingBuild) return;
+    e.pendingBuild = true;
+    toBuild.push_back(&e);
+    membershipDirty = true;
+  }
+
+  void MarkColliderDirty(Collider* c, ColliderState& st) {
+    membershipDirty = true;
+    if (st.dirty) return;
+    st.dirty = true;
+    dirtyColliders.push_back(c);
+  }
+
+  // Only colliders below a body can change the body they move with when it
+  // comes, goes or the hierarchy above them changes.
+  void RebindSubtree(SceneObject& top) {
+    std::vector<Collider*> below;
+    top.GetComponentsInChildren<Collider>(below, true);
+    for (Collider* c : below) {
+      auto it = colliders.find(c);
+      if (it == colliders.end()) continue;
+      if (!it->second.entry || NearestBody(*c) != it->second.boundBody) MarkColliderDirty(c, it->second);
+    }
+  }
+
+  // --- watching -----------------------------------------------------------
+  void Watch(BodyEntry& e) {
+    if (e.root) return;
+    e.root = &RootOf(e);
+    watched[e.root].push_back(&e);
+    e.root->SetWatcher(this);
+  }
+
+  void Unwatch(BodyEntry& e) {
+    if (!e.root) return;
+    auto it = watched.find(e.root);
+    if (it != watched.end()) {
+      auto& list = it->second;
+      list.erase(std::remove(list.begin(), list.end(), &e), list.end());
+      if (list.empty()) {
+        watched.erase(it);
+        e.root->SetWatcher(nullptr);
+      }
+    }
+    e.root = nullptr;
+  }
+
+  void OnObjectMoved(SceneObject& o) override {
+    auto it = watched.find(&o);
+    if (it == watched.end()) return;
+    for (BodyEntry* e : it->second)
+      if (!e->queued) {
+        e->queued = true;
+        moved.push_back(e);
+      }
+  }
+  void OnObjectLayerChanged(SceneObject& o) override { OnObjectMoved(o); }
 
   // Bodies asleep against something that appears or vanishes must notice.
   void WakeAround(btCollisionObject& o) {
@@ -157,6 +228,11 @@ struct PhysicsWorld::Impl {
       WakeAround(*e->body);
       world.removeRigidBody(e->body.get());
     }
+    Unwatch(*e);
+    auto drop = [e](std::vector<BodyEntry*>& list) { list.erase(std::remove(list.begin(), list.end(), e), list.end()); };
+    if (e->queued) drop(moved);
+    if (e->pendingBuild) drop(toBuild);
+    if (e->rb) drop(bodyEntries);
     auto it = std::find_if(entries.begin(), entries.end(), [&](auto& p) { return p.get() == e; });
     assert(it != entries.end());
     entries.erase(it);
@@ -170,14 +246,13 @@ struct PhysicsWorld::Impl {
       DestroyEntry(e);
     } else {
       e->colliders.erase(std::remove(e->colliders.begin(), e->colliders.end(), c), e->colliders.end());
-      e->dirty = true;
+      QueueBuild(*e);
     }
   }
 
   void Attach(Collider* c, ColliderState& st) {
     st.boundBody = NearestBody(*c);
-    st.trigger = c->isTrigger;
-    if (!c->isTrigger && st.boundBody) {
+    if (!c->isTrigger() && st.boundBody) {
       st.entry = st.boundBody->entry_;
       st.entry->colliders.push_back(c);
     } else {
@@ -186,28 +261,27 @@ struct PhysicsWorld::Impl {
       st.entry->owner = st.boundBody;
       st.entry->colliders.push_back(c);
     }
-    st.entry->dirty = true;
+    QueueBuild(*st.entry);
   }
 
   void SyncMembership() {
     if (!membershipDirty) return;
     membershipDirty = false;
-    if (rebindAll) {
-      rebindAll = false;
-      for (Collider* c : colliderList) {
-        ColliderState& st = colliders[c];
-        if (!st.entry || NearestBody(*c) != st.boundBody) st.dirty = true;
-      }
+    std::vector<Collider*> batch;
+    batch.swap(dirtyColliders);
+    for (Collider* c : batch) {
+      auto it = colliders.find(c);
+      if (it == colliders.end() || !it->second.dirty) continue;
+      it->second.dirty = false;
+      Detach(c, it->second);
+      Attach(c, it->second);
     }
-    for (Collider* c : colliderList) {
-      ColliderState& st = colliders[c];
-      if (!st.dirty) continue;
-      st.dirty = false;
-      Detach(c, st);
-      Attach(c, st);
-    }
-    for (auto& e : entries)
+    std::vector<BodyEntry*> builds;
+    builds.swap(toBuild);
+    for (BodyEntry* e : builds) {
+      e->pendingBuild = false;
       if (e->dirty) Build(*e);
+    }
   }
 
   SceneObject& RootOf(const BodyEntry& e) const { return e.rb ? e.rb->object() : e.solo->object(); }
@@ -219,6 +293,7 @@ struct PhysicsWorld::Impl {
       world.removeRigidBody(e.body.get());
       e.inWorld = false;
     }
+    Watch(e);
     Transform& rt = RootOf(e).transform();
     vec3 pos = rt.position();
     quat rot = rt.rotation();
@@ -269,7 +344,7 @@ struct PhysicsWorld::Impl {
       e.body->setMassProps(0.f, btVector3(0, 0, 0));  // also marks it static
       flags = e.body->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                               btCollisionObject::CF_KINEMATIC_OBJECT);
-      if (e.solo->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      if (e.solo->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
       if (e.owner) {
         // Rides along with its body: kinematic, so it meets static geometry.
         flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT;
@@ -364,49 +439,55 @@ struct PhysicsWorld::Impl {
 
   // --- per step -----------------------------------------------------------
   void SyncAll() {
-    for (Collider* c : colliderList) {
-      ColliderState& st = colliders[c];
-      if (st.trigger != c->isTrigger) {
-        st.dirty = true;
-        membershipDirty = true;
-      }
-    }
     SyncMembership();
     if (Physics::gravity() != gravity) {
       gravity = Physics::gravity();
       world.setGravity(ToBt(gravity));
-      for (auto& e : entries)
-        if (e->rb) e->useGravity = !e->rb->useGravity;
+      for (BodyEntry* e : bodyEntries) e->useGravity = !e->rb->useGravity;
     }
-    bool matrixChanged = Physics::matrixVersion() != matrixVersion;
-    matrixVersion = Physics::matrixVersion();
-    for (auto& ep : entries) {
-      BodyEntry& e = *ep;
-      SceneObject& root = RootOf(e);
-      if (e.layer != root.layer() || matrixChanged) {
-        e.layer = root.layer();
-        Readd(e);
+    if (Physics::matrixVersion() != matrixVersion) {
+      matrixVersion = Physics::matrixVersion();
+      for (auto& e : entries) {
+        e->layer = RootOf(*e).layer();
+        Readd(*e);
       }
-      if (e.rb) ApplySettings(e, true);
-      Transform& t = root.transform();
-      vec3 p = t.position();
-      quat r = t.rotation();
-      if (SamePose(p, r, e.lastPos, e.lastRot)) continue;
-      // Moved by game code: teleport, keeping the velocity.
-      btTransform pose(ToBt(r), ToBt(p));
-      e.body->setWorldTransform(pose);
-      e.body->setInterpolationWorldTransform(pose);
-      e.lastPos = p;
-      e.lastRot = r;
-      if (e.rb) e.body->activate(true);
-      world.updateSingleAabb(e.body.get());
+    }
+    for (BodyEntry* e : bodyEntries) ApplySettings(*e, true);
+    // Only what moved or changed layer since the last sync; a static
+    // collider that stays put is never looked at.
+    std::vector<BodyEntry*> batch;
+    batch.swap(moved);
+    for (BodyEntry* e : batch) {
+      e->queued = false;
+      SyncPose(*e);
     }
   }
 
+  void SyncPose(BodyEntry& e) {
+    SceneObject& root = RootOf(e);
+    if (e.layer != root.layer()) {
+      e.layer = root.layer();
+      Readd(e);
+    }
+    // Read even when unchanged: the read settles the transform's cache, so
+    // its next move is heard again.
+    Transform& t = root.transform();
+    vec3 p = t.position();
+    quat r = t.rotation();
+    if (SamePose(p, r, e.lastPos, e.lastRot)) return;
+    // Moved by game code: teleport, keeping the velocity.
+    btTransform pose(ToBt(r), ToBt(p));
+    e.body->setWorldTransform(pose);
+    e.body->setInterpolationWorldTransform(pose);
+    e.lastPos = p;
+    e.lastRot = r;
+    if (e.rb) e.body->activate(true);
+    world.updateSingleAabb(e.body.get());
+  }
+
   void Step(float dt) {
-    for (auto& ep : entries) {
+    for (BodyEntry* ep : bodyEntries) {
       BodyEntry& e = *ep;
-      if (!e.rb) continue;
       if (e.rb->isKinematic && (e.hasMoveTarget || e.hasMoveRot)) {
         btTransform target = e.body->getWorldTransform();
         if (e.hasMoveTarget) target.setOrigin(ToBt(e.movePos));
@@ -417,10 +498,12 @@ struct PhysicsWorld::Impl {
       e.preVelocity = FromBt(e.body->getLinearVelocity());
     }
     world.stepSimulation(dt, 0);
-    world.updateAabbs();
-    for (auto& ep : entries) {
+    // The library updates bounds before it moves the bodies; queries made
+    // right after the step need the moved ones. Static bounds never change.
+    for (BodyEntry* ep : bodyEntries) {
       BodyEntry& e = *ep;
-      if (!e.rb || !e.body->isActive()) continue;
+      if (!e.inWorld || !e.body->isActive()) continue;
+      world.updateSingleAabb(e.body.get());
       const btTransform& w = e.body->getWorldTransform();
       Transform& t = e.rb->transform();
       t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
@@ -446,7 +529,7 @@ struct PhysicsWorld::Impl {
         Collider* c0 = e0->ColliderAt(pt.m_index0);
         Collider* c1 = e1->ColliderAt(pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
-        bool trigger = c0->isTrigger || c1->isTrigger;
+        bool trigger = c0->isTrigger() || c1->isTrigger();
         if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
         if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
         if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
@@ -516,6 +599,17 @@ struct PhysicsWorld::Impl {
     Collider* self = sideA ? p.a.get() : p.b.get();
     Collider* other = sideA ? p.b.get() : p.a.get();
     if (!self || !other) return;
+    // Only components that override a contact callback of this kind hear
+    // it; an object without one costs no copy of the contact.
+    const uint32_t want = p.trigger ? kCbTriggerContact : kCbCollisionContact;
+    std::vector<Ref<Component>> targets;
+    for (auto& c : self->object().components())
+      if (c->callbackMask() & want) targets.emplace_back(c.get());
+    RigidBody* rb = BodyOf(*self);
+    if (rb && &rb->object() != &self->object())
+      for (auto& c : rb->object().components())
+        if (c->callbackMask() & want) targets.emplace_back(c.get());
+    if (targets.empty()) return;
     Collision col;
     if (!p.trigger) {
       col.collider = other;
@@ -527,11 +621,6 @@ struct PhysicsWorld::Impl {
       if (!sideA)
         for (ContactPoint& cp : col.contacts) cp.normal = -cp.normal;
     }
-    std::vector<Ref<Component>> targets;
-    for (auto& c : self->object().components()) targets.emplace_back(c.get());
-    RigidBody* rb = BodyOf(*self);
-    if (rb && &rb->object() != &self->object())
-      for (auto& c : rb->object().components()) targets.emplace_back(c.get());
     Ref<Collider> otherRef(other);
     for (Ref<Component>& t : targets) {
       Component* c = t.get();
@@ -576,7 +665,7 @@ struct PhysicsWorld::Impl {
   static bool Accept(const Collider* c, uint32_t mask) {
     if (!c) return false;
     if (!(mask & (1u << c->object().layer()))) return false;
-    return !c->isTrigger || Physics::queriesHitTriggers;
+    return !c->isTrigger() || Physics::queriesHitTriggers;
   }
 
   struct RayCollect : btCollisionWorld::RayResultCallback {
@@ -597,7 +686,7 @@ struct PhysicsWorld::Impl {
                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       RaycastHit h;
       h.collider = c;
-      h.rigidbody = c->attachedRigidbody();
+      h.rigidbody = e->Bound();
       h.distance = float(r.m_hitFraction) * length;
       h.point = FromBt(from.lerp(to, r.m_hitFraction));
       h.normal = glm::normalize(FromBt(n));
@@ -611,6 +700,70 @@ struct PhysicsWorld::Impl {
       return r.m_hitFraction;
     }
   };
+
+  // The nearest hit that passes the filter. Whole library objects are
+  // turned away before the narrow phase where the filter can tell from the
+  // entry alone; each accepted hit shortens the ray, so what lies beyond
+  // the nearest is never tested.
+  struct NearestRay : btCollisionWorld::RayResultCallback {
+    const RayFilter& filter;
+    btVector3 from, to;
+    float length;
+    RaycastHit hit;
+    NearestRay(const RayFilter& f, const btVector3& a, const btVector3& b, float len)
+        : filter(f), from(a), to(b), length(len) {}
+
+    bool Ignored(const BodyEntry& e) const {
+      if (filter.ignoreBody) {
+        if (const RigidBody* bound = e.Bound()) {
+          if (bound == filter.ignoreBody) return true;
+          if (bound->transform().IsChildOf(filter.ignoreBody->transform())) return true;
+        }
+      }
+      if (e.solo) {
+        if (e.solo->isTrigger() && (filter.ignoreTriggers || !Physics::queriesHitTriggers)) return true;
+        if (!(filter.layerMask & (1u << e.solo->object().layer()))) return true;
+      }
+      return false;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const BodyEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return e && !e->colliders.empty() && !Ignored(*e);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      BodyEntry* e = EntryOf(r.m_collisionObject);
+      int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      Collider* c = e ? e->ColliderAt(child) : nullptr;
+      if (!c || !(filter.layerMask & (1u << c->object().layer()))) return m_closestHitFraction;
+      if (c->isTrigger() && (filter.ignoreTriggers || !Physics::queriesHitTriggers)) return m_closestHitFraction;
+      btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                       : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      hit.collider = c;
+      hit.rigidbody = e->Bound();
+      hit.distance = float(r.m_hitFraction) * length;
+      hit.point = FromBt(from.lerp(to, r.m_hitFraction));
+      hit.normal = glm::normalize(FromBt(n));
+      m_collisionObject = r.m_collisionObject;
+      m_closestHitFraction = r.m_hitFraction;
+      return r.m_hitFraction;
+    }
+  };
+
+  bool Nearest(const vec3& origin, const vec3& direction, float maxDistance, const RayFilter& filter,
+               RaycastHit& out) {
+    SyncMembership();
+    float len = glm::length(direction);
+    assert(len > 0.f && "a ray needs a direction");
+    float dist = std::min(maxDistance, kQueryReach);
+    if (!(dist > 0.f)) return false;
+    vec3 d = direction / len;
+    btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
+    NearestRay cb(filter, from, to, dist);
+    world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    out = cb.hit;
+    return true;
+  }
 
   std::vector<RaycastHit> Ray(const vec3& origin, const vec3& direction, float maxDistance, uint32_t mask, bool all) {
     SyncMembership();
@@ -659,15 +812,16 @@ void PhysicsWorld::AddCollider(Collider& c) {
   assert(!c.world_ && "collider joined the world twice");
   c.world_ = this;
   impl_->colliderList.push_back(&c);
-  impl_->colliders[&c] = Impl::ColliderState{};
-  impl_->membershipDirty = true;
+  Impl::ColliderState& st = impl_->colliders[&c];
+  st = Impl::ColliderState{};
+  st.dirty = false;
+  impl_->MarkColliderDirty(&c, st);
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
   auto it = impl_->colliders.find(&c);
   if (it == impl_->colliders.end()) return;
-  it->second.dirty = true;
-  impl_->membershipDirty = true;
+  impl_->MarkColliderDirty(&c, it->second);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool dispatchExits) {
@@ -703,8 +857,8 @@ void PhysicsWorld::AddBody(RigidBody& b) {
   e->rb = &b;
   b.world_ = this;
   b.entry_ = e;
-  impl_->membershipDirty = true;
-  impl_->rebindAll = true;
+  impl_->bodyEntries.push_back(e);
+  impl_->RebindSubtree(b.object());
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& b) {
@@ -715,17 +869,19 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     b.pendingVelocity_ = FromBt(e->body->getLinearVelocity());
     b.pendingAngular_ = FromBt(e->body->getAngularVelocity());
   }
-  for (auto& [c, st] : impl_->colliders)
-    if (st.entry == e) {
-      st.entry = nullptr;
-      st.dirty = true;
-    }
+  for (Collider* c : e->colliders) {
+    auto it = impl_->colliders.find(c);
+    if (it == impl_->colliders.end()) continue;
+    it->second.entry = nullptr;
+    impl_->MarkColliderDirty(c, it->second);
+  }
   impl_->DestroyEntry(e);
   b.world_ = nullptr;
   b.entry_ = nullptr;
-  impl_->membershipDirty = true;
-  impl_->rebindAll = true;
+  impl_->RebindSubtree(b.object());
 }
+
+void PhysicsWorld::OnObjectReparented(SceneObject& object) { impl_->RebindSubtree(object); }
 
 void PhysicsWorld::ApplyBodySettings(RigidBody& b) {
   impl_->SyncMembership();
@@ -738,6 +894,11 @@ bool PhysicsWorld::Raycast(const vec3& origin, const vec3& direction, RaycastHit
   if (hits.empty()) return false;
   hit = hits[0];
   return true;
+}
+
+bool PhysicsWorld::RaycastNearest(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
+                                  const RayFilter& filter) {
+  return impl_->Nearest(origin, direction, maxDistance, filter, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const vec3& origin, const vec3& direction, float maxDistance,
@@ -757,13 +918,13 @@ struct SweepCollect : btCollisionWorld::ConvexResultCallback {
     if (!e) return m_closestHitFraction;
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = e->ColliderAt(child);
-    if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger && !Physics::queriesHitTriggers))
+    if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger() && !Physics::queriesHitTriggers))
       return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     found = true;
     hit.collider = c;
-    hit.rigidbody = c->attachedRigidbody();
+    hit.rigidbody = e->Bound();
     hit.point = FromBt(r.m_hitPointLocal);
     hit.normal = glm::normalize(FromBt(n));
     hit.distance = float(r.m_hitFraction) * length;
@@ -785,7 +946,7 @@ struct OverlapCollect : btCollisionWorld::ContactResultCallback {
     auto* e = static_cast<BodyEntry*>(other->getUserPointer());
     if (!e) return 0;
     Collider* c = e->ColliderAt(probeFirst ? index1 : index0);
-    if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger && !Physics::queriesHitTriggers)) return 0;
+    if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger() && !Physics::queriesHitTriggers)) return 0;
     if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     return 0;
   }

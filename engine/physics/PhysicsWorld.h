@@ -10,11 +10,13 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/physics/RayFilter.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class Scene;
+class SceneObject;
 class Collider;
 class RigidBody;
 
@@ -31,6 +33,10 @@ class PhysicsWorld : public SceneSystem {
   void SyncTransforms();
   bool Raycast(const vec3& origin, const vec3& direction, RaycastHit& hit,
                float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = ~0u);
+  // The nearest hit the filter lets through, found without collecting the
+  // others: what wheels, sensors and ground checks want.
+  bool RaycastNearest(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
+                      const RayFilter& filter);
   // Every hit along the ray, nearest first.
   std::vector<RaycastHit> RaycastAll(const vec3& origin, const vec3& direction,
                                      float maxDistance = std::numeric_limits<float>::infinity(),
@@ -47,6 +53,7 @@ class PhysicsWorld : public SceneSystem {
   void AddBody(RigidBody& b);
   void RemoveBody(RigidBody& b);
   void ApplyBodySettings(RigidBody& b);
+  void OnObjectReparented(SceneObject& object) override;
 
   struct Impl;
 

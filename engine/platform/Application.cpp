@@ -37,6 +37,7 @@ bool Application::OpenURL(const std::string& url) {
     Log::Warning("not opening \"" + url + "\": only http and https addresses are opened");
     return false;
   }
+  if (urlOpener_) return urlOpener_(url);
   // Fork twice and exec xdg-open with an argv: the address is one argument,
   // never parsed by a shell, and the middle child exits at once so the
   // browser is nobody's zombie.

@@ -2,6 +2,7 @@
 // What the game asks of the program and the device: quit, the target frame
 // rate, the mouse cursor, keeping the screen awake, opening a store page,
 // and how much memory the device has.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,10 +25,22 @@ class Application {
   static int systemMemorySize();
   // True for addresses OpenURL would pass on.
   static bool IsOpenableUrl(const std::string& url);
+  // Replaces what OpenURL hands a checked address to (headless runs and
+  // tests must not start a browser); empty puts xdg-open back.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  static void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+  // Whether the network can be reached. A desktop is taken to be online
+  // (there is no cheap honest check, and a store video stand-in needs no
+  // network); tests switch it off to walk the offline paths.
+  static bool internetReachable() { return internetReachable_; }
+  static void SetInternetReachable(bool reachable) { internetReachable_ = reachable; }
 
  private:
   static inline int targetFrameRate_ = 60;
   static inline bool cursorVisible_ = true;
+  static inline bool internetReachable_ = true;
+  static inline UrlOpener urlOpener_;
 };
 
 }  // namespace engine

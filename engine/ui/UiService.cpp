@@ -57,6 +57,7 @@ struct UiService::Impl {
   Ref<Selectable> pressed;
   Ref<ScrollRect> dragScroll;
   vec2 pressPos{0, 0}, lastPos{0, 0};
+  std::function<bool()> modalOverlay;
 
   void Layout();
   // parent: the enclosing rectangle in canvas units (y up); scale and
@@ -182,6 +183,14 @@ ScrollRect* ScrollAt(UiElement* e) {
 
 void UiService::Impl::Pointer() {
   const vec2 p = Input::mousePosition();
+  if (modalOverlay && modalOverlay()) {
+    if (Selectable* s = pressed.get()) s->SetPointerState(false, false);
+    pressed.reset();
+    dragScroll.reset();
+    lastPos = p;
+    g_wheel = {0, 0};
+    return;
+  }
   Selectable* over = HandlerFor(Raycast(p));
 
   if (Input::GetMouseButtonDown(0)) {
@@ -316,7 +325,13 @@ void UiService::FeedScrollWheel(vec2 notches) { g_wheel += notches; }
 
 UiElement* UiService::Raycast(vec2 screenPoint) const { return impl_->Raycast(screenPoint); }
 
-bool UiService::pointerOverElement() const { return impl_->Raycast(Input::mousePosition()) != nullptr; }
+bool UiService::pointerOverElement() const {
+  return modalOverlayShowing() || impl_->Raycast(Input::mousePosition()) != nullptr;
+}
+
+void UiService::SetModalOverlay(std::function<bool()> showing) { impl_->modalOverlay = std::move(showing); }
+
+bool UiService::modalOverlayShowing() const { return impl_->modalOverlay && impl_->modalOverlay(); }
 
 int UiService::paintedElements() const { return impl_->painted; }
 

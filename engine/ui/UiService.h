@@ -57,6 +57,13 @@ class UiService : public EngineService {
   // 0 when nothing called Gui, so tests can tell "drew nothing".
   int guiVertices() const;
 
+  // A full-screen overlay drawn outside the canvases (the sponsored break)
+  // that must own the pointer while it shows: while the query says true, no
+  // canvas element is pressed, dragged, scrolled or clicked, and
+  // pointerOverElement() is true so touch zones and cameras leave the
+  // pointer alone too. A press begun before the overlay never clicks.
+  void SetModalOverlay(std::function<bool()> showing);
+  bool modalOverlayShowing() const;
   // The screen point a click on the named button lands on: the centre of
   // the visible, interactable Button on an object of that name that the
   // pointer would reach there (nothing on top of it), as of the last

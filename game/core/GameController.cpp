@@ -107,6 +107,9 @@ void GameController::CarCameraStep(SceneObject& car) {
   // The mode's car is the player's from the start: the kit's AI takes its
   // inputs from the control manager.
   if (auto* ai = car.GetComponent<kits::VehicleAI>()) ai->vehicleStatus = kits::VehicleStatus::Player;
+  // Cars are built tagged "Vehicle"; the one the player drives is "P_Vehicle"
+  // (coins and traffic crashes tell it apart by that), as when he takes one.
+  if (!GlobalConstant::isTagChanged) car.SetTag("P_Vehicle");
   if (!vehicleCamera) return;
   vehicleCamera->target = MainPlayer;
   if (carComponents) {

@@ -4,7 +4,8 @@
 
 void SceneHandler::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& entering = other.object();
-  aiVehicle = entering.GetComponent<kits::VehicleAI>();
+  // A car enters with its hull, a child of the root that holds the AI.
+  aiVehicle = entering.GetComponentInParent<kits::VehicleAI>();
   const bool playerDriven = aiVehicle && aiVehicle->vehicleStatus == kits::VehicleStatus::Player;
   if (!entering.CompareTag("Player") && !playerDriven) return;
   if (activePart) activePart->SetActive(true);

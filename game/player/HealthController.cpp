@@ -11,11 +11,14 @@
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "game/economy/AchievementUpdater.h"
-#include "game/player/HeroObject.h"
 #include "game/economy/CoinBalance.h"
+#include "game/player/FightController.h"
+#include "game/player/HeroObject.h"
+#include "game/player/PlayerGunInput.h"
 #include "game/ui/GameUI.h"
 #include "kits/character/ThirdPersonCharacter.h"
 #include "kits/headlook/HeadLook.h"
+#include "kits/weapons/GunHandle.h"
 
 void HealthController::Start() {
   engine::SceneObject& hero = HeroObjectOf(*this);
@@ -43,6 +46,20 @@ void HealthController::Die() {
   if (motor) motor->SetEnabled(false);
   isDead = true;
   if (headLook) headLook->SetEnabled(false);
+  StopHeroInput();
+}
+
+// The player control is not the only thing that reads the player's input:
+// fists and guns listen on their own, and a corpse must not punch or fire.
+void HealthController::StopHeroInput() {
+  engine::SceneObject& hero = HeroObjectOf(*this);
+  if (auto* fight = hero.GetComponent<FightController>()) fight->SetEnabled(false);
+  if (auto* guns = hero.GetComponent<PlayerGunInput>()) guns->SetEnabled(false);
+  // The handle keeps the last frame's trigger held; let go of it.
+  if (auto* handle = hero.GetComponent<kits::GunHandle>()) {
+    handle->fireHeld = false;
+    handle->switchInput = false;
+  }
 }
 
 void HealthController::OnTriggerEnter(engine::Collider& other) {

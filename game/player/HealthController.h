@@ -38,7 +38,9 @@ class HealthController : public engine::Component {
   // motor, finds the sound manager, and starts the level at full health,
   // not sprinting.
   void Start() override;
-  // Every frame: mirrors health into HP and handles death once.
+  // Every frame: mirrors health into HP and handles death once: from then on
+  // nothing the player presses moves the hero (no step, jump, dance, blow
+  // or shot).
   void Update() override;
   // An enemy blow in its hit window, a health bag or money touching the
   // volume.
@@ -53,6 +55,7 @@ class HealthController : public engine::Component {
 
  private:
   void Die();
+  void StopHeroInput();
   void TakeEnemyBlow();
   void PickUpHealthBag(engine::SceneObject& bag);
   void PickUpMoney(engine::SceneObject& money);

@@ -39,6 +39,18 @@ void PlayerCamera::Start() {
   const vec3 angles = transform().eulerAngles();
   x = angles.y;
   y = angles.x;
+  // The smoothings start from where the camera stands, not from zero: a
+  // camera the scene put at its rest stays there, instead of swinging
+  // round from yaw 0 and reaching ten metres back (into the wall behind
+  // the hero) on its first frames.
+  xSmooth = x;
+  ySmooth = y;
+  targetPos_ = vec3(0.f, targetOffset.y, 0.f);
+  if (target) {
+    const vec3 lookPoint = target->transform().position() + targetPos_;
+    // The goal sits 0.1 short of the distance, toward the hero.
+    distance_ = engine::Mathf::Distance(transform().position(), lookPoint) + 0.1f;
+  }
 }
 
 void PlayerCamera::LateUpdate() {
@@ -85,7 +97,7 @@ void PlayerCamera::LateUpdate() {
 
   const vec3 lookGoal = transform().right() * Clamp(xSmooth2_, -0.4f, 0.4f) +
                         vec3(0.f, targetOffset.y - Clamp(ySmooth2_, -0.2f, 0.2f), 0.f);
-  targetPos_ = SmoothDamp(targetPos_, lookGoal, velocity_, smoothRotate, dt);
+  targetPos_ = SmoothDamp(targetPos_, lookGoal, lookPointVelocity_, smoothRotate, dt);
 
   const vec3 back = rotation_ * vec3(0.f, 0.f, -1.f);
 
@@ -98,17 +110,34 @@ void PlayerCamera::LateUpdate() {
 
   const vec3 goal = targetPos_ + hero.position() +
                     transform().TransformDirection(vec3(targetOffset.x, 0.f, 0.1f)) + back * usable;
-  transform().SetPosition(SmoothDamp(transform().position(), goal, velocity_, smoothTime, dt));
+  // Each smoothing keeps its own velocity; sharing one made every settle
+  // fifty times slower than smoothTime says.
+  engine::vec3& velocity = sharedSmoothingVelocity ? lookPointVelocity_ : positionVelocity_;
+  transform().SetPosition(SmoothDamp(transform().position(), goal, velocity, smoothTime, dt));
 }
 
 void PlayerCamera::CastCrosshairRay() {
   const engine::render::Camera* mainCamera = engine::render::Camera::main();
   const vec3 forward = mainCamera ? mainCamera->transform().forward() : transform().forward();
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(transform().position(), forward, hit, engine::Physics::kInfinity,
-                                kDefaultRaycastLayers))
+  // The nearest hit that is not the hero. He is skipped by who he is, not
+  // by his layer: every person shares that layer, and a mask that left it
+  // out would blind the crosshair to them.
+  const engine::RaycastHit* hit = nullptr;
+  const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(
+      transform().position(), forward, engine::Physics::kInfinity, kDefaultRaycastLayers);
+  for (const engine::RaycastHit& h : hits)
+    if (h.collider && !IsHeroCollider(*h.collider)) {
+      hit = &h;
+      break;
+    }
+  if (!hit) {
+    // Nothing under the crosshair: a shot at the sky is spent there, not
+    // kept for whoever the crosshair crosses next.
+    GlobalConstant::isFireing = false;
+    humanFront_ = false;
     return;
-  engine::SceneObject& hitObject = hit.collider->object();
+  }
+  engine::SceneObject& hitObject = hit->collider->object();
 
   if (hitObject.CompareTag("Human")) {
     humanFront_ = true;
@@ -151,6 +180,11 @@ void PlayerCamera::CastCrosshairRay() {
       engine::Log::Info("PlayerCamera: no mission objectives to mark the man dead in");
     }
   }
+}
+
+bool PlayerCamera::IsHeroCollider(const engine::Collider& collider) const {
+  if (!target) return false;
+  return collider.object().transform().IsChildOf(target->transform());
 }
 
 const CrosshairTexture* PlayerCamera::CurrentCrosshair() const {

@@ -53,6 +53,12 @@ class PlayerCamera : public engine::Component {
   engine::vec3 ShootingtargetOffset{0.f};
   // Full-screen water overlay, shown while the camera is in water.
   engine::Ref<engine::SceneObject> waterImage;
+  // Lets the look-point smoothing and the position smoothing write one
+  // velocity, as this camera once did. Two critically damped smoothings on
+  // one velocity fight each other and a settle that should take a fraction
+  // of a second drags on for seconds; kept only so the difference can be
+  // measured on the rig. Leave it off.
+  bool sharedSmoothingVelocity = false;
 
   void Start() override;
   void LateUpdate() override;
@@ -70,6 +76,9 @@ class PlayerCamera : public engine::Component {
 
  private:
   void CastCrosshairRay();
+  // Whether a collider belongs to the hero himself (his body, his trigger
+  // volumes, his limbs): the crosshair looks through him.
+  bool IsHeroCollider(const engine::Collider& collider) const;
 
   float xSmooth2_ = 0.f;
   float ySmooth2_ = 0.f;
@@ -79,7 +88,8 @@ class PlayerCamera : public engine::Component {
   float xSmooth2Velocity_ = 0.f;
   float ySmooth2Velocity_ = 0.f;
   float distanceVelocity_ = 0.f;
-  engine::vec3 velocity_{0.f};  // shared by the look point and the position
+  engine::vec3 lookPointVelocity_{0.f};
+  engine::vec3 positionVelocity_{0.f};
   engine::vec3 targetPos_{0.f};
   engine::quat rotation_{1.f, 0.f, 0.f, 0.f};
   float temp_CameraDistance_ = 0.f;

@@ -137,21 +137,20 @@ void ThirdPersonCharacter::Step(vec3 move, bool crouch, bool jump) {
 
 // ---------------------------------------------------------------- ground
 
-bool ThirdPersonCharacter::IsOwnCollider(const engine::Collider* c) const {
-  return c && body_ && c->attachedRigidbody() == body_.get();
+// Solid things only, and never his own capsule or what he carries.
+engine::RayFilter ThirdPersonCharacter::OwnRayFilter() const {
+  engine::RayFilter f;
+  f.ignoreBody = body_.get();
+  return f;
 }
 
 void ThirdPersonCharacter::CheckGround() {
   const vec3 origin = transform().position() + vec3(0.f, kRayLift, 0.f);
-  bool found = false;
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAll(origin, vec3(0, -1, 0), kRayLift + groundCheckNow_)) {
-    // A water trigger around the feet is not something to stand on.
-    if (!hit.collider || hit.collider->isTrigger || IsOwnCollider(hit.collider)) continue;
-    groundNormal_ = hit.normal;
-    found = true;
-    break;
-  }
+  // A water trigger around the feet is not something to stand on.
+  engine::RaycastHit hit;
+  const bool found =
+      engine::Physics::RaycastNearest(origin, vec3(0, -1, 0), hit, kRayLift + groundCheckNow_, OwnRayFilter());
+  if (found) groundNormal_ = hit.normal;
   const float vy = body_->velocity().y;
   // Rising from a jump is never "on the ground", even where the ray still
   // touches the floor in the first step of the take-off.
@@ -189,9 +188,9 @@ bool ThirdPersonCharacter::HeadroomBlocked() const {
   // blocks as surely as one over the head.
   const float r = capsule_->radius * 0.7f;
   const vec3 offsets[] = {{0, 0, 0}, {r, 0, 0}, {-r, 0, 0}, {0, 0, r}, {0, 0, -r}};
+  engine::RaycastHit hit;
   for (const vec3& o : offsets)
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(feet + o, vec3(0, 1, 0), reach))
-      if (hit.collider && !hit.collider->isTrigger && !IsOwnCollider(hit.collider)) return true;
+    if (engine::Physics::RaycastNearest(feet + o, vec3(0, 1, 0), hit, reach, OwnRayFilter())) return true;
   return false;
 }
 

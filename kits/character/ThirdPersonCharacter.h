@@ -11,6 +11,7 @@
 // AudioSource are optional; without them the character moves in silence.
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
+#include "engine/physics/RayFilter.h"
 #include "kits/character/Footsteps.h"
 
 namespace engine {
@@ -74,7 +75,7 @@ class ThirdPersonCharacter : public engine::Component {
   bool HeadroomBlocked() const;
   void UpdateAnimator(const engine::vec3& move);
   void PaceFootsteps();
-  bool IsOwnCollider(const engine::Collider* c) const;
+  engine::RayFilter OwnRayFilter() const;
 
   engine::Ref<engine::RigidBody> body_;
   engine::Ref<engine::CapsuleCollider> capsule_;

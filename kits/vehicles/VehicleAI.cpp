@@ -153,17 +153,18 @@ float VehicleAI::SenseAhead() {
   // steering so a car in a bend looks where it is going.
   const float bend = drive_->steer * 0.35f;
   float nearest = kInf;
+  engine::RayFilter solid;
+  solid.ignoreBody = own;
   for (float side : {-0.18f, 0.f, 0.18f}) {
     vec3 dir = glm::normalize(fwd + right * (side + bend));
-    for (const engine::RaycastHit& h : engine::Physics::RaycastAll(origin, dir, sensorLength)) {
-      if (!h.collider || h.collider->isTrigger) continue;
-      if (own && h.rigidbody == own) continue;
-      if (!WorthBrakingFor(h)) break;  // a wall: whatever stands behind it does not count
-      if (h.distance < nearest) {
-        nearest = h.distance;
-        obstacle_ = &h.collider->object();
-      }
-      break;
+    engine::RaycastHit h;
+    if (!engine::Physics::RaycastNearest(origin, dir, h, sensorLength, solid)) continue;
+    // A wall: whatever stands behind it does not count.
+    if (!WorthBrakingFor(h)) continue;
+    if (h.distance < nearest) {
+      nearest = h.distance;
+      // A car's hull is a child collider: name the car, not its hull.
+      obstacle_ = h.rigidbody ? &h.rigidbody->object() : &h.collider->object();
     }
   }
   return nearest;

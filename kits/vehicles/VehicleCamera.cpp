@@ -64,7 +64,7 @@ void VehicleCamera::Follow(float dt, bool snap) {
   float dist = distance;
   engine::RigidBody* own = target->GetComponent<engine::RigidBody>();
   for (const engine::RaycastHit& h : engine::Physics::RaycastAll(pivot, back, distance + wallMargin)) {
-    if (!h.collider || h.collider->isTrigger) continue;
+    if (!h.collider || h.collider->isTrigger()) continue;
     if (own && h.rigidbody == own) continue;
     if (h.collider->object().transform().IsChildOf(t)) continue;
     dist = std::max(0.f, h.distance - wallMargin);

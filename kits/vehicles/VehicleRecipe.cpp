@@ -106,9 +106,16 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   body.interpolate = true;
   parts.body = &body;
 
-  auto& hull = root.AddComponent<engine::BoxCollider>();
+  // The hull sits on a child of its own, tagged "vehicle_collider": finish
+  // lines and garage doors look for that tag on the collider that enters
+  // them, while coins, crashes and the traffic read the root's tag. The body
+  // on the root still takes the child's box into its compound.
+  engine::SceneObject& hullObject = Child(scene, root, "Hull", vec3(0.f));
+  hullObject.SetTag(kHullTag);
+  auto& hull = hullObject.AddComponent<engine::BoxCollider>();
   hull.size = k.hull;
   hull.center = vec3(0.f, hullCentre, 0.f);
+  parts.hull = &hull;
 
   if (r.hitPoints > 0.f) root.AddComponent<StatusInGame>().hp = r.hitPoints;
 
@@ -181,7 +188,7 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   handle.SetTag("HandleTrigger");
   handle.transform().SetLocalEulerAngles(vec3(0.f, 90.f, 0.f));  // faces the vehicle
   auto& ht = handle.AddComponent<engine::BoxCollider>();
-  ht.isTrigger = true;
+  ht.SetTrigger(true);
   ht.size = vec3(1.2f, 2.f, 1.4f);
   parts.handleTrigger = &handle;
 

@@ -14,6 +14,7 @@ class Scene;
 class SceneObject;
 class RigidBody;
 class AudioSource;
+class BoxCollider;
 }  // namespace engine
 
 namespace kits {
@@ -21,6 +22,9 @@ namespace kits {
 class VehicleDrive;
 class VehicleAI;
 class WheelCollider;
+
+// The tag of the child that carries a vehicle's hull collider.
+inline constexpr const char* kHullTag = "vehicle_collider";
 
 enum class VehicleShape { Sedan, SportsCar, Truck, MonsterTruck, Van, Bike };
 
@@ -42,6 +46,7 @@ struct VehicleParts {
   VehicleDrive* drive = nullptr;
   VehicleAI* ai = nullptr;
   std::vector<WheelCollider*> wheels;
+  engine::BoxCollider* hull = nullptr;   // on the "Hull" child, tagged kHullTag
   engine::SceneObject* model = nullptr;  // the mesh, a child of the root
   engine::SceneObject* handleTrigger = nullptr;
   engine::SceneObject* door = nullptr;

@@ -32,14 +32,10 @@ void WheelCollider::FixedUpdate() {
   const float reach = suspensionDistance + radius;
 
   // The nearest solid thing under the wheel that is not this vehicle.
-  grounded_ = false;
   engine::RaycastHit ground;
-  for (const engine::RaycastHit& h : engine::Physics::RaycastAll(mount, -up, reach)) {
-    if (h.rigidbody == body_ || !h.collider || h.collider->isTrigger) continue;
-    ground = h;
-    grounded_ = true;
-    break;
-  }
+  engine::RayFilter solid;
+  solid.ignoreBody = body_;
+  grounded_ = engine::Physics::RaycastNearest(mount, -up, ground, reach, solid);
   const float mass = body_->mass;
   const float g = 9.81f;
   if (!grounded_) {

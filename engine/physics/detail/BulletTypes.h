@@ -13,6 +13,7 @@ namespace engine {
 
 class Collider;
 class RigidBody;
+class SceneObject;
 
 namespace detail {
 
@@ -52,6 +53,13 @@ struct BodyEntry {
   vec3 movePos{0.f};
   quat moveRot{1.f, 0.f, 0.f, 0.f};
   bool hasMoveRot = false;
+  // The object whose moves and layer the world hears about, once built.
+  SceneObject* root = nullptr;
+  bool queued = false;  // waiting in the world's list of moved entries
+  bool pendingBuild = false;
+
+  // The body this entry moves with: its own, or the one a trigger rides.
+  RigidBody* Bound() const { return rb ? rb : owner; }
 
   Collider* ColliderAt(int childIndex) const {
     if (colliders.empty()) return nullptr;

@@ -76,7 +76,7 @@ TEST_P(CityBuildTest, WaterAndPoolAreTriggersAndTheFloorIsGround) {
   for (const auto& w : built.water) {
     auto* box = w->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isTrigger) << w->tag();
+    EXPECT_TRUE(box->isTrigger()) << w->tag();
   }
   // A point in the deep water is inside both volumes.
   const content::WaterVolume* pool = nullptr;
@@ -101,7 +101,7 @@ TEST_P(CityBuildTest, EveryPlaceHasAnOpenDoorATriggerInFrontAndARoom) {
     ASSERT_TRUE(place->entrance && place->interior && place->inside && place->building);
     auto* trigger = place->entrance->GetComponent<engine::BoxCollider>();
     ASSERT_NE(trigger, nullptr);
-    EXPECT_TRUE(trigger->isTrigger);
+    EXPECT_TRUE(trigger->isTrigger());
     EXPECT_EQ(place->entrance->tag(), content::PlaceEntranceTag(kind));
     const vec3 at = place->entrance->transform().position();
     EXPECT_LT(glm::length(vec3(at.x, 0, at.z) - vec3(laid->entrance.x, 0, laid->entrance.z)), 0.01f);

@@ -63,7 +63,7 @@ TEST_F(HeroHealthTest, BothPartsShareOneTriggerVolumeAndTheFeetHaveTheirOwn) {
   EXPECT_EQ(volume.layer(), hero->layer());
   auto* capsule = volume.GetComponent<engine::CapsuleCollider>();
   ASSERT_NE(capsule, nullptr);
-  EXPECT_TRUE(capsule->isTrigger);
+  EXPECT_TRUE(capsule->isTrigger());
   EXPECT_GT(capsule->radius, hero->GetComponent<engine::CapsuleCollider>()->radius);
 
   auto feet = hero->GetComponentsInChildren<FootStepController>();
@@ -102,7 +102,7 @@ TEST_F(HeroHealthTest, PoolVolumeStartsTheSwimAndLeavingEndsIt) {
     pool.transform().SetPosition({10, 1, 0});
     auto& box = pool.AddComponent<engine::BoxCollider>();
     box.size = vec3(4, 2, 4);
-    box.isTrigger = true;
+    box.SetTrigger(true);
     content::AttachWaterBehaviour(pool);
   });
   MoveHeroTo({10, 0, 0});
@@ -126,7 +126,7 @@ TEST_F(HeroHealthTest, ShallowWaterNeedsNoBehaviourOfItsOwn) {
     water->transform().SetPosition({10, 0.25f, 0});
     auto& box = water->AddComponent<engine::BoxCollider>();
     box.size = vec3(4, 0.5f, 4);
-    box.isTrigger = true;
+    box.SetTrigger(true);
     content::AttachWaterBehaviour(*water);
   });
   EXPECT_EQ(water->GetComponent<content::PoolSwimStart>(), nullptr);

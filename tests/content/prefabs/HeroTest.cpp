@@ -124,7 +124,7 @@ TEST_F(HeroTest, FightingLimbsAreTaggedTriggers) {
   std::vector<std::string> organs;
   for (auto* c : hero->GetComponentsInChildren<engine::Collider>(true))
     if (c->object().CompareTag("fightingOrgan")) {
-      EXPECT_TRUE(c->isTrigger) << c->object().name();
+      EXPECT_TRUE(c->isTrigger()) << c->object().name();
       organs.push_back(c->object().name());
     }
   EXPECT_EQ(organs.size(), 5u);

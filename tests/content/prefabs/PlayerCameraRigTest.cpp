@@ -27,7 +27,7 @@ class PlayerCameraRigTest : public testing_support::SceneFixture {
     o.transform().SetPosition(pos);
     auto& box = o.AddComponent<BoxCollider>();
     box.size = {6, 6, 6};
-    box.isTrigger = true;
+    box.SetTrigger(true);
     return o;
   }
 
@@ -91,10 +91,10 @@ TEST_F(PlayerCameraRigTest, AimingFramingPutsThePersonAheadUnderTheCrosshair) {
     status = &Capsule(s, "Walker", "Human", {0.6f, 0, 10}).AddComponent<StatusInGame>();
     rig = content::BuildPlayerCameraRig(s, {0, 1.6f, -3});
   });
-  StepSeconds(25.f);
+  StepSeconds(4.f);
   // The start pitch of 10 degrees looks down a little; bring it level.
   rig.follow->y = 0;
-  StepSeconds(25.f);
+  StepSeconds(4.f);
   EXPECT_GT(rig.camera->transform().position().x, 0.4f);
   EXPECT_LT(rig.camera->transform().position().z, -1.f);
   EXPECT_TRUE(rig.follow->humanFront());

@@ -176,7 +176,7 @@ TEST_F(NavAgentTest, MovingBodiesAndTriggersDoNotBlockTheMesh) {
     BuildYard(s);
     engine::SceneObject& crate = AddBox(s, "crate", vec3(4, 0, 4), vec3(8, 2, 8), -1);
     crate.AddComponent<engine::RigidBody>();
-    AddBox(s, "zone", vec3(4, 0, 12), vec3(8, 2, 16), -1).GetComponent<engine::Collider>()->isTrigger = true;
+    AddBox(s, "zone", vec3(4, 0, 12), vec3(8, 2, 16), -1).GetComponent<engine::Collider>()->SetTrigger(true);
     AddBox(s, "pillar", vec3(15, 0, 15), vec3(17, 2, 17), -1);
   });
   NavWorld& world = scene().System<NavWorld>();

@@ -16,7 +16,7 @@ class RaycastTest : public PhysicsFixture {
     // Along +z from the origin: a trigger at 2, "near" on layer 3 at 5,
     // "far" on layer 0 at 10. Each is 1 deep.
     LoadScene([](Scene& s) {
-      StaticBox(s, "zone", {0, 0, 2}, {1, 1, 1}).isTrigger = true;
+      StaticBox(s, "zone", {0, 0, 2}, {1, 1, 1}).SetTrigger(true);
       StaticBox(s, "near", {0, 0, 5}, {1, 1, 1}, 3);
       StaticBox(s, "far", {0, 0, 10}, {1, 1, 1}, 0);
     });

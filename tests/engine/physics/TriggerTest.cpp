@@ -20,7 +20,7 @@ class TriggerTest : public PhysicsFixture {
   void Build(vec3 ballStart) {
     LoadScene([&](Scene& s) {
       zone = &StaticBox(s, "zone", {0, 0, 0}, {2, 2, 2});
-      zone->isTrigger = true;
+      zone->SetTrigger(true);
       zoneLog = &zone->object().AddComponent<ContactLog>();
       ball = &Ball(s, "ball", ballStart, 0.25f);
       ball->useGravity = false;
@@ -86,7 +86,7 @@ TEST_F(TriggerTest, TriggerOnAMovingBodyFindsStaticGeometry) {
   Build({10, 0, 0});
   auto& probe = scene().CreateObject("probe");
   probe.transform().SetParent(&ball->transform(), false);
-  probe.AddComponent<BoxCollider>().isTrigger = true;
+  probe.AddComponent<BoxCollider>().SetTrigger(true);
   auto& probeLog = probe.AddComponent<ContactLog>();
   ball->SetVelocity({-5, 0, 0});
   StepFixed(100);

@@ -9,6 +9,9 @@
 #include "content/scenes/ModeScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/audio/SoundManger.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
@@ -55,10 +58,15 @@ TEST_F(ModeScenesTest, EveryModeSceneBuildsEveryLevel) {
       EXPECT_TRUE(gc->camera->activeSelf());
       ASSERT_TRUE(SoundManger::Instance);
       EXPECT_TRUE(SoundManger::Instance->sourcePlaying->isPlaying());
-      // Standing or parked on the level's ground, not falling through it.
-      float y = placed->transform().position().y;
-      EXPECT_GT(y, -0.5f);
-      EXPECT_LT(y, 3.f);
+      // Standing or parked on the level's ground (a start deck may stand
+      // high), not falling through it: solid floor just under it.
+      const engine::vec3 at = placed->transform().position();
+      EXPECT_GT(at.y, -0.5f);
+      bool floor = false;
+      for (const engine::RaycastHit& hit :
+           engine::Physics::RaycastAll(at + engine::vec3(0, 0.5f, 0), engine::vec3(0, -1, 0), 4.f))
+        if (hit.collider && !hit.collider->isTrigger && hit.rigidbody == nullptr) floor = true;
+      EXPECT_TRUE(floor) << "nothing solid under " << placed->name() << " at y " << at.y;
     }
 }
 

@@ -27,7 +27,7 @@ class SceneHandlerTest : public physics_test::PhysicsFixture {
       next = &s.CreateObject("NextPoint");
       next->SetActive(false);
       auto& box = StaticBox(s, "SectionTrigger", {0, 0, 0}, {4, 4, 4});
-      box.isTrigger = true;
+      box.SetTrigger(true);
       trigger = &box.object();
       auto& handler = trigger->AddComponent<SceneHandler>();
       handler.activePart = ahead;

@@ -44,7 +44,7 @@ class CoinsTest : public testing_support::SceneFixture {
       }
       auto& c = s.CreateObject("Coin");
       auto& trigger = c.AddComponent<engine::BoxCollider>();
-      trigger.isTrigger = true;
+      trigger.SetTrigger(true);
       trigger.size = vec3(2);
       coin = &c.AddComponent<CollectCoins>();
       if (*tag) {

@@ -74,10 +74,9 @@ class CameraFixture : public testing_support::SceneFixture {
     return o;
   }
 
-  // Seconds of play, long enough for every smoothing to settle. The look
-  // point and the position share one smoothing velocity, which drags the
-  // last few centimetres out over many seconds.
-  void Settle(float seconds = 25.f) { StepSeconds(seconds); }
+  // Seconds of play, long enough for every smoothing to settle to well
+  // under a millimetre.
+  void Settle(float seconds = 4.f) { StepSeconds(seconds); }
 
   engine::vec3 camPos() const { return camera_->transform().position(); }
 

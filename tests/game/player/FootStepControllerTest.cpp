@@ -68,7 +68,7 @@ TEST_F(FootstepChoiceTest, FootstepsFollowWaterAndSwimming) {
     walker = &kits::BuildCharacter(s, r);
     auto& feet = s.CreateObject("Feet", &walker->transform());
     auto& ball = feet.AddComponent<engine::SphereCollider>();
-    ball.isTrigger = true;
+    ball.SetTrigger(true);
     ball.radius = 0.2f;
     ball.center = vec3(0, 0.2f, 0);
     feet.AddComponent<FootStepController>();

@@ -48,7 +48,7 @@ class HeroStandInFixture : public testing_support::SceneFixture {
     o.transform().SetPosition(centre + vec3(0, size.y * 0.5f, 0));
     auto& box = o.AddComponent<engine::BoxCollider>();
     box.size = size;
-    box.isTrigger = true;
+    box.SetTrigger(true);
     return o;
   }
 
@@ -85,7 +85,7 @@ class HeroStandInFixture : public testing_support::SceneFixture {
 
       auto& volume = s.CreateObject("Trigger Volume", &hero->transform());
       auto& trigger = volume.AddComponent<engine::CapsuleCollider>();
-      trigger.isTrigger = true;
+      trigger.SetTrigger(true);
       trigger.radius = 0.45f;
       trigger.height = 1.8f;
       trigger.center = vec3(0, 0.9f, 0);
@@ -99,7 +99,7 @@ class HeroStandInFixture : public testing_support::SceneFixture {
 
       auto& feet = s.CreateObject("Feet", &hero->transform());
       auto& ball = feet.AddComponent<engine::SphereCollider>();
-      ball.isTrigger = true;
+      ball.SetTrigger(true);
       ball.radius = 0.2f;
       ball.center = vec3(0, 0.2f, 0);
       footsteps = &feet.AddComponent<FootStepController>();

@@ -206,27 +206,59 @@ TEST_F(PlayerCameraTest, ShotThroughTheCrosshairKillsThePersonUnderIt) {
 }
 
 // Anything but a person or a bottle under the crosshair spends the shot
-// unresolved and shows the normal crosshair again.
-TEST_F(PlayerCameraTest, ShotAtAnythingElseIsDroppedAndTheNormalCrosshairShows) {
-  GlobalConstant::shootPos = true;
+// unresolved and shows the normal crosshair again; so does nothing at all
+// (the open sky), rather than keeping the shot for whoever the crosshair
+// crosses next.
+TEST_F(PlayerCameraTest, ShotAtAnythingElseOrAtNothingIsDroppedAndTheNormalCrosshairShows) {
+  for (bool shopfront : {true, false}) {
+    SCOPED_TRACE(shopfront ? "shopfront behind" : "open sky behind");
+    GlobalConstant::Reset();
+    GlobalConstant::shootPos = true;
+    StatusInGame* status = nullptr;
+    SceneObject* person = nullptr;
+    BuildStreet([&](Scene& s) {
+      person = &Person(s, "Walker", {0.8f, 0, 6});
+      status = &person->AddComponent<StatusInGame>();
+      if (shopfront) Wall(s, "Shopfront", {0, 1.5f, 12}, {20, 6, 0.2f});
+    });
+    Settle();
+    ASSERT_TRUE(camera_->humanFront());
+
+    person->transform().SetPosition({-5, 0, 6});  // steps out of the line
+    Step(3);                                      // moved colliders reach the world at the next physics step
+    EXPECT_FALSE(camera_->humanFront());
+    EXPECT_EQ(camera_->CurrentCrosshair(), &camera_->crosshairImage);
+    GlobalConstant::isFireing = true;
+    Step();
+    EXPECT_FALSE(GlobalConstant::isFireing);
+    person->transform().SetPosition({0.8f, 0, 6});  // and back into it
+    Step(3);
+    EXPECT_FLOAT_EQ(status->hp, 100.f);
+  }
+}
+
+// In the normal framing the crosshair ray runs through the hero's back: it
+// looks through his body and his trigger volume (on the same layer as every
+// person) at the person ahead.
+TEST_F(PlayerCameraTest, CrosshairLooksThroughTheHerosOwnColliders) {
   StatusInGame* status = nullptr;
-  SceneObject* person = nullptr;
   BuildStreet([&](Scene& s) {
-    person = &Person(s, "Walker", {0.8f, 0, 6});
-    status = &person->AddComponent<StatusInGame>();
-    Wall(s, "Shopfront", {0, 1.5f, 12}, {20, 6, 0.2f});
+    SceneObject& volume = s.CreateObject("Trigger Volume", &hero_->transform());
+    volume.SetLayer(camera_test::kHeroLayer);
+    auto& capsule = volume.AddComponent<CapsuleCollider>();
+    capsule.SetTrigger(true);
+    capsule.center = {0, 1, 0};
+    capsule.radius = 0.5f;
+    capsule.height = 2.f;
+    SceneObject& walker = Person(s, "Walker", {0, 0, 8});
+    walker.SetLayer(camera_test::kHeroLayer);
+    status = &walker.AddComponent<StatusInGame>();
   });
   Settle();
-  ASSERT_TRUE(camera_->humanFront());
-
-  person->transform().SetPosition({-5, 0, 6});  // steps out of the line
-  Step(3);                                      // moved colliders reach the world at the next physics step
-  EXPECT_FALSE(camera_->humanFront());
-  EXPECT_EQ(camera_->CurrentCrosshair(), &camera_->crosshairImage);
+  EXPECT_TRUE(camera_->humanFront());
   GlobalConstant::isFireing = true;
   Step();
-  EXPECT_FALSE(GlobalConstant::isFireing);
-  EXPECT_FLOAT_EQ(status->hp, 100.f);
+  EXPECT_FLOAT_EQ(status->hp, 0.f);
 }
 
 // A shooting-range "man" falls the moment the crosshair is on him, shot or
