@@ -147,7 +147,7 @@ engine::SceneObject& BuildRamp(engine::Scene& s, const RampSpec& r) {
   auto& finish = s.CreateObject("Mega Ramp Finish", p);
   finish.transform().SetPosition(vec3(0, r.deckHeight + 2, deckFrom + r.deckLength * 0.5f));
   auto& trigger = finish.AddComponent<engine::BoxCollider>();
-  trigger.isTrigger = true;
+  trigger.SetTrigger(true);
   trigger.size = vec3(deckWidth, 4, r.deckLength);
   finish.AddComponent<MegaRampFinishedPoint>();
   return root;

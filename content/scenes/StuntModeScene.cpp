@@ -170,7 +170,7 @@ void WaterPit(engine::Scene& s, engine::Transform* course, float from, float len
   r.castShadows = false;
   pit.SetTag("water");
   auto& trigger = pit.AddComponent<engine::BoxCollider>();
-  trigger.isTrigger = true;
+  trigger.SetTrigger(true);
   trigger.size = vec3(width + 2, 1.2f, length);
   trigger.center = vec3(0, 0.6f, 0);
   pit.AddComponent<Pool>();

@@ -58,7 +58,7 @@ class CarTagsTest : public testing_support::SceneFixture {
 
   static engine::BoxCollider& Trigger(Scene& s, const char* name, vec3 at) {
     auto& b = Box(s, name, at, vec3(10, 6, 10));
-    b.isTrigger = true;
+    b.SetTrigger(true);
     return b;
   }
 

@@ -65,7 +65,7 @@ TEST_F(ModeScenesTest, EveryModeSceneBuildsEveryLevel) {
       bool floor = false;
       for (const engine::RaycastHit& hit :
            engine::Physics::RaycastAll(at + engine::vec3(0, 0.5f, 0), engine::vec3(0, -1, 0), 4.f))
-        if (hit.collider && !hit.collider->isTrigger && hit.rigidbody == nullptr) floor = true;
+        if (hit.collider && !hit.collider->isTrigger() && hit.rigidbody == nullptr) floor = true;
       EXPECT_TRUE(floor) << "nothing solid under " << placed->name() << " at y " << at.y;
     }
 }

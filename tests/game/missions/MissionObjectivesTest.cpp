@@ -58,7 +58,7 @@ class MissionObjectivesTest : public physics_test::PhysicsFixture {
   template <typename T>
   T& TriggerWith(Scene& s) {
     auto& box = StaticBox(s, "Trigger", {0, 0, 0}, {4, 4, 4});
-    box.isTrigger = true;
+    box.SetTrigger(true);
     return box.object().AddComponent<T>();
   }
 };
