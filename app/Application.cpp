@@ -50,6 +50,9 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
   for (long long frame = 0;; ++frame) {
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
+    // A game frozen by a pause or an overlay never reaches its seconds of
+    // game time: the run still ends, after twice the frames they take.
+    if (o.seconds && double(frame) >= 2.0 * double(*o.seconds) * o.fps + 1.0) break;
     if (engine.quitRequested()) break;
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.

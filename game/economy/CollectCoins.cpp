@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -56,7 +57,10 @@ void CollectCoins::FreeSound() {
 void CollectCoins::OnDestroy() {
   if (scene().unloading()) return;
   FreeSound();
-  if (ui) CoinBalance::Change(kCoinValue);
+  if (ui) {
+    const int balance = CoinBalance::Change(kCoinValue);
+    engine::Log::Info("coin collected: +", kCoinValue, " (", balance, ")");
+  }
   engine::SceneObject* vfx = coinVfx.get();
   if (vfx && !vfx->isDestroying()) {
     vfx->SetActive(true);

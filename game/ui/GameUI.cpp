@@ -18,8 +18,8 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/economy/VideoAdsController.h"
 #include "game/player/PlayerCamera.h"
-#include "kits/ads/Advertisement.h"
 #include "kits/ads/ShowResult.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleCamera.h"
@@ -340,23 +340,16 @@ void GameUI::btnClick(const std::string& btnName) {
 // --- reward video -------------------------------------------------------------
 
 void GameUI::ShowRewardedAd() {
-  if (kits::Advertisement::IsReady(kits::kRewardedVideoPlacement)) {
-    kits::Advertisement::Show(kits::kRewardedVideoPlacement, &GameUI::HandleShowResult);
-  } else if (kits::RewardedInterstitial::IsReady()) {
-    kits::RewardedInterstitial::Show([] {
-      if (GlobalConstant::watchVideo == 6) GrantAmmoReward();
-    });
-  }
+  // The request is taken now (code 6, no store unlock), so nothing asked
+  // for later can change what this video pays.
+  VideoAdsController::ShowRewardedAd();
 }
 
 void GameUI::HandleShowResult(kits::ShowResult result) {
-  if (result != kits::ShowResult::Finished) return;
-  if (GlobalConstant::isStoreWatch) {
-    // The item store's unlock, only while that store is there to take it.
-    if (storeVideoReward) storeVideoReward();
-    return;
-  }
-  if (GlobalConstant::watchVideo == 6) GrantAmmoReward();
+  economy::RewardRequest request;
+  request.code = GlobalConstant::watchVideo;
+  request.storeWatch = GlobalConstant::isStoreWatch;
+  VideoAdsController::HandleShowResult(request, result);
 }
 
 void GameUI::GrantAmmoReward() {

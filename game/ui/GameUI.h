@@ -94,13 +94,6 @@ class GameUI : public engine::Component {
   // these they do nothing.
   std::function<void()> storeGunsResetPostion;
   std::function<void()> updateCharacterUpdateCloth;
-  // The item selection store's reward for a finished video when the
-  // pending video is the store's (isStoreWatch); the store sets it.
-  static inline std::function<void()> storeVideoReward;
-  // The last level number of a mode (chase, shooting, stunt) as the level
-  // panels publish it; 0 (the default, and before those panels have run)
-  // sends "btnNext" to the menu.
-  static inline std::function<int(int mode)> levelBound;
 
   void Awake() override;
   void Start() override;

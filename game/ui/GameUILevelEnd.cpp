@@ -6,6 +6,7 @@
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "game/economy/MoneyCounterAdd.h"
+#include "game/missions/LevelSelection.h"
 #include "game/ui/GameUI.h"
 #include "kits/vehicles/ControlManager.h"
 
@@ -25,7 +26,12 @@ void SetActive(const GameUI::ObjectRef& o, bool active) {
 void GameUI::StopDrivingInputs() {
   // Zeroed and held there: a throttle still pressed must not drive the car
   // on under the end panel.
-  if (kits::ControlManager* cm = kits::ControlManager::Instance()) cm->StopDriving();
+  // The handbrake brings the car to rest under the panel instead of letting
+  // it coast off past the finish.
+  if (kits::ControlManager* cm = kits::ControlManager::Instance()) {
+    cm->StopDriving();
+    cm->handbrakeInput = true;
+  }
 }
 
 void GameUI::LevelEndCheck() {
@@ -106,7 +112,11 @@ void GameUI::GameEndStuntMode() {
 void GameUI::NextLevel() {
   const int mode = GlobalConstant::Mode;
   if (mode != GameMode::Chase && mode != GameMode::Shooting && mode != GameMode::Stunt) return;
-  const int bound = levelBound ? levelBound(mode) : 0;
+  // The level panels publish each mode's last level when they first run;
+  // until then the bound is 0 and "Next" opens the menu.
+  const int bound = mode == GameMode::Chase      ? LevelSelection::totalChaseLevel
+                    : mode == GameMode::Shooting ? LevelSelection::totalShootingLevel
+                                                 : LevelSelection::totalStuntLevel;
   if (GlobalConstant::currentLevel < bound) {
     ++GlobalConstant::currentLevel;
     ReloadScene();

@@ -34,7 +34,7 @@ TEST_F(GameStatusFieldsTest, ShowModeLevelCoinsAndThePlayersPosition) {
   GlobalConstant::currentLevel = 4;
   Data::Instance.SetCoins(1250);
   LoadScene([](engine::Scene& s) { s.CreateObject("GameController").AddComponent<GameController>(); });
-  EXPECT_EQ(app::StatusLine::Compose(3, "Chasing"), "t=3 scene=Chasing mode=5 level=4 coins=1250 pos=- hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=-");
+  EXPECT_EQ(app::StatusLine::Compose(3, "Chasing"), "t=3 scene=Chasing mode=5 level=4 coins=1250 pos=- hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=- timer=-");
 
   LoadScene([](engine::Scene& s) {
     auto& gc = s.CreateObject("GameController").AddComponent<GameController>();
@@ -42,7 +42,7 @@ TEST_F(GameStatusFieldsTest, ShowModeLevelCoinsAndThePlayersPosition) {
     p.transform().SetPosition(engine::vec3(1.5f, -2, 300.25f));
     gc.MainPlayer = p;
   });
-  EXPECT_EQ(app::StatusLine::Compose(4, "Chasing"), "t=4 scene=Chasing mode=5 level=4 coins=1250 pos=1.50,-2.00,300.25 hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=-");
+  EXPECT_EQ(app::StatusLine::Compose(4, "Chasing"), "t=4 scene=Chasing mode=5 level=4 coins=1250 pos=1.50,-2.00,300.25 hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=- timer=-");
 }
 
 // The hero's fields follow the shared state and his animator, with the

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
+#include "game/missions/LevelSelection.h"
 #include "game/ui/GameUI.h"
 #include "kits/ads/ShowResult.h"
 #include "tests/support/UiFixture.h"
@@ -253,7 +254,7 @@ TEST_F(HudTest, NextGoesOnWithinTheModesLevelsAndToTheMenuPastThemOrWithoutCount
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "mode " << r.mode << " level " << r.level);
-    GameUI::levelBound = [b = r.bound](int) { return b; };
+    LevelSelection::totalChaseLevel = LevelSelection::totalShootingLevel = LevelSelection::totalStuntLevel = r.bound;
     GlobalConstant::currentLevel = r.level;
     Build(r.mode);
     loads.clear();
@@ -273,7 +274,7 @@ TEST_F(HudTest, NextGoesOnWithinTheModesLevelsAndToTheMenuPastThemOrWithoutCount
     }
     EXPECT_EQ(GlobalConstant::currentLevel, r.levelAfter);
   }
-  GameUI::levelBound = nullptr;
+  LevelSelection::totalChaseLevel = LevelSelection::totalShootingLevel = LevelSelection::totalStuntLevel = 0;
 }
 
 TEST_F(HudTest, TheProfilesAmmunitionFollowsTheStockAcrossLaunches) {
@@ -303,21 +304,21 @@ TEST_F(HudTest, TheProfilesAmmunitionFollowsTheStockAcrossLaunches) {
 
 TEST_F(HudTest, TheAmmunitionVideoPaysAmmunitionEvenAfterAStoreUnlockWasAskedFor) {
   Build(GameMode::OpenWorld);
-  bool storePaid = false;
-  GameUI::storeVideoReward = [&] { storePaid = true; };
   GlobalConstant::isStoreWatch = true;  // left over from the item store
   GlobalConstant::isAmmoOut = true;
   Step();
   hud->btnClick("btnWatchVideo");
   EXPECT_FALSE(GlobalConstant::isStoreWatch);
   GameUI::HandleShowResult(kits::ShowResult::Finished);
-  EXPECT_FALSE(storePaid);
   EXPECT_EQ(GlobalConstant::ammoCount, 50);
   EXPECT_EQ(Panel(), "-");
   EXPECT_EQ(Time::timeScale(), 1.f);
   GameUI::HandleShowResult(kits::ShowResult::Skipped);
   EXPECT_EQ(GlobalConstant::ammoCount, 50);
-  GameUI::storeVideoReward = nullptr;
+  // A store's video with no store in the scene pays nothing at all.
+  GlobalConstant::isStoreWatch = true;
+  GameUI::HandleShowResult(kits::ShowResult::Finished);
+  EXPECT_EQ(GlobalConstant::ammoCount, 50);
 }
 
 }  // namespace
