@@ -136,10 +136,10 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   hud.vehicleUI.tachometerNeedle = needle;
   hud.vehicleUI.speedText = Text(s, "speedText", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {120, 44},
                                  "0", 38);
-  Text(s, "Unit", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -72}, {120, 24}, "km/h", 18);
+  Text(s, "Unit", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -64}, {120, 22}, "km/h", 17);
   hud.vehicleUI.gearText = Text(s, "gearText", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {62, 30}, {50, 44},
                                 "N", 36);
-  auto& shiftTrack = Element(s, "Power Shift", dial.object(), {0.5f, 0}, {0.5f, 0}, {0, 26}, {110, 10});
+  auto& shiftTrack = Element(s, "Power Shift", dial.object(), {0.5f, 0}, {0.5f, 0}, {0, 16}, {110, 10});
   auto& track = shiftTrack.AddComponent<ui::Image>();
   track.color = {0.05f, 0.06f, 0.08f, 0.7f};
   track.raycastTarget = false;
@@ -160,7 +160,7 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   hud.vehicleUI.musicPannel = radio;
 
   // The tutorial picture, until the player has dismissed it once.
-  auto& tutorial = Element(s, "toturailImg", main, {0.5f, 1}, {0.5f, 1}, {0, -120}, {520, 150});
+  auto& tutorial = Element(s, "toturailImg", main, {0, 0.5f}, {0, 0.5f}, {20, 70}, {520, 150});
   auto& tBack = tutorial.AddComponent<ui::Image>();
   tBack.sprite = icons::Card();
   tBack.color = kCardColour;
@@ -339,7 +339,8 @@ void BuildMapViews(Scene& s, GameUI& hud) {
   bigCam.farClip = 800;
   bigCam.clear = render::ClearMode::SolidColor;
   bigCam.backgroundColor = {0.12f, 0.15f, 0.2f, 1};
-  big.transform().SetPosition({0, kMapPlaneHeight + 300, 0});
+  // As low as the minimap's: from higher up the city would sink in fog.
+  big.transform().SetPosition({0, kMapPlaneHeight + 10, 0});
   big.transform().SetEulerAngles({90, 180, 0});
   big.SetActive(false);
   hud.mapUI.bigMapView = bigCam;

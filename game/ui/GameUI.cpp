@@ -426,6 +426,9 @@ void GameUI::ShowBigMap(bool active) {
   if (mapUI.bigMapView) mapUI.bigMapView->transform().SetPosition(curPosBigMap);
   SetActive(mapUI.bigMapViewCamera, active);
   SetActive(panels.bigMap, active);
+  // The map is a camera's picture under the interface: the play panel would
+  // show through it, so it steps aside while the map is open.
+  SetActive(panels.mainPannel, !active);
   SetActive(panels.miniMap, !active);
   SetActive(panels.tachometer, !active);
   SetActive(panels.playerControl, !active);
