@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
@@ -100,6 +101,20 @@ TEST_F(HudTest, EachOverlayOpensByItsButtonAndItsCloseRestoresOnlyItsOwnRow) {
   // An unknown name does nothing.
   hud->btnClick("btnNoSuchThing");
   EXPECT_EQ(Panel(), "-");
+}
+
+TEST_F(HudTest, EveryHudButtonIsWiredAndTheTutorialCardGoesForGood) {
+  Build(GameMode::OpenWorld);
+  int buttons = 0;
+  for (auto* b : scene().FindObjectsOfType<engine::ui::Button>(true)) {
+    ++buttons;
+    EXPECT_TRUE(b->onClick || b->onClickName) << b->object().name();
+  }
+  EXPECT_GE(buttons, 25);
+  ASSERT_TRUE(ClickButton("btnToturail"));
+  EXPECT_FALSE(hud->toturailImg->activeSelf());
+  Build(GameMode::OpenWorld);
+  EXPECT_FALSE(hud->toturailImg->activeSelf()) << "dismissed once, never shown again";
 }
 
 TEST_F(HudTest, StaminaDrainsPerFrameWhileSprintingButNotWhileFrozenAndRecoversInGameTime) {

@@ -16,6 +16,8 @@
 #include "game/economy/CollectCoins.h"
 #include "game/economy/MoneyCounterAdd.h"
 #include "game/ui/GameUI.h"
+#include "kits/daily/Clock.h"
+#include "kits/daily/DailyRewardCalendar.h"
 #include "tests/support/UiFixture.h"
 
 namespace {
@@ -106,6 +108,22 @@ TEST_F(CoinsTest, TheBalanceHelperStoresAtOnceAndKeepsTheWorkingCopyWhenAsked) {
   EXPECT_EQ(GlobalConstant::money, 0);
   EXPECT_EQ(CoinBalance::Change(5, CoinBalance::WorkingCopy::Set), 75);
   EXPECT_EQ(GlobalConstant::money, 75);
+}
+
+TEST_F(CoinsTest, TheDailyClaimKeepsTheWorkingCopyAndTheHudInStep) {
+  struct FixedClock : kits::Clock {
+    int64_t now() const override { return 1'000'000; }
+  } clock;
+  BuildRoad("");
+  Data::Instance.SetCoins(25);
+  kits::DailyRewardCalendar calendar({{100, 0}, {200, 0}}, clock);
+  auto claim = CoinBalance::ClaimDailyReward(calendar);
+  ASSERT_TRUE(claim);
+  EXPECT_EQ(Data::Instance.GetCoins(), 125);
+  EXPECT_EQ(GlobalConstant::money, 125);
+  EXPECT_EQ(moneyLabel->text, "125");
+  EXPECT_FALSE(CoinBalance::ClaimDailyReward(calendar)) << "one claim a day";
+  EXPECT_EQ(Data::Instance.GetCoins(), 125);
 }
 
 TEST_F(CoinsTest, TheCountUpSplitsItsAmountAndPaysWhenDoneEvenWithTheGameFrozen) {
