@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "app/AdsSetup.h"
+#include "app/AutoAim.h"
+#include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
+#include "app/RunSummary.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "content/scenes/OpenWorldScene.h"
@@ -43,7 +46,8 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
-int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots) {
+int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots,
+                RunSummary& summary) {
   const float dt = 1.0f / float(o.fps);
   long long lastWholeSecond = 0;
   bool saved = false;
@@ -57,8 +61,11 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.
     bool last = (o.frames && frame + 1 >= *o.frames) || (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f);
-    if (shots && last) shots->RequestScreenshot(o.screenshot), saved = true;
+    const bool drawn = shots && last;
+    if (drawn) shots->RequestScreenshot(o.screenshot), saved = true;
+    const double cpu0 = RunSummary::ThreadCpuMs();
     engine.Frame(dt);
+    summary.AddFrame(RunSummary::ThreadCpuMs() - cpu0, drawn);
     long long whole = (long long)std::floor(engine::Time::time() + 1e-4);
     if (whole > lastWholeSecond) {
       lastWholeSecond = whole;
@@ -73,6 +80,8 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     std::fflush(stdout);
   }
   if (shots && !saved) shots->DrawAndSave(engine.scene(), o.screenshot);  // ended by a quit
+  std::printf("%s\n", summary.Line().c_str());
+  std::fflush(stdout);
   if (shots && !shots->lastScreenshotOk()) return 1;
   return 0;
 }
@@ -115,6 +124,9 @@ int Run(const Options& o) {
     engine::Random::Seed(*o.seed);
     content::SetOpenWorldSeed(*o.seed);
   }
+  content::TrafficLimits traffic;
+  if (o.trafficCars) traffic = {*o.trafficCars, *o.trafficPeople};
+  content::SetOpenWorldTraffic(traffic);
 
   // Read the script before anything starts, so a typo costs no loading time.
   std::vector<engine::ScriptEvent> script;
@@ -131,38 +143,8 @@ int Run(const Options& o) {
   // GL objects need the window's context to be freed.
   std::unique_ptr<engine::Window> window;
   engine::Engine engine;
-  auto& input = engine.AddService(std::make_unique<engine::InputService>());
-  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
-  // Headless runs are reproducible: a controller on the desk must not steer them.
-  if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
-  // The interface runs headless too: hit tests and click handlers work
-  // without a display; the renderer switches its GL drawing on when it has
-  // a context. The immediate-mode pieces draw inside its pass.
-  auto& ui = engine.AddService(std::make_unique<engine::ui::UiService>());
-  engine.AddService(std::make_unique<engine::ui::FrameStatsOverlay>());
-  engine.AddService(std::make_unique<kits::TouchControlsDrawer>());
-  engine.AddService(std::make_unique<kits::SponsoredBreakPanel>());
-  // Headless runs keep every sound's play state but open no device.
-  engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
-  kits::AdsService& ads = InstallAds(engine, o);
-  kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
-  // A sponsored break silences the game and gives the player's volume back.
-  ads.onSilence = [saved = 1.0f](bool silenced) mutable {
-    if (silenced) {
-      saved = engine::AudioListener::volume();
-      engine::AudioListener::SetVolume(0.f);
-    } else {
-      engine::AudioListener::SetVolume(saved);
-    }
-  };
-  // While a break shows, nothing under it can be pressed.
-  ui.SetModalOverlay([&ads] { return ads.showing(); });
-  // A headless run never starts a browser: the store pages are logged.
-  if (o.headless)
-    engine::Application::SetUrlOpener([](const std::string& url) {
-      engine::Log::Info("url: would open ", url);
-      return true;
-    });
+  // The scenes first: listing them or refusing an unknown one opens no
+  // audio device or window and says nothing else.
   content::RegisterScenes(engine.scenes());
 
   if (o.listScenes) {
@@ -189,6 +171,52 @@ int Run(const Options& o) {
     return 2;
   }
 
+  // A level past the mode's list builds a broken level: a bad number, like
+  // any other, before anything opens.
+  if (o.level) {
+    const int mode = o.mode.value_or(GlobalConstant::Mode);
+    const int count = content::ModeLevelCount(mode);
+    if (*o.level >= count) {
+      std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
+                   count == 1 ? "level 0 only" : ("levels 0 to " + std::to_string(count - 1)).c_str());
+      return 2;
+    }
+  }
+
+  auto& input = engine.AddService(std::make_unique<engine::InputService>());
+  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
+  // Headless runs are reproducible: a controller on the desk must not steer them.
+  if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
+  // The interface runs headless too: hit tests and click handlers work
+  // without a display; the renderer switches its GL drawing on when it has
+  // a context. The immediate-mode pieces draw inside its pass.
+  auto& ui = engine.AddService(std::make_unique<engine::ui::UiService>());
+  engine.AddService(std::make_unique<engine::ui::FrameStatsOverlay>());
+  engine.AddService(std::make_unique<kits::TouchControlsDrawer>());
+  engine.AddService(std::make_unique<kits::SponsoredBreakPanel>());
+  // Headless runs keep every sound's play state but open no device.
+  engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
+  kits::AdsService& ads = InstallAds(engine, o);
+  if (o.autodrive) engine.AddService(std::make_unique<AutoDrive>());
+  if (o.autoaim) engine.AddService(std::make_unique<AutoAim>());
+  kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
+  // A sponsored break silences the game and gives the player's volume back.
+  ads.onSilence = [saved = 1.0f](bool silenced) mutable {
+    if (silenced) {
+      saved = engine::AudioListener::volume();
+      engine::AudioListener::SetVolume(0.f);
+    } else {
+      engine::AudioListener::SetVolume(saved);
+    }
+  };
+  // While a break shows, nothing under it can be pressed.
+  ui.SetModalOverlay([&ads] { return ads.showing(); });
+  // A headless run never starts a browser: the store pages are logged.
+  if (o.headless)
+    engine::Application::SetUrlOpener([](const std::string& url) {
+      engine::Log::Info("url: would open ", url);
+      return true;
+    });
   engine::Prefs::Use(std::make_unique<engine::SqliteStore>(
       o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));
 
@@ -211,10 +239,12 @@ int Run(const Options& o) {
     renderer = &engine.AddService(std::make_unique<engine::render::RendererService>());
   } else if (!o.screenshot.empty()) {
     std::string why;
-    auto offscreen = engine::render::RendererService::CreateOffscreen({o.windowWidth, o.windowHeight}, &why);
+    bool sizeRefused = false;
+    auto offscreen =
+        engine::render::RendererService::CreateOffscreen({o.windowWidth, o.windowHeight}, &why, &sizeRefused);
     if (!offscreen) {
       std::fprintf(stderr, "citybound: cannot draw offscreen for --screenshot (%s)\n", why.c_str());
-      return 1;
+      return sizeRefused ? 2 : 1;
     }
     offscreen->SetDrawOnlyForScreenshots(true);
     renderer = &engine.AddService(std::move(offscreen));
@@ -227,8 +257,10 @@ int Run(const Options& o) {
   // The fields outlive a run (tests run several in one process).
   static bool statusFieldsAdded = false;
   if (!statusFieldsAdded) AddGameStatusFields(), statusFieldsAdded = true;
+  RunSummary summary;
+  summary.LoadStarted();
   engine.scenes().LoadNow(start);
-  int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer);
+  int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer, summary);
   engine::Prefs::UseMemory();  // closes the profile cleanly
   return status;
 }

@@ -6,7 +6,9 @@
 #include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/CityViewScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "content/scenes/MenuData.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/Data.h"
 
 namespace content {
 namespace {
@@ -44,6 +46,22 @@ constexpr Builder kBuilders[] = {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   for (const Builder& b : kBuilders) scenes.Register(b.name, b.buildIndex, b.build);
+  Data::SetItemCounts({int(menu_data::kCharacters.size()), int(menu_data::kCars.size()),
+                       int(menu_data::kGuns.size())});
+}
+
+int ModeLevelCount(int mode) {
+  switch (mode) {
+    case 0: return 1;
+    case 1: return kChaseLevels;
+    case 2: return kMegaRampLevels;
+    case 3: return kShootingLevels;
+    case 4: return kRacingLevels;
+    case 5: return menu_data::kLevelsPerMode;  // the menu's fight panel; no scene of its own
+    case 6: return 1;
+    case 7: return kStuntLevels;
+    default: return 0;
+  }
 }
 
 }  // namespace content

@@ -7,6 +7,11 @@ class SceneManager;
 
 namespace content {
 
+// Also tells the profile how many characters, vehicles and guns there are.
 void RegisterScenes(engine::SceneManager& scenes);
+
+// How many levels mode `mode` builds (numbered from 0); 0 means none chosen
+// and builds the open world's one level. A mode outside 0..7 has none.
+int ModeLevelCount(int mode);
 
 }  // namespace content

@@ -1,18 +1,16 @@
-// The intro: a camera flight over the generated city, a skip button (not
-// on the very first run), and the loading panel whose bar leads into
-// "GamePlay" when the flight ends or the player skips.
+// The intro: a camera flight over the city the game is played in (the same
+// generator and seed as the open world), a skip button (not on the very
+// first run), and the loading panel whose bar leads into "GamePlay" when
+// the flight ends or the player skips.
+#include "content/city/CityBuild.h"
 #include "content/city/CityGenerator.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/SceneUi.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/sequence/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,7 +33,6 @@ struct FlightKey {
 };
 
 struct IntroTuning {
-  uint64_t citySeed = 7;
   // Outskirts, down over downtown's towers (90 m at most), along an avenue
   // and up over the far side.
   FlightKey flight[5] = {
@@ -55,34 +52,6 @@ struct IntroTuning {
 };
 constexpr IntroTuning kIntro{};
 
-CityLayout BuildCityBackdrop(engine::Scene& s, uint64_t seed) {
-  using namespace engine;
-  using namespace engine::render;
-  const CityLayout city = GenerateCity(seed);
-  auto& ground = s.CreateObject("Ground");
-  ground.transform().SetPosition(city.ground.Centre());
-  Material asphalt;
-  asphalt.color = vec4(0.3f, 0.31f, 0.33f, 1);
-  ground.AddComponent<MeshRenderer>(Mesh::Plane(vec2(city.ground.Width(), city.ground.Depth())), asphalt);
-  for (const Block& b : city.blocks) {
-    auto& o = s.CreateObject("Block");
-    o.transform().SetPosition(b.interior.Centre(0.05f));
-    Material m;
-    m.color = b.park >= 0 ? vec4(0.4f, 0.6f, 0.34f, 1) : vec4(0.62f, 0.62f, 0.6f, 1);
-    o.AddComponent<MeshRenderer>(Mesh::Box(vec3(b.interior.Width(), 0.1f, b.interior.Depth())), m);
-  }
-  for (const Building& b : city.buildings) {
-    auto& o = s.CreateObject("Building");
-    o.SetLayer(b.layer);
-    o.SetTag(b.tag);
-    o.transform().SetPosition(b.footprint.Centre(b.height * 0.5f));
-    Material m;
-    m.color = vec4(b.colour, 1);
-    o.AddComponent<MeshRenderer>(Mesh::Box(vec3(b.footprint.Width(), b.height, b.footprint.Depth())), m);
-  }
-  return city;
-}
-
 vec3 OverCity(const CityLayout& city, vec3 k) {
   const Rect& g = city.ground;
   return {g.minX + k.x * g.Width(), k.y, g.minZ + k.z * g.Depth()};
@@ -93,14 +62,10 @@ vec3 OverCity(const CityLayout& city, vec3 k) {
 void BuildIntro(engine::Scene& s) {
   using namespace engine;
   using namespace engine::render;
-  Environment& env = s.System<RenderWorld>().environment;
-  env.fog = FogMode::Linear;
-  env.fogStart = 200, env.fogEnd = 700;
-
-  const CityLayout city = BuildCityBackdrop(s, kIntro.citySeed);
-  auto& sun = s.CreateObject("Sun");
-  sun.transform().SetEulerAngles(vec3(45, 35, 0));
-  sun.AddComponent<Light>();
+  // The player's city, whole: its sun, sky and fog, props and all. Seen
+  // only from the air, so the rooms inside stay as the city leaves them.
+  const CityLayout city = GenerateCity(OpenWorldSeed());
+  BuildCity(s, city);
 
   auto& cam = s.CreateObject("Main Camera");
   cam.SetTag("MainCamera");

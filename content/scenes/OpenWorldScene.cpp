@@ -6,10 +6,12 @@
 #include "content/city/RoadNetworkBuilder.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
+#include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/LaneCoins.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
@@ -18,6 +20,7 @@
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
 #include "engine/render/Camera.h"
+#include "kits/vehicles/PathNode.h"
 #include "kits/vehicles/VehicleCamera.h"
 #include "kits/vehicles/VehicleRecipe.h"
 
@@ -28,18 +31,21 @@ using engine::vec3;
 // How far behind the hero the follow camera starts (metres).
 constexpr float kCameraStartBehind = 1.5f;
 
-uint64_t g_seed = kDefaultCitySeed;
-
-// The traffic keeps to whatever the player controls now: the hero on foot,
-// the car he drives.
-class FollowMainPlayer : public engine::Component {
- public:
-  engine::Ref<GameController> controller;
-  void Update() override {
-    if (!controller || !controller->MainPlayer) return;
-    if (auto* traffic = GetComponent<kits::TrafficManager>()) traffic->player = controller->MainPlayer;
-  }
+// A city's worth of traffic round the hero, within the frame budget of a
+// software-rendered headless run (docs/world.md has the measurements).
+struct OpenWorldTraffic {
+  int cars = 40;
+  int people = 60;
+  // The first spawn round fills every slot from this close to the hero out
+  // to the manager's ring, in sight or not, so the street he steps into is
+  // busy from the first frame.
+  float populateFrom = 10.f;
 };
+constexpr OpenWorldTraffic kOpenWorldTraffic{};
+static_assert(TrafficLimits{}.cars == kOpenWorldTraffic.cars && TrafficLimits{}.people == kOpenWorldTraffic.people,
+              "the command line's defaults are the city's own");
+
+uint64_t g_seed = kDefaultCitySeed;
 
 // The parked cars take the garage's looks in turn; the showroom shows the
 // bike.
@@ -77,6 +83,12 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
 void SetOpenWorldSeed(uint64_t seed) { g_seed = seed; }
 uint64_t OpenWorldSeed() { return g_seed; }
 
+namespace {
+TrafficLimits g_traffic;
+}
+void SetOpenWorldTraffic(const TrafficLimits& limits) { g_traffic = limits; }
+TrafficLimits OpenWorldTraffic() { return g_traffic; }
+
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
   GameController::OpenWorldHandler& h = gc.openWorldHandler;
@@ -113,30 +125,45 @@ void BuildOpenWorldScene(engine::Scene& s) {
 
   engine::SceneObject& control = *city.trafficSpawner;
   auto& traffic = control.AddComponent<kits::TrafficManager>();
-  traffic.maxVehicles = 14;
-  traffic.maxPersons = 18;
+  traffic.maxVehicles = g_traffic.cars;
+  traffic.maxPersons = g_traffic.people;
+  engine::Log::Info("open world: traffic of at most ", g_traffic.cars, " cars and ", g_traffic.people, " people");
   traffic.SetPathNodes(roads.nodes);
   UseKitTraffic(traffic);
+  // The city's people have roles; the police come after alarms.
+  UseCityPeople(traffic);
+  AddAlarmPolice(control, traffic);
   traffic.personAreaMask = CityNavAreas::kPedestrianMask;  // the walkers' agents plan there
-  control.AddComponent<kits::TrafficSpawner>().manager = traffic;
-  control.AddComponent<FollowMainPlayer>().controller = gc;
-  // The layout's start traffic is on the road from the first frame, so the
-  // hero steps out into a living street; the manager counts it as its own.
+  // Before the spawner: its first round fills the streets round whoever
+  // the set-up put in the player's place.
+  control.AddComponent<TrafficFollowsPlayer>().controller = gc;
+  auto& spawner = control.AddComponent<kits::TrafficSpawner>();
+  spawner.manager = traffic;
+  spawner.populateFrom = kOpenWorldTraffic.populateFrom;
+  // The layout's start traffic near the hero is on the road from the first
+  // frame; the manager counts it as its own. Cars further off would hold
+  // slots in streets nobody is watching.
+  const vec3 heroAt = city.heroStart->transform().position();
   for (const BuiltVehicleSpawn& v : city.vehicleSpawns) {
     if (v.kind != VehicleSpawnKind::Traffic || v.node < 0 || size_t(v.node) >= roads.nodes.size()) continue;
     if (traffic.currentVehicles >= traffic.maxVehicles) break;
-    traffic.Register(MakeTrafficCar(s, *roads.nodes[size_t(v.node)]), kits::TrafficKind::Vehicle);
+    kits::PathNode& node = *roads.nodes[size_t(v.node)];
+    const vec3 d = node.transform().position() - heroAt;
+    if (glm::length(vec3(d.x, 0.f, d.z)) > traffic.maxSpawnDistance) continue;
+    traffic.Register(MakeTrafficCar(s, node), kits::TrafficKind::Vehicle);
   }
   h.AIControl = control;
 
   PlaceStartVehicles(s, city, h);
   // Coins on the traffic's lanes: the city's cars collect them for the player.
   PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
+  PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the
   // selected one.
   for (int i = 0; i < CharacterLookCount(); ++i) {
     auto& hero = BuildCharacter(s, i);
+    AddPoliceWatcher(hero);
     // Facing the street like the camera, so the camera starts behind him.
     hero.transform().SetRotation(start.rotation());
     if (auto* look = hero.GetComponent<kits::HeadLook>())

@@ -1,12 +1,18 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 constexpr size_t kTailLines = 4096;
 LogLevel g_level = LogLevel::Info;
 bool g_echo = true;
+// The profile's own thread logs too.
+std::mutex& LogMutex() {
+  static std::mutex m;
+  return m;
+}
 std::deque<std::string>& Tail() {
   static std::deque<std::string> tail;
   return tail;
@@ -22,6 +28,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, const std::string& line) {
+  std::lock_guard lock(LogMutex());
   auto& tail = Tail();
   tail.push_back(std::string(Prefix(level)) + line);
   if (tail.size() > kTailLines) tail.pop_front();

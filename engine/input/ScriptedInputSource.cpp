@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextEscape.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 
@@ -31,15 +34,19 @@ std::string_view NextWord(std::string_view& s) {
   return word;
 }
 
+// Plain decimal numbers only, as the command line takes them: no
+// hexadecimal floats, no "inf", nothing around the number.
 bool ParseFloat(std::string_view text, float& out) {
   if (text.empty()) return false;
-  std::string t(text);
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) return false;
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || !std::isfinite(float(v)))
+    return false;
   out = float(v);
   return true;
 }
+
+std::string Quoted(std::string_view s) { return "\"" + EscapeControl(s) + "\""; }
 
 // A key name as Input will see it: virtual buttons and mouse buttons by
 // their own names, keys by SDL's canonical spelling.
@@ -55,6 +62,8 @@ ScriptedInputSource::ParseResult ScriptedInputSource::Parse(std::string_view tex
   ParseResult r;
   int lineNo = 0;
   size_t pos = 0;
+  // Editors on some systems start UTF-8 files with a byte-order mark.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   auto fail = [&](const std::string& why) {
     r.error = "line " + std::to_string(lineNo) + ": " + why;
     r.events.clear();
@@ -75,13 +84,13 @@ ScriptedInputSource::ParseResult ScriptedInputSource::Parse(std::string_view tex
     std::string_view rest = line;
     std::string_view timeWord = NextWord(rest);
     if (!ParseFloat(timeWord, e.time) || e.time < 0)
-      return fail("\"" + std::string(timeWord) + "\" is not a time in seconds");
+      return fail(Quoted(timeWord) + " is not a time in seconds");
     std::string_view verb = NextWord(rest);
     if (verb == "down" || verb == "up") {
       e.kind = verb == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Up;
-      if (rest.empty()) return fail(std::string(verb) + " needs a key or button name");
+      if (rest.empty()) return fail(EscapeControl(verb) + " needs a key or button name");
       auto key = ResolveKey(rest);
-      if (!key) return fail("unknown key or button \"" + std::string(rest) + "\"");
+      if (!key) return fail("unknown key or button " + Quoted(rest));
       e.name = *key;
     } else if (verb == "axis") {
       size_t split = rest.find_last_of(" \t");
@@ -90,7 +99,7 @@ ScriptedInputSource::ParseResult ScriptedInputSource::Parse(std::string_view tex
       e.name = std::string(Trim(rest.substr(0, split)));
       std::string_view valueWord = Trim(rest.substr(split + 1));
       if (!ParseFloat(valueWord, e.value) || e.value < -1.f || e.value > 1.f)
-        return fail("axis value \"" + std::string(valueWord) + "\" is not a number from -1 to 1");
+        return fail("axis value " + Quoted(valueWord) + " is not a number from -1 to 1");
     } else if (verb == "click") {
       e.kind = ScriptEvent::Kind::Click;
       std::string_view xs = NextWord(rest), ys = NextWord(rest);
@@ -103,7 +112,7 @@ ScriptedInputSource::ParseResult ScriptedInputSource::Parse(std::string_view tex
     } else if (verb.empty()) {
       return fail("missing an event after the time (down, up, axis, click or button)");
     } else {
-      return fail("unknown event \"" + std::string(verb) + "\" (down, up, axis, click or button)");
+      return fail("unknown event " + Quoted(verb) + " (down, up, axis, click or button)");
     }
     r.events.push_back(std::move(e));
   }
@@ -113,16 +122,23 @@ ScriptedInputSource::ParseResult ScriptedInputSource::Parse(std::string_view tex
 }
 
 ScriptedInputSource::ParseResult ScriptedInputSource::ParseFile(const std::string& path) {
+  std::error_code ec;
+  // A folder opens as a stream that reads nothing: an empty script, silently.
+  if (std::filesystem::is_directory(path, ec)) {
+    ParseResult r;
+    r.error = "input script " + Quoted(path) + " is a folder, not a file";
+    return r;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     ParseResult r;
-    r.error = "cannot read input script \"" + path + "\"";
+    r.error = "cannot read input script " + Quoted(path);
     return r;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
   ParseResult r = Parse(buffer.str());
-  if (!r.ok()) r.error = "input script \"" + path + "\", " + r.error;
+  if (!r.ok()) r.error = "input script " + Quoted(path) + ", " + r.error;
   return r;
 }
 

@@ -19,6 +19,11 @@ class SettingsStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // Writes between these land together or not at all; reads in between see
+  // them. They nest: the outermost commit writes. A store that keeps
+  // everything in memory has nothing to lose between two writes.
+  virtual void BeginTransaction() {}
+  virtual void CommitTransaction() {}
 };
 
 }  // namespace engine

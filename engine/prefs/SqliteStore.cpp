@@ -2,9 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +14,8 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
+constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+constexpr size_t kHeaderBytes = 100;
 
 std::string TimestampSuffix() {
   std::time_t now = std::time(nullptr);
@@ -28,10 +31,91 @@ bool IsDiskRefusal(int rc) {
   return primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_IOERR ||
          primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
 }
+
+bool IsBusy(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// SQLite reads a file shorter than its header as an empty database and
+// would write over it; anything that is not empty must start like a store.
+bool HeaderLooksLikeStore(const std::string& path) {
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  if (ec || size == 0) return true;
+  if (size < kHeaderBytes) return false;
+  char head[sizeof kMagic] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(head, sizeof head)) return false;
+  return std::memcmp(head, kMagic, sizeof kMagic) == 0;
+}
+
+StoredValue Column(sqlite3_stmt* st, int col) {
+  switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: return StoredValue::Int(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT: return StoredValue::Real(sqlite3_column_double(st, col));
+    case SQLITE_TEXT:
+      return StoredValue::Text(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                           size_t(sqlite3_column_bytes(st, col))));
+    default: break;
+  }
+  StoredValue blob;
+  blob.kind = StoredValue::Kind::Blob;
+  return blob;
+}
+
+void Bind(sqlite3_stmt* st, int index, const StoredValue& v) {
+  switch (v.kind) {
+    case StoredValue::Kind::Integer: sqlite3_bind_int64(st, index, v.integer); break;
+    case StoredValue::Kind::Real: sqlite3_bind_double(st, index, v.real); break;
+    case StoredValue::Kind::Text:
+      sqlite3_bind_text(st, index, v.text.data(), int(v.text.size()), SQLITE_TRANSIENT);
+      break;
+    case StoredValue::Kind::Blob: sqlite3_bind_null(st, index); break;
+  }
+}
+
+// One transaction for the whole batch: all of it lands or none of it.
+int WriteBatch(sqlite3* db, const SqliteStore::Batch& batch) {
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  for (const auto& op : batch) {
+    const char* sql = op.kind == SqliteStore::Op::Kind::Set
+                          ? "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                            "ON CONFLICT(key) DO UPDATE SET value=excluded.value"
+                      : op.kind == SqliteStore::Op::Kind::Erase ? "DELETE FROM settings WHERE key=?1"
+                                                                : "DELETE FROM settings";
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc == SQLITE_OK) {
+      if (op.kind != SqliteStore::Op::Kind::EraseAll)
+        sqlite3_bind_text(st, 1, op.key.data(), int(op.key.size()), SQLITE_TRANSIENT);
+      if (op.kind == SqliteStore::Op::Kind::Set) Bind(st, 2, op.value);
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return rc;
+    }
+  }
+  rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return rc;
+}
 }  // namespace
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+SqliteStore::SqliteStore(std::string path, Bounds bounds) : path_(std::move(path)), bounds_(bounds) {
   std::error_code ec;
+  // A pipe, a device or a folder under the profile's name would hang or
+  // fail every open; it is not ours to move either.
+  auto status = fs::status(path_, ec);
+  if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+    std::lock_guard lock(mutex_);
+    FallBackToMemory("is not a regular file");
+    return;
+  }
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
@@ -41,21 +125,34 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     SetAside();
     r = TryOpen();
   }
+  std::lock_guard lock(mutex_);
   if (r == OpenResult::Unreadable) {
     CloseDb();
-    FallBackToMemory("it cannot be read even after starting afresh");
+    FallBackToMemory("cannot be read even after starting afresh");
   } else if (r == OpenResult::Unwritable) {
     CloseDb();
     LoadReadOnlyCopy();
-    FallBackToMemory("it cannot be written");
+    FallBackToMemory("cannot be written");
   } else {
-    StartCheckpointer();
+    StartWorker();
   }
 }
 
 SqliteStore::~SqliteStore() {
-  StopCheckpointer();
-  if (db_) Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  if (depth_ > 0) {
+    depth_ = 1;
+    CommitTransaction();
+  }
+  StopWorker();
+  if (db_ && !memoryOnly_ && !queued_.empty()) {
+    // A last try for what still waits; the lock may have just gone.
+    sqlite3_busy_timeout(db_, 1000);
+    while (!queued_.empty() && WriteBatch(db_, queued_.front()) == SQLITE_OK) queued_.pop_front();
+    if (!queued_.empty())
+      Log::Warning("profile: ", path_, " stayed locked by another program; ", queued_.size(),
+                   " queued writes are lost");
+  }
+  if (db_ && !memoryOnly_) Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   CloseDb();
 }
 
@@ -64,16 +161,17 @@ bool SqliteStore::Exec(const char* sql) const {
 }
 
 SqliteStore::OpenResult SqliteStore::TryOpen() {
+  if (!HeaderLooksLikeStore(path_)) return OpenResult::Unreadable;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return IsDiskRefusal(rc) ? OpenResult::Unwritable : OpenResult::Unreadable;
-  sqlite3_busy_timeout(db_, 50);
+  sqlite3_busy_timeout(db_, int(bounds_.busyWait.count()));
   sqlite3_extended_result_codes(db_, 1);
 
   // Reading the schema is what finds garbage and truncated files.
   sqlite3_stmt* st = nullptr;
   rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
-  if (rc != SQLITE_OK) return IsDiskRefusal(rc) && (rc & 0xff) != SQLITE_IOERR ? OpenResult::Unwritable
-                                                                              : OpenResult::Unreadable;
+  if (rc != SQLITE_OK)
+    return IsDiskRefusal(rc) && (rc & 0xff) != SQLITE_IOERR ? OpenResult::Unwritable : OpenResult::Unreadable;
   rc = sqlite3_step(st);
   bool ok = rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
   sqlite3_finalize(st);
@@ -108,23 +206,18 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   sqlite3_finalize(mode);
   if (journal != "wal") return OpenResult::Unwritable;
   Exec("PRAGMA synchronous=NORMAL");
-  Exec("PRAGMA wal_autocheckpoint=0");  // the checkpoint thread does it
+  Exec("PRAGMA wal_autocheckpoint=0");  // the store's thread does it
   rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return IsDiskRefusal(rc) ? OpenResult::Unwritable : OpenResult::Unreadable;
 
   sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
-  sqlite3_prepare_v3(db_,
-                     "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-                     "ON CONFLICT(key) DO UPDATE SET value=excluded.value",
-                     -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-  sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_, nullptr);
   sqlite3_prepare_v3(db_, "SELECT 1 FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
-  if (!select_ || !upsert_ || !delete_ || !exists_) return OpenResult::Unreadable;
+  if (!select_ || !exists_) return OpenResult::Unreadable;
   return OpenResult::Ok;
 }
 
 void SqliteStore::CloseDb() {
-  for (sqlite3_stmt** st : {&select_, &upsert_, &delete_, &exists_}) {
+  for (sqlite3_stmt** st : {&select_, &exists_}) {
     if (*st) sqlite3_finalize(*st);
     *st = nullptr;
   }
@@ -151,27 +244,21 @@ void SqliteStore::SetAside() {
                " and started a fresh profile");
 }
 
+void SqliteStore::LoadAll(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &st, nullptr) != SQLITE_OK) return;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* key = sqlite3_column_text(st, 0);
+    if (key) memory_.insert_or_assign(reinterpret_cast<const char*>(key), Column(st, 1));
+  }
+  sqlite3_finalize(st);
+}
+
 void SqliteStore::LoadReadOnlyCopy() {
   // Keep what the player had, even if nothing new can be stored.
   std::string uri = "file:" + path_ + "?immutable=1";
   sqlite3* ro = nullptr;
-  if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(ro, "SELECT key, value FROM settings", -1, &st, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(st) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        switch (sqlite3_column_type(st, 1)) {
-          case SQLITE_INTEGER: memory_.SetInt(key, sqlite3_column_int(st, 1)); break;
-          case SQLITE_FLOAT: memory_.SetFloat(key, float(sqlite3_column_double(st, 1))); break;
-          case SQLITE_TEXT:
-            memory_.SetString(key, reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            break;
-          default: break;
-        }
-      }
-      sqlite3_finalize(st);
-    }
-  }
+  if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) LoadAll(ro);
   if (ro) sqlite3_close_v2(ro);
 }
 
@@ -181,145 +268,215 @@ void SqliteStore::FallBackToMemory(const char* why) {
   Log::Warning("profile: ", path_, " ", why, "; progress from now on is kept only until the game closes");
 }
 
-sqlite3_stmt* SqliteStore::Lookup(std::string_view key) const {
-  sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(select_) == SQLITE_ROW) return select_;
-  sqlite3_reset(select_);
-  return nullptr;
+bool SqliteStore::inMemoryOnly() const {
+  std::lock_guard lock(mutex_);
+  return memoryOnly_;
 }
 
-std::optional<int> SqliteStore::GetInt(std::string_view key) const {
-  if (memoryOnly_) return memory_.GetInt(key);
-  sqlite3_stmt* st = Lookup(key);
-  if (!st) return std::nullopt;
-  std::optional<int> out;
-  if (sqlite3_column_type(st, 0) == SQLITE_INTEGER) out = sqlite3_column_int(st, 0);
-  sqlite3_reset(st);
-  return out;
+size_t SqliteStore::queuedWrites() const {
+  std::lock_guard lock(mutex_);
+  return queued_.size();
 }
 
-std::optional<float> SqliteStore::GetFloat(std::string_view key) const {
-  if (memoryOnly_) return memory_.GetFloat(key);
-  sqlite3_stmt* st = Lookup(key);
-  if (!st) return std::nullopt;
-  std::optional<float> out;
-  if (sqlite3_column_type(st, 0) == SQLITE_FLOAT) out = float(sqlite3_column_double(st, 0));
-  sqlite3_reset(st);
-  return out;
-}
-
-std::optional<std::string> SqliteStore::GetString(std::string_view key) const {
-  if (memoryOnly_) return memory_.GetString(key);
-  sqlite3_stmt* st = Lookup(key);
-  if (!st) return std::nullopt;
-  std::optional<std::string> out;
-  if (sqlite3_column_type(st, 0) == SQLITE_TEXT)
-    out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), size_t(sqlite3_column_bytes(st, 0)));
-  sqlite3_reset(st);
-  return out;
-}
-
-bool SqliteStore::HasKey(std::string_view key) const {
-  if (memoryOnly_) return memory_.HasKey(key);
-  sqlite3_reset(exists_);
-  sqlite3_bind_text(exists_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  bool found = sqlite3_step(exists_) == SQLITE_ROW;
-  sqlite3_reset(exists_);
-  return found;
-}
-
-template <typename Bind>
-void SqliteStore::Write(std::string_view key, Bind&& bind) {
-  sqlite3_reset(upsert_);
-  sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  bind(upsert_);
-  int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  if (rc == SQLITE_DONE) return;
-  // The disk refused: carry on in memory with everything stored so far.
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &st, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      std::string k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      switch (sqlite3_column_type(st, 1)) {
-        case SQLITE_INTEGER: memory_.SetInt(k, sqlite3_column_int(st, 1)); break;
-        case SQLITE_FLOAT: memory_.SetFloat(k, float(sqlite3_column_double(st, 1))); break;
-        case SQLITE_TEXT: memory_.SetString(k, reinterpret_cast<const char*>(sqlite3_column_text(st, 1))); break;
-        default: break;
-      }
+SqliteStore::Found SqliteStore::FindPending(std::string_view key, StoredValue& out) const {
+  auto scan = [&](const Batch& b) -> Found {
+    for (auto it = b.rbegin(); it != b.rend(); ++it) {
+      if (it->kind == Op::Kind::EraseAll) return Found::Erased;
+      if (it->key != key) continue;
+      if (it->kind == Op::Kind::Erase) return Found::Erased;
+      out = it->value;
+      return Found::Value;
     }
-    sqlite3_finalize(st);
-  }
-  FallBackToMemory(sqlite3_errstr(rc));
-  StopCheckpointer();
-  CloseDb();
+    return Found::No;
+  };
+  if (Found f = scan(open_); f != Found::No) return f;
+  for (auto it = queued_.rbegin(); it != queued_.rend(); ++it)
+    if (Found f = scan(*it); f != Found::No) return f;
+  return Found::No;
 }
+
+std::optional<StoredValue> SqliteStore::Read(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  StoredValue v;
+  switch (FindPending(key, v)) {
+    case Found::Value: return v;
+    case Found::Erased: return std::nullopt;
+    case Found::No: break;
+  }
+  if (memoryOnly_) {
+    auto it = memory_.find(key);
+    if (it == memory_.end()) return std::nullopt;
+    return it->second;
+  }
+  sqlite3_reset(select_);
+  sqlite3_bind_text(select_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+  std::optional<StoredValue> out;
+  if (sqlite3_step(select_) == SQLITE_ROW) out = Column(select_, 0);
+  sqlite3_reset(select_);
+  return out;
+}
+
+template <typename T>
+std::optional<T> SqliteStore::Convert(std::string_view key,
+                                      std::optional<T> (*as)(const StoredValue&, std::string*)) const {
+  auto stored = Read(key);
+  if (!stored) return std::nullopt;
+  std::string note;
+  std::optional<T> out = as(*stored, &note);
+  // One line per key, however often a frame reads it; the stored value
+  // stays as it is for whoever wrote it.
+  if (!note.empty() && noted_.insert(std::string(key)).second)
+    Log::Warning("profile: \"", key, "\" ", note);
+  return out;
+}
+
+std::optional<int> SqliteStore::GetInt(std::string_view key) const { return Convert<int>(key, &ReadAsInt); }
+std::optional<float> SqliteStore::GetFloat(std::string_view key) const { return Convert<float>(key, &ReadAsFloat); }
+std::optional<std::string> SqliteStore::GetString(std::string_view key) const {
+  return Convert<std::string>(key, &ReadAsString);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const { return Read(key).has_value(); }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
-  if (!memoryOnly_) Write(key, [value](sqlite3_stmt* st) { sqlite3_bind_int(st, 2, value); });
-  if (memoryOnly_) memory_.SetInt(key, value);
+  Submit({Op::Kind::Set, std::string(key), StoredValue::Int(value)});
 }
-
 void SqliteStore::SetFloat(std::string_view key, float value) {
-  if (!memoryOnly_) Write(key, [value](sqlite3_stmt* st) { sqlite3_bind_double(st, 2, double(value)); });
-  if (memoryOnly_) memory_.SetFloat(key, value);
+  Submit({Op::Kind::Set, std::string(key), StoredValue::Real(double(value))});
 }
-
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-  if (!memoryOnly_)
-    Write(key, [value](sqlite3_stmt* st) { sqlite3_bind_text(st, 2, value.data(), int(value.size()), SQLITE_STATIC); });
-  if (memoryOnly_) memory_.SetString(key, value);
+  Submit({Op::Kind::Set, std::string(key), StoredValue::Text(std::string(value))});
+}
+void SqliteStore::DeleteKey(std::string_view key) { Submit({Op::Kind::Erase, std::string(key), {}}); }
+void SqliteStore::DeleteAll() { Submit({Op::Kind::EraseAll, {}, {}}); }
+
+void SqliteStore::BeginTransaction() { ++depth_; }
+
+void SqliteStore::CommitTransaction() {
+  if (depth_ == 0 || --depth_ > 0) return;
+  Batch batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(open_);
+  }
+  if (!batch.empty()) Apply(std::move(batch));
 }
 
-void SqliteStore::DeleteKey(std::string_view key) {
-  if (memoryOnly_) return memory_.DeleteKey(key);
-  sqlite3_reset(delete_);
-  sqlite3_bind_text(delete_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  int rc = sqlite3_step(delete_);
-  sqlite3_reset(delete_);
-  if (rc != SQLITE_DONE) Log::Warning("profile: could not delete \"", key, "\": ", sqlite3_errstr(rc));
+void SqliteStore::Submit(Op op) {
+  if (depth_ > 0) {
+    std::lock_guard lock(mutex_);
+    open_.push_back(std::move(op));
+    return;
+  }
+  Batch batch;
+  batch.push_back(std::move(op));
+  Apply(std::move(batch));
 }
 
-void SqliteStore::DeleteAll() {
-  if (memoryOnly_) return memory_.DeleteAll();
-  Exec("DELETE FROM settings");
+void SqliteStore::ApplyToMemory(const Batch& batch) {
+  for (const auto& op : batch) {
+    if (op.kind == Op::Kind::Set) memory_.insert_or_assign(op.key, op.value);
+    else if (op.kind == Op::Kind::Erase) {
+      auto it = memory_.find(op.key);
+      if (it != memory_.end()) memory_.erase(it);
+    } else memory_.clear();
+  }
 }
 
-void SqliteStore::Checkpoint() {
-  if (db_) Exec("PRAGMA wal_checkpoint(PASSIVE)");
+void SqliteStore::Apply(Batch batch) {
+  std::unique_lock lock(mutex_);
+  if (memoryOnly_) return ApplyToMemory(batch);
+  // Behind queued writes a new one waits its turn, or it would land first.
+  if (!queued_.empty()) {
+    queued_.push_back(std::move(batch));
+    wake_.notify_all();
+    return;
+  }
+  int rc = WriteBatch(db_, batch);
+  if (rc == SQLITE_OK) return;
+  if (IsBusy(rc)) {
+    queued_.push_back(std::move(batch));
+    queuedSince_ = std::chrono::steady_clock::now();
+    wake_.notify_all();
+    return;
+  }
+  // The disk refused: carry on in memory with everything stored so far.
+  LoadAll(db_);
+  ApplyToMemory(batch);
+  FallBackToMemory(sqlite3_errstr(rc));
 }
 
-void SqliteStore::StartCheckpointer() {
-  checkpointer_ = std::thread([this] {
-    // A connection of its own: SQLite lets it checkpoint while the main
-    // thread keeps writing.
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-      if (db) sqlite3_close_v2(db);
-      return;
-    }
-    sqlite3_busy_timeout(db, 0);
-    std::unique_lock lock(mutex_);
-    while (!stop_) {
-      wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_; });
+void SqliteStore::StartWorker() {
+  worker_ = std::thread([this] { Worker(); });
+}
+
+void SqliteStore::Worker() {
+  // A connection of its own: it checkpoints and writes the queue while the
+  // main thread keeps reading.
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (db) sqlite3_close_v2(db);
+    return;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, int(bounds_.busyWait.count()));
+  std::unique_lock lock(mutex_);
+  while (!stop_) {
+    if (queued_.empty()) {
+      wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !queued_.empty(); });
       if (stop_) break;
-      lock.unlock();
-      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      lock.lock();
+      if (queued_.empty()) {
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+      }
+      continue;
     }
-    sqlite3_close_v2(db);
-  });
+    // Only this thread takes from the front; the main thread only appends
+    // while anything is queued.
+    Batch batch = queued_.front();
+    lock.unlock();
+    int rc = WriteBatch(db, batch);
+    lock.lock();
+    if (rc == SQLITE_OK) {
+      queued_.pop_front();
+      if (queued_.empty() && reportedLocked_) {
+        reportedLocked_ = false;
+        Log::Info("profile: ", path_, " is free again; the queued progress is saved");
+      }
+      continue;
+    }
+    if (IsBusy(rc)) {
+      if (!reportedLocked_ && std::chrono::steady_clock::now() - queuedSince_ >= bounds_.reportAfter) {
+        reportedLocked_ = true;
+        Log::Warning("profile: ", path_, " cannot be written: another program has held it locked for ",
+                     bounds_.reportAfter.count() / 1000.0, " s; progress is kept and written when it lets go");
+      }
+      wake_.wait_for(lock, bounds_.busyWait, [this] { return stop_; });
+      continue;
+    }
+    LoadAll(db);
+    for (const auto& b : queued_) ApplyToMemory(b);
+    queued_.clear();
+    FallBackToMemory(sqlite3_errstr(rc));
+    break;
+  }
+  lock.unlock();
+  sqlite3_close_v2(db);
 }
 
-void SqliteStore::StopCheckpointer() {
-  if (!checkpointer_.joinable()) return;
+void SqliteStore::StopWorker() {
+  if (!worker_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
   }
   wake_.notify_all();
-  checkpointer_.join();
+  worker_.join();
+}
+
+void SqliteStore::Checkpoint() {
+  if (db_) Exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/render/RenderContext.h"
 
 namespace engine::render {
 
-std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std::string* why) {
+std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std::string* why, bool* sizeRefused) {
   auto fail = [&](const char* what) -> std::unique_ptr<OffscreenContext> {
     if (why) *why = what;
     return nullptr;
@@ -44,6 +47,18 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std:
   c->display_ = dpy;
   c->context_ = ctx;
   c->size_ = size;
+  // Beyond these the driver makes a framebuffer that draws nothing, or none.
+  GLint maxTexture = 0, maxRenderbuffer = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+  const int largest = std::min(int(maxTexture), int(maxRenderbuffer));
+  if (largest > 0 && (size.x > largest || size.y > largest)) {
+    if (why)
+      *why = std::to_string(size.x) + "x" + std::to_string(size.y) + " is larger than this OpenGL draws (at most " +
+             std::to_string(largest) + "x" + std::to_string(largest) + ")";
+    if (sizeRefused) *sizeRefused = true;
+    return nullptr;
+  }
   glGenRenderbuffers(1, &c->color_);
   glBindRenderbuffer(GL_RENDERBUFFER, c->color_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);

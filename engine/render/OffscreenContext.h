@@ -13,7 +13,10 @@ namespace engine::render {
 class OffscreenContext {
  public:
   // Null when EGL or the context cannot be made; *why says what failed.
-  static std::unique_ptr<OffscreenContext> Create(glm::ivec2 size, std::string* why = nullptr);
+  // *sizeRefused turns true when the size is beyond the driver's largest
+  // texture or renderbuffer.
+  static std::unique_ptr<OffscreenContext> Create(glm::ivec2 size, std::string* why = nullptr,
+                                                  bool* sizeRefused = nullptr);
   ~OffscreenContext();
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;

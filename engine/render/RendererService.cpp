@@ -31,8 +31,9 @@ RendererService::~RendererService() {
   offscreen_.reset();
 }
 
-std::unique_ptr<RendererService> RendererService::CreateOffscreen(glm::ivec2 size, std::string* why) {
-  auto ctx = OffscreenContext::Create(size, why);
+std::unique_ptr<RendererService> RendererService::CreateOffscreen(glm::ivec2 size, std::string* why,
+                                                                  bool* sizeRefused) {
+  auto ctx = OffscreenContext::Create(size, why, sizeRefused);
   if (!ctx) return nullptr;
   auto s = std::make_unique<RendererService>();
   s->offscreen_ = std::move(ctx);

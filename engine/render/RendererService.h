@@ -25,7 +25,10 @@ class RendererService : public EngineService {
   RendererService();
   // Makes its own surfaceless EGL context and framebuffer of that size;
   // null (and *why) when EGL cannot.
-  static std::unique_ptr<RendererService> CreateOffscreen(glm::ivec2 size, std::string* why = nullptr);
+  // null (and *why) when EGL cannot; *sizeRefused when the size is beyond
+  // what the driver draws.
+  static std::unique_ptr<RendererService> CreateOffscreen(glm::ivec2 size, std::string* why = nullptr,
+                                                          bool* sizeRefused = nullptr);
   ~RendererService() override;
 
   int order() const override { return kOrder; }

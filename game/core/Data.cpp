@@ -1,5 +1,9 @@
 #include "game/core/Data.h"
 
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "kits/arrayprefs/ArrayPrefs.h"
 
@@ -9,6 +13,18 @@ using kits::ArrayPrefs;
 Data Data::Instance;
 
 namespace {
+Data::ItemCounts g_counts;
+
+// A selection outside its list builds a level without a hero or a car; item
+// 0 is always there. Each key is reported once, not on every read.
+int Selection(std::string_view key, int count) {
+  const int stored = Prefs::GetInt(key, 0);
+  if (count < 0 || (stored >= 0 && stored < count)) return stored;
+  static std::set<std::string, std::less<>> reported;
+  if (reported.insert(std::string(key)).second)
+    engine::Log::Warning("profile: \"", key, "\" selects item ", stored, " of ", count, "; using item 0");
+  return 0;
+}
 int Int(std::string_view key, int fallback) { return Prefs::GetInt(key, fallback); }
 void SetInt(std::string_view key, int v) { Prefs::SetInt(key, v); }
 // A flag is true only when the stored integer is exactly 1.
@@ -19,6 +35,9 @@ std::vector<int> Array(std::string_view key, int defaultSize) {
 }
 void SetArray(std::string_view key, const std::vector<int>& v) { ArrayPrefs::SetIntArray(key, v); }
 }  // namespace
+
+void Data::SetItemCounts(ItemCounts counts) { g_counts = counts; }
+Data::ItemCounts Data::itemCounts() { return g_counts; }
 
 std::string Data::IndexedKey(std::string_view prefix, int index) {
   return std::string(prefix) + std::to_string(index);
@@ -54,7 +73,20 @@ void Data::SetFirstTimeRun(int value) const { SetInt("isFirstTimeRun", value); }
 int Data::GetToutial() const { return Int("Toturial", 0); }
 void Data::SetToutial(int num) const { SetInt("Toturial", num); }
 
-std::vector<int> Data::GetPurchaseGunsList() const { return Array("PurchasedGuns", 1); }
+std::vector<int> Data::GetPurchaseGunsList() const {
+  std::vector<int> owned = Array("PurchasedGuns", 1);
+  if (g_counts.guns < 0) return owned;
+  // A gun the game does not have cannot be drawn; the stored list keeps it
+  // until the next purchase writes the list again.
+  const auto unknown = [](int g) { return g < 0 || g >= g_counts.guns; };
+  if (std::any_of(owned.begin(), owned.end(), unknown)) {
+    static bool reported = false;
+    if (!reported) engine::Log::Warning("profile: \"PurchasedGuns\" lists guns the game does not have; dropping them");
+    reported = true;
+    owned.erase(std::remove_if(owned.begin(), owned.end(), unknown), owned.end());
+  }
+  return owned;
+}
 void Data::SetPurchaseGunsList(const std::vector<int>& items) const { SetArray("PurchasedGuns", items); }
 std::vector<int> Data::GetPurchaseCharacterList() const { return Array("PurchasedCharacter", 1); }
 void Data::SetPurchaseCharacterList(const std::vector<int>& items) const { SetArray("PurchasedCharacter", items); }
@@ -82,7 +114,7 @@ void Data::SetTotalWatchVideoMask(int index, int number) const { SetInt(IndexedK
 int Data::GetTotalWatchVideoHair(int index) const { return Int(IndexedKey("TotalWatchVideoHair", index), 0); }
 void Data::SetTotalWatchVideoHair(int index, int number) const { SetInt(IndexedKey("TotalWatchVideoHair", index), number); }
 
-int Data::GetSelectedGun() const { return Int("selectedGun", 0); }
+int Data::GetSelectedGun() const { return Selection("selectedGun", g_counts.guns); }
 void Data::SetSelectedGun(int num) const { SetInt("selectedGun", num); }
 int Data::GetSelectedSkin() const { return Int("selectedSkine", 0); }
 void Data::SetSelectedSkin(int num) const { SetInt("selectedSkine", num); }
@@ -90,11 +122,11 @@ int Data::GetSelectedShirts() const { return Int("selectedShirt", 0); }
 void Data::SetSelectedShirts(int num) const { SetInt("selectedShirt", num); }
 int Data::GetSelectedPents() const { return Int("selectedPent", 0); }
 void Data::SetSelectedPents(int num) const { SetInt("selectedPent", num); }
-int Data::GetSelectedCharacter() const { return Int("selectedCharacter", 0); }
+int Data::GetSelectedCharacter() const { return Selection("selectedCharacter", g_counts.characters); }
 void Data::SetSelectedCharacter(int num) const { SetInt("selectedCharacter", num); }
 int Data::GetSelectedMask() const { return Int("selectedMask", -1); }
 void Data::SetSelectedMask(int num) const { SetInt("selectedMask", num); }
-int Data::GetSelectedVehicle() const { return Int("selectedVehicle", 0); }
+int Data::GetSelectedVehicle() const { return Selection("selectedVehicle", g_counts.vehicles); }
 void Data::SetSelectedVehicle(int num) const { SetInt("selectedVehicle", num); }
 int Data::GetSelectedHair() const { return Int("selectedHair", -1); }
 void Data::SetSelectedHair(int num) const { SetInt("selectedHair", num); }

@@ -7,10 +7,28 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/PrefsTransaction.h"
+
 class Data {
  public:
   // The shared profile object; it has no state of its own.
   static Data Instance;
+
+  // Writes that belong together (a gift and its flag, a price and the item
+  // bought): hold one of these while making them, and they land as one.
+  using Transaction = engine::PrefsTransaction;
+
+  // How many characters, vehicles and guns the game has, for reading the
+  // selections and the owned-gun list: a value outside its list reads as
+  // item 0 (one log line), an owned gun the game has not drops out. Negative
+  // counts (the start value) take every stored value as it is.
+  struct ItemCounts {
+    int characters = -1;
+    int vehicles = -1;
+    int guns = -1;
+  };
+  static void SetItemCounts(ItemCounts counts);
+  static ItemCounts itemCounts();
 
   int GetCoins() const;
   void SetCoins(int coins) const;

@@ -209,6 +209,7 @@ void GameController::StartOpenWorld() {
   OpenWorldHandler& h = openWorldHandler;
   // The one-time gift sets the balance rather than adding to it.
   if (!Data::Instance.GetMoneyReceivedOneTime()) {
+    Data::Transaction gift;  // the flag never lands without the coins
     Data::Instance.SetMoneyReceivedOneTime(true);
     Data::Instance.SetCoins(500);
   }
@@ -264,7 +265,10 @@ void GameController::ResetPlayerPos() {
 
 void GameController::ResetTimer() {
   timecheck = true;
-  CancelInvoke();
+  // Only the reset's own pending calls go: a reset in the first second of
+  // a race must not cancel the race's hold, or its countdown never shows
+  // and the rivals never start.
+  CancelInvoke<&GameController::ResetTimer>();
 }
 
 void GameController::CarBodyStatic() {

@@ -1,6 +1,7 @@
 #pragma once
 // The intro's skip button: hidden on the very first run, so the first intro
 // is seen whole; pressing it stops the cutscene and runs the loading bar.
+// While it shows, Escape, Space and Enter press it too.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"

@@ -25,10 +25,13 @@ void AchievementItem::ClaimBtn() {
       Data::Instance.GetAchievementProgressData(record.Name) < targetP)
     return;
   // The reward is the goal's own figure, not the label's text read back.
-  economy::ChangeBalance(record.RewardPoints);
+  {
+    Data::Transaction claim;  // paid once: the reward and its claim land together
+    economy::ChangeBalance(record.RewardPoints);
+    Data::Instance.SetAchievemenClaim(claimKey, true);
+  }
   claimBtn->SetActive(false);
   if (GlobalConstant::notificationCount > 0) --GlobalConstant::notificationCount;
-  Data::Instance.SetAchievemenClaim(claimKey, true);
   engine::Log::Info("achievement \"", record.Name, "\" claimed: +", record.RewardPoints);
   if (SoundManger* sound = SoundManger::Instance.get()) sound->BtnClickSound();
 }

@@ -100,7 +100,9 @@ bool TrafficManager::InRing(const engine::vec3& point) const {
   return d >= minSpawnDistance && d <= maxSpawnDistance;
 }
 
-bool TrafficManager::Acceptable(const engine::vec3& point) const { return InRing(point) && !InView(point); }
+bool TrafficManager::Acceptable(const engine::vec3& point) const {
+  return InRing(point) && (populating_ || !InView(point));
+}
 
 bool TrafficManager::Spaced(const engine::vec3& point) const {
   for (const auto& r : members_) {
@@ -179,6 +181,19 @@ engine::SceneObject* TrafficManager::TrySpawn(TrafficKind kind) {
   if (!o) return nullptr;
   Register(*o, kind);
   return o;
+}
+
+int TrafficManager::Populate(float nearest) {
+  if (!player) return 0;
+  const float ring = minSpawnDistance;
+  minSpawnDistance = std::min(nearest, maxSpawnDistance);
+  populating_ = true;
+  const int slots = std::max(0, maxVehicles - currentVehicles) + std::max(0, maxPersons - currentPersons) +
+                    std::max(0, maxChaseVehicles - currentChaseVehicles);
+  const int made = SpawnTick(slots);
+  populating_ = false;
+  minSpawnDistance = ring;
+  return made;
 }
 
 int TrafficManager::SpawnTick(int budget) {

@@ -107,6 +107,12 @@ class TrafficManager : public engine::Component {
   int SpawnTick(int budget = 4);
   // Spawns one object of the kind if a free slot and a good point exist.
   engine::SceneObject* TrySpawn(TrafficKind kind);
+  // Fills every free slot at once, anywhere from `nearest` out to
+  // maxSpawnDistance, in view or not. For a scene's first frame: nothing
+  // has been seen yet, so nothing can pop into view, and the player starts
+  // in a busy street instead of watching the ring fill from afar. Returns
+  // how many were made (fewer where no point fits).
+  int Populate(float nearest);
 
   // True when the view camera would show the point (inside its widened
   // frustum and nearer than viewDistance). No camera: nothing is in view.
@@ -142,6 +148,7 @@ class TrafficManager : public engine::Component {
 
   std::vector<engine::Ref<PathNode>> nodes_;
   bool nodesGathered_ = false;
+  bool populating_ = false;
   std::vector<engine::Ref<TrafficMember>> members_;
 };
 

@@ -11,6 +11,15 @@ int TrafficSpawner::SpawnNow(int budget) {
 }
 
 void TrafficSpawner::Update() {
+  if (populateFrom > 0.f && !populated_) {
+    TrafficManager* m = manager ? manager.get() : TrafficManager::Instance();
+    if (m && m->player) {
+      populated_ = true;
+      m->Populate(populateFrom);
+      wait_ = interval;
+      return;
+    }
+  }
   wait_ -= engine::Time::deltaTime();
   if (wait_ > 0.f) return;
   wait_ = interval;

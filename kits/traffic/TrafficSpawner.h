@@ -18,6 +18,10 @@ class TrafficSpawner : public engine::Component {
   // round may make; a few at a time keeps a refill from costing one frame.
   float interval = 0.25f;
   int perRound = 2;
+  // The first round (once the manager has a player) fills every slot at
+  // once, from this near to the player out (TrafficManager::Populate);
+  // 0 or less: the first round is an ordinary one.
+  float populateFrom = 0.f;
 
   bool spawning() const { return isActiveAndEnabled(); }
   // Runs a round now (a scene start that wants traffic at once).
@@ -27,6 +31,7 @@ class TrafficSpawner : public engine::Component {
 
  private:
   float wait_ = 0.f;
+  bool populated_ = false;
 };
 
 }  // namespace kits

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -12,6 +13,7 @@
 #include "game/core/SharedState.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleDrive.h"
+#include "kits/vehicles/WheelCollider.h"
 
 namespace kits {
 
@@ -28,6 +30,15 @@ vec3 Flat(vec3 v) {
 // Things a car brakes for: anything that moves, and the hero or a person
 // standing still. Static scenery (kerbs, walls beside a bend) is left to
 // the path.
+// Ground distance from p to the segment a-b.
+float SegmentGap(vec3 p, vec3 a, vec3 b) {
+  p.y = a.y = b.y = 0.f;
+  const vec3 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / len2, 0.f, 1.f) : 0.f;
+  return glm::length(p - (a + ab * t));
+}
+
 bool WorthBrakingFor(const engine::RaycastHit& h) {
   if (h.rigidbody && !h.rigidbody->isKinematic) return true;
   const engine::SceneObject& o = h.collider->object();
@@ -121,6 +132,32 @@ void VehicleAI::DrivePlayer() {
   GlobalConstant::isPowerShifting = drive_->isPowerShifting();
 }
 
+float VehicleAI::TurningRadius() {
+  if (turningRadius_ > 0.f || !drive_) return turningRadius_;
+  float front = -kInf, back = kInf;
+  for (const WheelCollider* w : drive_->wheels()) {
+    const float z = transform().InverseTransformPoint(w->transform().position()).z;
+    front = std::max(front, z), back = std::min(back, z);
+  }
+  const float wheelbase = front > back ? front - back : 2.5f;
+  turningRadius_ = wheelbase / std::tan(glm::radians(std::clamp(drive_->maxSteerAngle, 5.f, 60.f)));
+  return turningRadius_;
+}
+
+bool VehicleAI::InOwnWay(const vec3& point) const {
+  if (vehicleStatus != VehicleStatus::AI || !currentNode || !nextNode) return true;
+  const vec3 off = LaneOffset(*currentNode, *nextNode);
+  const vec3 a = currentNode->transform().position() + off;
+  const vec3 b = nextNode->transform().position() + off;
+  const vec3 nose = transform().TransformPoint(sensorOrigin);
+  float gap = std::min(SegmentGap(point, a, b), SegmentGap(point, nose, b));
+  if (const PathNode* c = nextNode->next.get()) {
+    const vec3 off2 = LaneOffset(*nextNode, *c);
+    gap = std::min(gap, SegmentGap(point, nextNode->transform().position() + off2, c->transform().position() + off2));
+  }
+  return gap <= 0.5f * currentNode->laneWidth + wayMargin;
+}
+
 void VehicleAI::SteerToward(const vec3& point) {
   const engine::Transform& t = transform();
   const vec3 local = t.InverseTransformPoint(point);
@@ -161,6 +198,11 @@ float VehicleAI::SenseAhead() {
     if (!engine::Physics::RaycastNearest(origin, dir, h, sensorLength, solid)) continue;
     // A wall: whatever stands behind it does not count.
     if (!WorthBrakingFor(h)) continue;
+    // A traffic car brakes for what stands in its own way, not for a car
+    // waiting in the next lane that a ray bent into a turn happens to
+    // touch: two cars turning at a crossing would otherwise hold each
+    // other up for good.
+    if (!InOwnWay(h.point)) continue;
     if (h.distance < nearest) {
       nearest = h.distance;
       // A car's hull is a child collider: name the car, not its hull.
@@ -203,8 +245,10 @@ void VehicleAI::DriveTraffic() {
   vec3 seg = Flat(b - a);
   const float len = glm::length(seg);
   vec3 aim = b;
-  // Look about 0.7 s ahead: short in a slow corner, long at speed.
-  const float lookahead = std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, 3.f, 12.f);
+  // Look about 0.7 s ahead, long at speed, but never closer than the car
+  // can turn: a truck that starts a square turn later than its turning
+  // circle allows ends up across the other lane.
+  const float lookahead = std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, std::max(3.f, TurningRadius()), 12.f);
   if (len > 1e-3f) {
     seg /= len;
     const float at = glm::dot(Flat(pos - a), seg);
@@ -220,6 +264,7 @@ void VehicleAI::DriveTraffic() {
       if (glm::dot(nseg, nseg) > 1e-6f) aim = c + glm::normalize(nseg) * beyond;
     }
   }
+  if (Unstick(drive_->throttle > 0.3f)) return;
   SteerToward(aim);
 
   float target = cruiseSpeedKmh;
@@ -228,6 +273,7 @@ void VehicleAI::DriveTraffic() {
     target = std::min(target, junctionSpeedKmh);
     stateText = "Junction";
   }
+  target = std::min(target, CornerLimit(pos, len > 1e-3f ? seg : vec3(0.f)));
   const float ahead = SenseAhead();
   if (ahead < sensorLength) {
     // Slow in proportion to the gap left, stopping at the stop distance;
@@ -240,7 +286,81 @@ void VehicleAI::DriveTraffic() {
       stateText = "Blocked";
     }
   }
+  // Two cars nose to nose, or across each other in a crossing, each wait
+  // for the other for ever; a car queueing behind another points the same
+  // way. After a while across, this one backs off to make room.
+  // Of two cars holding each other up, the younger gives way; in a ring
+  // of several the waits are staggered so that one goes first.
+  const VehicleAI* other = obstacle_ ? obstacle_->GetComponent<VehicleAI>() : nullptr;
+  const bool across = stateText == "Blocked" && other &&
+                      glm::dot(obstacle_->transform().forward(), transform().forward()) < 0.7f;
+  facedFor_ = across ? facedFor_ + engine::Time::fixedDeltaTime() : 0.f;
+  const bool mutual = other && other->obstacle_ == &object();
+  const bool yields = !mutual || object().id() > obstacle_->id();
+  const float wait = faceOffSeconds + (mutual ? 0.f : 0.5f * float(object().id() % 5));
+  if (across && yields && facedFor_ > wait) {
+    facedFor_ = 0.f;
+    reversingFor_ = reverseSeconds;
+    reverseSteer_ = -drive_->steer;
+    Unstick(false);
+    return;
+  }
   HoldSpeed(target);
+}
+
+float VehicleAI::CornerLimit(const vec3& pos, const vec3& laneDir) const {
+  // How far a bend of `degrees` brings the speed down from cruising.
+  auto forBend = [this](float degrees) {
+    const float share = std::clamp((degrees - 10.f) / 35.f, 0.f, 1.f);
+    return cruiseSpeedKmh + (cornerSpeedKmh - cruiseSpeedKmh) * share;
+  };
+  float limit = kInf;
+  // Still turning: the body points away from the lane it is on.
+  if (glm::dot(laneDir, laneDir) > 0.5f) {
+    const vec3 f = Flat(transform().forward());
+    if (glm::dot(f, f) > 1e-6f) {
+      const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(f), laneDir), -1.f, 1.f)));
+      limit = std::min(limit, forBend(off));
+    }
+  }
+  // The bend at the next node, braked for in good time: from cruising to
+  // corner speed takes about cruise / brakeDeceleration seconds.
+  if (nextNode && nextNode->next && currentNode) {
+    const vec3 in = Flat(nextNode->transform().position() - currentNode->transform().position());
+    const vec3 out = Flat(nextNode->next->transform().position() - nextNode->transform().position());
+    if (glm::dot(in, in) > 1e-6f && glm::dot(out, out) > 1e-6f) {
+      const float bend = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(in), glm::normalize(out)), -1.f, 1.f)));
+      const float corner = forBend(bend);
+      const float gap = glm::length(Flat(nextNode->transform().position() - pos));
+      // v^2 = v_corner^2 + 2 a d with a gentle 3 m/s^2, so the car eases
+      // down instead of stamping on the brake at the last moment.
+      const float vc = corner / 3.6f;
+      limit = std::min(limit, std::sqrt(vc * vc + 2.f * 3.f * std::max(gap - 2.f, 0.f)) * 3.6f);
+    }
+  }
+  return limit;
+}
+
+bool VehicleAI::Unstick(bool pressing) {
+  const float dt = engine::Time::fixedDeltaTime();
+  if (reversingFor_ > 0.f) {
+    reversingFor_ -= dt;
+    drive_->throttle = -0.7f;
+    drive_->brake = 0.f;
+    drive_->handbrake = false;
+    drive_->steer = reverseSteer_;
+    stateText = "Reversing";
+    return true;
+  }
+  if (pressing && std::fabs(drive_->speed()) < 1.f) stuckFor_ += dt;
+  else stuckFor_ = 0.f;
+  if (stuckFor_ < stuckSeconds) return false;
+  // Back out with the wheels turned the other way, so the next try comes
+  // at the obstacle from a better angle.
+  stuckFor_ = 0.f;
+  reversingFor_ = reverseSeconds;
+  reverseSteer_ = -drive_->steer;
+  return Unstick(false);
 }
 
 void VehicleAI::DriveChase() {

@@ -46,11 +46,26 @@ class VehicleAI : public engine::Component {
   std::string stateText = "Driving";
   float cruiseSpeedKmh = 40.f;
   float junctionSpeedKmh = 20.f;
+  // The speed a turn of 45 degrees or more is taken at; gentler bends are
+  // taken proportionally faster. Held until the car points along its new
+  // lane again, so it never accelerates out of a turn it is still making.
+  float cornerSpeedKmh = 14.f;
+  // A car that presses on but has not moved for this long (its nose in a
+  // kerb, a wall or a wreck its sensors cannot see) backs off for
+  // reverseSeconds and tries again.
+  float stuckSeconds = 2.f;
+  float reverseSeconds = 1.5f;
+  // A car held up this long by another that points across its way (nose
+  // to nose after a wide turn, a ring of cars in a crossing) backs off too.
+  float faceOffSeconds = 3.f;
   // A node counts as reached within this distance of it.
   float nodeReachDistance = 2.5f;
   // How far ahead the sensors look, and the gap kept to what they see.
   float sensorLength = 14.f;
   float stopDistance = 5.f;
+  // How far beyond its lane's edge something still counts as in a traffic
+  // car's way (its lane, its path into the next one).
+  float wayMargin = 0.25f;
   // Where the sensors start, in the body's frame (the front bumper).
   engine::vec3 sensorOrigin{0.f, 0.7f, 2.4f};
   // What stopped or slowed the car at the last step (null when clear).
@@ -85,12 +100,25 @@ class VehicleAI : public engine::Component {
   void HoldStill(const char* state);
   // Distance to the nearest thing ahead worth braking for, or infinity.
   float SenseAhead();
+  bool InOwnWay(const engine::vec3& point) const;
+  // Of the centre of the body at full lock, from the wheelbase; worked out
+  // on first use (the wheels come after the body).
+  float TurningRadius();
   void SteerToward(const engine::vec3& point);
   void HoldSpeed(float targetKmh);
+  // The cap on speed from the bend ahead and the turn still being made.
+  float CornerLimit(const engine::vec3& pos, const engine::vec3& laneDir) const;
+  // True while backing out of a place the car got stuck in.
+  bool Unstick(bool pressing);
 
   VehicleDrive* drive_ = nullptr;
   engine::SceneObject* obstacle_ = nullptr;
   bool wasPlayer_ = false;
+  float turningRadius_ = 0.f;
+  float stuckFor_ = 0.f;
+  float facedFor_ = 0.f;
+  float reversingFor_ = 0.f;
+  float reverseSteer_ = 0.f;
 };
 
 }  // namespace kits

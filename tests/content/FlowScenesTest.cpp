@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "content/SceneRegistry.h"
+#include "content/city/CityGenerator.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "game/audio/SoundManger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/sequence/Timeline.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
@@ -71,6 +75,51 @@ TEST_F(FlowScenesTest, LaterLaunchCanSkipTheIntro) {
   EXPECT_FALSE(scene().FindObjectOfType<Timeline>()->isPlaying());
   StepSeconds(80.f / 60.f);
   EXPECT_EQ(scene().name(), "GamePlay");
+}
+
+// The cutscene shows the city the game is played in: the open world's own
+// generator and seed, its streets, and every building where the layout
+// puts it; the flight clears every roof.
+TEST_F(FlowScenesTest, TheIntroFliesOverTheCityTheGameIsPlayedIn) {
+  const uint64_t seed = 3;
+  content::SetOpenWorldSeed(seed);
+  engine().scenes().LoadNow("Intro");
+  content::SetOpenWorldSeed(content::kDefaultCitySeed);
+  Step(1);
+  const content::CityLayout city = content::GenerateCity(seed);
+  std::vector<const SceneObject*> solids;
+  int roads = 0;
+  for (auto& o : scene().objects()) {
+    roads += o->name() == "Road";
+    if (o->name() == "Building") solids.push_back(o.get());
+  }
+  EXPECT_GT(roads, 0) << "streets, not plain blocks";
+  int found = 0, shells = 0;
+  for (const content::Building& b : city.buildings) {
+    if (b.place >= 0) continue;  // the special places are hollowed shells of their own
+    ++shells;
+    const glm::vec3 at = b.footprint.Centre(0);
+    for (const SceneObject* o : solids) {
+      const glm::vec3 p = o->transform().position();
+      if (std::abs(p.x - at.x) < 0.1f && std::abs(p.z - at.z) < 0.1f && o->layer() == b.layer) {
+        ++found;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(found, shells) << "every building of seed " << seed << "'s city, in its place";
+
+  auto* timeline = scene().FindObjectOfType<Timeline>();
+  ASSERT_NE(timeline, nullptr);
+  const Transform& cam = scene().FindObjectOfType<engine::render::Camera>()->transform();
+  for (float t = 0.f; t <= timeline->duration; t += 0.25f) {
+    timeline->Evaluate(t);
+    const glm::vec3 eye = cam.position();
+    for (const content::Building& b : city.buildings)
+      if (b.footprint.Contains(eye)) {
+        EXPECT_GT(eye.y, b.height + 10.f) << "at " << t << " s";
+      }
+  }
 }
 
 TEST_F(FlowScenesTest, ReplayAndLoadingScenesOpenTheModeScene) {

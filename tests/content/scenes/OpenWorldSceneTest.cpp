@@ -101,12 +101,17 @@ TEST_F(OpenWorldSceneTest, TrafficFillsUpAndDrivesTheLanes) {
   auto cars = TrafficCars();
   EXPECT_EQ(int(cars.size()), traffic->currentVehicles);
 
-  std::map<kits::VehicleAI*, vec3> start;
-  for (auto* ai : cars) start[ai] = ai->transform().position();
+  std::vector<std::pair<engine::Ref<kits::VehicleAI>, vec3>> start;
+  for (auto* ai : cars) start.emplace_back(ai, ai->transform().position());
   StepSeconds(10.f);
-  int moved = 0, onLane = 0;
-  for (auto& [ai, from] : start) {
-    if (ai->object().isDestroying()) continue;
+  int moved = 0, onLane = 0, gone = 0;
+  for (auto& [ref, from] : start) {
+    // A car that drove far enough from the hero was cleared away: it drove on.
+    kits::VehicleAI* ai = ref.get();
+    if (!ai || ai->object().isDestroying()) {
+      ++moved, ++gone;
+      continue;
+    }
     const vec3 now = ai->transform().position();
     moved += glm::distance(now, from) > 12.f;
     onLane += LaneGap(now) < 2.5f;
@@ -115,7 +120,7 @@ TEST_F(OpenWorldSceneTest, TrafficFillsUpAndDrivesTheLanes) {
   // A few queue behind the parked car by the hero's start, a pedestrian on
   // a crossing or each other at a junction; the rest drive on.
   EXPECT_GE(moved, int(start.size()) * 2 / 3) << "most cars drove on";
-  EXPECT_GE(onLane, int(start.size()) * 9 / 10) << "and they keep to the lanes";
+  EXPECT_GE(onLane, int(start.size() - size_t(gone)) * 9 / 10) << "and they keep to the lanes";
 }
 
 }  // namespace

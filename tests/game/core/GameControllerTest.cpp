@@ -252,7 +252,7 @@ TEST_F(GameControllerTest, ResetLiftsOnceInTwoSeconds) {
   EXPECT_EQ(hero.transform().position(), start + vec3(0, 10, 1.f));
 }
 
-TEST_F(GameControllerTest, RacingFreezesTheCarAfterASecondUnlessTheResetTimerCancelsIt) {
+TEST_F(GameControllerTest, RacingFreezesTheCarAfterASecondEvenAcrossAReset) {
   for (bool cancel : {false, true}) {
     GlobalConstant::Reset();
     GlobalConstant::Mode = GameMode::Racing;
@@ -266,8 +266,8 @@ TEST_F(GameControllerTest, RacingFreezesTheCarAfterASecondUnlessTheResetTimerCan
     StepSeconds(0.5f);
     if (cancel) gc.ResetTimer();
     StepSeconds(1.f);
-    EXPECT_EQ(body->isKinematic, !cancel) << (cancel ? "cancelled" : "left alone");
-    EXPECT_EQ(gc.racingModeHandler.gamePlayUI->activeSelf(), !cancel);
+    EXPECT_TRUE(body->isKinematic) << (cancel ? "reset" : "left alone");
+    EXPECT_TRUE(gc.racingModeHandler.gamePlayUI->activeSelf());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sequence/Timeline.h"
 #include "engine/ui/Image.h"
@@ -120,6 +121,28 @@ TEST_F(IntroLoaderTest, LoadingStopsTheCutscene) {
   timeline->Play();
   loader->object().SetActive(true);
   EXPECT_FALSE(timeline->isPlaying()) << "the level loader pauses the flight whenever it is enabled";
+}
+
+TEST_F(IntroLoaderTest, EscapeSpaceAndEnterSkipWhereTheButtonShows) {
+  for (const char* key : {"Escape", "Space", "Return", "Keypad Enter", "W"}) {
+    for (bool shown : {true, false}) {
+      SCOPED_TRACE(testing::Message() << key << (shown ? ", button shown" : ", first run"));
+      engine::Prefs::UseMemory();
+      Data::Instance.SetFirstTimeRun(shown ? 1 : 0);
+      Build();
+      ASSERT_EQ(skip->activeSelf(), shown);
+      timeline->Play();
+      Input::FeedKey(key, true);
+      Step(1);
+      Input::FeedKey(key, false);
+      const bool skips = shown && std::string(key) != "W";
+      EXPECT_EQ(skipControl->loading(), skips);
+      EXPECT_EQ(panel->activeSelf(), skips);
+      EXPECT_EQ(timeline->isPlaying(), !skips);
+      Step(80);
+      EXPECT_EQ(scene().name() == "GamePlay", skips);
+    }
+  }
 }
 
 }  // namespace

@@ -251,4 +251,38 @@ TEST_F(TrafficManagerTest, ViewTestFollowsTheCamera) {
   EXPECT_FALSE(manager->InView(vec3(0, 0, -50))) << "no camera: nothing is seen";
 }
 
+TEST_F(TrafficManagerTest, TheFirstRoundFillsTheStreetRightRoundThePlayerInSight) {
+  Build(true, true);
+  manager->maxVehicles = 12;
+  manager->maxPersons = 10;
+  manager->vehicleSpacing = 1.f;
+  spawner->populateFrom = 5.f;
+  Step(1);
+  EXPECT_EQ(manager->currentVehicles, 12) << "every slot at once";
+  EXPECT_EQ(manager->currentPersons, 10);
+  int inSight = 0, inside = 0;
+  for (const char* name : {"Car", "Walker"})
+    for (SceneObject* o : Live(name)) {
+      const vec3 p = o->transform().position();
+      const float d = glm::length(vec3(p.x, 0, p.z));
+      EXPECT_GE(d, 5.f);
+      EXPECT_LE(d, manager->maxSpawnDistance);
+      inSight += manager->InView(p);
+      inside += d < manager->minSpawnDistance;
+    }
+  EXPECT_GT(inSight, 0) << "the street ahead is not left empty";
+  EXPECT_GT(inside, 0) << "nor the one he stands in";
+
+  // Only the first round: what is removed later comes back out of sight.
+  for (SceneObject* c : Live("Car")) scene().Destroy(*c);
+  spawnedNodes.clear();
+  StepSeconds(4);
+  EXPECT_EQ(manager->currentVehicles, 12);
+  for (SceneObject* c : Live("Car")) {
+    const vec3 p = c->transform().position();
+    EXPECT_FALSE(manager->InView(p));
+    EXPECT_GE(glm::length(vec3(p.x, 0, p.z)), manager->minSpawnDistance);
+  }
+}
+
 }  // namespace

@@ -158,3 +158,122 @@ TEST_F(TrafficDrivingTest, ChasingCarHeadsForItsTargetAndRamsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A right turn at a city crossing: two 7 m roads meet in a square
+// intersection with kerbs 0.15 m high on its four corners; the lane runs
+// 1.75 m from the kerb, east along one road, then south down the other.
+class CornerTest : public TrafficDrivingTest {
+ protected:
+  kits::VehicleParts Build(kits::VehicleShape shape) {
+    kits::VehicleParts car;
+    LoadScene([&](Scene& s) {
+      Ground(s);
+      for (float x : {-63.5f, 63.5f})
+        for (float z : {-63.5f, 63.5f}) Box(s, "kerb", {x, 0.075f, z}, {120, 0.15f, 120});
+      std::vector<vec3> pts;
+      for (float x = -50; x < -2; x += 12) pts.push_back({x, 0, -1.75f});
+      const size_t corner = pts.size();
+      pts.push_back({-1.75f, 0, -1.75f});
+      for (float z = -14; z > -80; z -= 12) pts.push_back({-1.75f, 0, z});
+      Path(s, pts, false);
+      nodes[corner]->isJunction = true;
+      kits::VehicleRecipe r;
+      r.shape = shape;
+      r.status = kits::VehicleStatus::AI;
+      car = kits::BuildVehicle(s, r);
+      car.ai->laneMode = kits::LaneMode::Centre;
+      car.ai->cruiseSpeedKmh = 40.f;
+      car.ai->PlaceOnPath(*nodes[0]);
+    });
+    return car;
+  }
+};
+
+TEST_F(CornerTest, EveryShapeTakesASquareRightTurnAtACrossing) {
+  // How far the body's centre may swing out past its lane's centre line
+  // while it turns: a car keeps out of the oncoming lane's far half, the
+  // long truck (an 8 m turning circle) out of the far kerb.
+  struct Case {
+    kits::VehicleShape shape;
+    float swing;
+  } cases[] = {{kits::VehicleShape::Sedan, 1.2f},
+               {kits::VehicleShape::SportsCar, 1.4f},
+               {kits::VehicleShape::Van, 1.5f},
+               {kits::VehicleShape::Truck, 2.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.shape));
+    kits::VehicleParts car = Build(c.shape);
+    float wide = -10.f;
+    for (int i = 0; i < 60 * 20; ++i) {
+      Step();
+      const vec3 q = car.root->transform().position();
+      if (q.z < -3.f && q.z > -20.f) wide = std::max(wide, q.x);
+    }
+    const vec3 p = car.root->transform().position();
+    EXPECT_LT(p.z, -40.f) << "drove on down the side road";
+    EXPECT_NEAR(p.x, -1.75f, 1.f) << "back in its lane";
+    EXPECT_LT(wide + 1.75f, c.swing) << "swung out of its lane in the turn";
+  }
+}
+
+TEST_F(TrafficDrivingTest, ACarStuckAgainstWhatItCannotSeeBacksOffAndTriesAgain) {
+  kits::VehicleParts car;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    Path(s, {{0, 0, -20}, {0, 0, 20}, {0, 0, 60}, {0, 0, 100}}, false);
+    // A low wall across the lane: static scenery, which the sensors leave
+    // to the path.
+    Box(s, "wall", {0, 0.5f, 30}, {8, 1, 0.5f});
+    car = kits::BuildVehicle(s, {});
+    car.ai->laneMode = kits::LaneMode::Centre;
+    car.ai->PlaceOnPath(*nodes[0]);
+  });
+  float front = -1e9f, back = 1e9f;
+  bool reversed = false, triedAgain = false;
+  for (int i = 0; i < 60 * 20; ++i) {
+    Step();
+    const float z = car.root->transform().position().z;
+    if (car.ai->stateText == "Reversing") reversed = true;
+    if (!reversed) front = std::max(front, z);
+    else back = std::min(back, z);
+    if (reversed && car.ai->stateText == "Driving") triedAgain = true;
+  }
+  EXPECT_TRUE(reversed);
+  EXPECT_GT(front - back, 1.f) << "backed away from the wall";
+  EXPECT_TRUE(triedAgain);
+}
+
+TEST_F(TrafficDrivingTest, OfTwoCarsNoseToNoseTheYoungerBacksOff) {
+  kits::VehicleParts older, younger;
+  std::vector<PathNode*> north, south;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    Path(s, {{0, 0, -40}, {0, 0, 0}, {0, 0, 40}, {0, 0, 80}}, false);
+    north = nodes;
+    Path(s, {{0.5f, 0, 40}, {0.5f, 0, 0}, {0.5f, 0, -40}, {0.5f, 0, -80}}, false);
+    south = nodes;
+    older = kits::BuildVehicle(s, {});
+    older.ai->laneMode = kits::LaneMode::Centre;
+    older.ai->PlaceOnPath(*north[0]);
+    younger = kits::BuildVehicle(s, {});
+    younger.ai->laneMode = kits::LaneMode::Centre;
+    younger.ai->PlaceOnPath(*south[0]);
+  });
+  ASSERT_GT(younger.root->id(), older.root->id());
+  StepSeconds(5.5f);  // they meet in the middle and stop
+  ASSERT_EQ(older.ai->stateText, "Blocked");
+  const vec3 o = older.root->transform().position(), y = younger.root->transform().position();
+  bool backed = false;
+  for (int i = 0; i < 60 * 5; ++i) {
+    Step();
+    backed |= younger.ai->stateText == "Reversing";
+    EXPECT_NE(older.ai->stateText, "Reversing");
+  }
+  EXPECT_TRUE(backed);
+  EXPECT_GT(younger.root->transform().position().z - y.z, 1.f) << "the younger made room";
+  EXPECT_GT(older.root->transform().position().z, o.z - 0.3f) << "the older never gave way";
+}
+
+}  // namespace
