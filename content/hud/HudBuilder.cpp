@@ -85,12 +85,14 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   Picture(s, "Health Icon", main, {0, 1}, {0, 1}, {18, -16}, {28, 28}, icons::Heart(), {1, 0.3f, 0.3f, 1});
   hud.healthBar = Bar(s, "healthBar", main, {54, -21}, {0.9f, 0.22f, 0.2f, 1});
   auto& staminaPanel = Element(s, "Staminapannel", main, {0, 1}, {0, 1}, {0, -50}, {300, 34});
-  Picture(s, "Stamina Icon", staminaPanel, {0, 1}, {0, 1}, {18, -2}, {28, 28}, icons::Runner(), {0.4f, 0.85f, 1, 1});
+  Picture(s, "Stamina Icon", staminaPanel, {0, 1}, {0, 1}, {18, -2}, {28, 28}, icons::Runner(),
+          {0.4f, 0.85f, 1, 1});
   hud.staminaBar = Bar(s, "staminaBar", staminaPanel, {54, -7}, {0.3f, 0.75f, 1, 1});
   hud.panels.Staminapannel = staminaPanel;
 
   // The race rank under the bars, the wrong-way banner across the top.
-  auto& rank = Text(s, "RankText", main, {0, 1}, {0, 1}, {20, -96}, {200, 70}, "", 56, ui::TextAnchor::MiddleLeft);
+  auto& rank =
+      Text(s, "RankText", main, {0, 1}, {0, 1}, {20, -96}, {200, 70}, "", 56, ui::TextAnchor::MiddleLeft);
   rank.color = kAccent;
   hud.RankText = rank;
   auto& wrong = Element(s, "wrongWayPannel", main, {0.5f, 1}, {0.5f, 1}, {0, -120}, {420, 70});
@@ -119,7 +121,8 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
     if (ref) ref->ShowBigMap(true);
   };
   // The gun shop's button, shown while the hero stands at a shop.
-  auto& shop = IconButton(s, hud, "btnGunShop", main, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, 90, icons::Gun());
+  auto& shop =
+      IconButton(s, hud, "btnGunShop", main, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, 90, icons::Gun());
   Text(s, "Caption", shop.object(), {0.5f, 0}, {0.5f, 1}, {0, -4}, {200, 30}, "GUN SHOP", 22);
   shop.object().SetActive(false);
   hud.panels.ShopButton = shop.object();
@@ -134,11 +137,11 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
                          icons::Needle());
   needle.rectTransform().rotation = 175;
   hud.vehicleUI.tachometerNeedle = needle;
-  hud.vehicleUI.speedText = Text(s, "speedText", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {120, 44},
-                                 "0", 38);
+  hud.vehicleUI.speedText =
+      Text(s, "speedText", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {120, 44}, "0", 38);
   Text(s, "Unit", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -64}, {120, 22}, "km/h", 17);
-  hud.vehicleUI.gearText = Text(s, "gearText", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {62, 30}, {50, 44},
-                                "N", 36);
+  hud.vehicleUI.gearText =
+      Text(s, "gearText", dial.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {62, 30}, {50, 44}, "N", 36);
   auto& shiftTrack = Element(s, "Power Shift", dial.object(), {0.5f, 0}, {0.5f, 0}, {0, 16}, {110, 10});
   auto& track = shiftTrack.AddComponent<ui::Image>();
   track.color = {0.05f, 0.06f, 0.08f, 0.7f};
@@ -150,7 +153,8 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   hud.panels.tachometer = dial.object();
 
   auto& radio = Element(s, "musicPannel", main, {1, 0}, {1, 0}, {-250, 20}, {70, 70});
-  auto& on = IconButton(s, hud, "btnChangeMusic", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, 64, icons::Note());
+  auto& on =
+      IconButton(s, hud, "btnChangeMusic", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, 64, icons::Note());
   auto& off = IconButton(s, hud, "btnChangeMusicOff", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, 64,
                          icons::NoteOff());
   on.object().SetActive(false);
@@ -177,7 +181,8 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
 
   auto& pause = Overlay(s, "pausePannel", canvas, {640, 560}, "PAUSED");
   auto& pauseCard = CardOf(pause);
-  Text(s, "Controls", pauseCard, {0.5f, 1}, {0.5f, 1}, {0, -86}, {580, 300}, kControls, 21, ui::TextAnchor::UpperLeft);
+  Text(s, "Controls", pauseCard, {0.5f, 1}, {0.5f, 1}, {0, -86}, {580, 300}, kControls, 21,
+       ui::TextAnchor::UpperLeft);
   TextButton(s, hud, "btnResume", pauseCard, {0.5f, 0}, {-200, 60}, {180, 60}, "RESUME");
   TextButton(s, hud, "btnRestart", pauseCard, {0.5f, 0}, {0, 60}, {180, 60}, "RESTART");
   TextButton(s, hud, "btnMainMenu", pauseCard, {0.5f, 0}, {200, 60}, {180, 60}, "MENU");
@@ -196,10 +201,12 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   auto& ammo = Overlay(s, "AmmoOutPannel", canvas, {560, 330}, "OUT OF AMMO", {1, 0.45f, 0.35f, 1});
   auto& ammoCard = CardOf(ammo);
   Picture(s, "Icon", ammoCard, {0.5f, 1}, {0.5f, 1}, {0, -84}, {70, 70}, icons::Bullet());
-  Text(s, "Text", ammoCard, {0.5f, 1}, {0.5f, 1}, {0, -160}, {520, 40}, "Watch a short video for more ammunition?",
-       22);
-  TextButton(s, hud, "btnWatchVideo", ammoCard, {0.5f, 0}, {-120, 56}, {210, 60}, "WATCH VIDEO", {0.2f, 0.62f, 0.3f, 1});
-  TextButton(s, hud, "btnCancel", ammoCard, {0.5f, 0}, {120, 56}, {210, 60}, "NO THANKS", {0.35f, 0.37f, 0.42f, 1});
+  Text(s, "Text", ammoCard, {0.5f, 1}, {0.5f, 1}, {0, -160}, {520, 40},
+       "Watch a short video for more ammunition?", 22);
+  TextButton(s, hud, "btnWatchVideo", ammoCard, {0.5f, 0}, {-120, 56}, {210, 60}, "WATCH VIDEO",
+             {0.2f, 0.62f, 0.3f, 1});
+  TextButton(s, hud, "btnCancel", ammoCard, {0.5f, 0}, {120, 56}, {210, 60}, "NO THANKS",
+             {0.35f, 0.37f, 0.42f, 1});
   hud.panels.AmmoOutPannel = ammo;
 
   auto& store = Overlay(s, "gameplayStore", canvas, {760, 520}, "STORE");
@@ -212,7 +219,8 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
 
   auto& gunShop = Overlay(s, "GunShopPannel", canvas, {760, 520}, "GUN SHOP");
   // The shop's own close, until the shop brings one: back to play.
-  auto& closeShop = TextButton(s, hud, "btnCloseGunShop", CardOf(gunShop), {0.5f, 0}, {0, 56}, {200, 60}, "CLOSE");
+  auto& closeShop =
+      TextButton(s, hud, "btnCloseGunShop", CardOf(gunShop), {0.5f, 0}, {0, 56}, {200, 60}, "CLOSE");
   closeShop.onClickName = nullptr;
   closeShop.onClick = [ref] {
     if (!ref) return;
@@ -248,14 +256,17 @@ void BuildEndPanels(Scene& s, SceneObject& canvas, GameUI& hud) {
   // Types itself when the panel opens, then restarts the level unless the
   // player has chosen first.
   typed.object().AddComponent<GameOvertTextType>().txt = typed;
-  Text(s, "Hint", overCard, {0.5f, 1}, {0.5f, 1}, {0, -130}, {580, 40}, "The level restarts in a moment.", 22);
+  Text(s, "Hint", overCard, {0.5f, 1}, {0.5f, 1}, {0, -130}, {580, 40}, "The level restarts in a moment.",
+       22);
   TextButton(s, hud, "btnRestart", overCard, {0.5f, 0}, {-120, 60}, {200, 64}, "RESTART");
-  TextButton(s, hud, "btnMainMenu", overCard, {0.5f, 0}, {120, 60}, {200, 64}, "MENU", {0.35f, 0.37f, 0.42f, 1});
+  TextButton(s, hud, "btnMainMenu", overCard, {0.5f, 0}, {120, 60}, {200, 64}, "MENU",
+             {0.35f, 0.37f, 0.42f, 1});
   hud.panels.gameOver = over;
 
   auto& success = Overlay(s, "gameSuccess", canvas, {640, 420}, "MISSION COMPLETE", kAccent);
   auto& card = CardOf(success);
-  hud.panels.playerPosition = Text(s, "playerPosition", card, {0.5f, 1}, {0.5f, 1}, {0, -90}, {300, 50}, "", 40);
+  hud.panels.playerPosition =
+      Text(s, "playerPosition", card, {0.5f, 1}, {0.5f, 1}, {0, -90}, {300, 50}, "", 40);
   auto& reward = Element(s, "Reward", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {260, 70});
   Picture(s, "Coin", reward, {0, 0.5f}, {0, 0.5f}, {0, 0}, {60, 60}, icons::Coin());
   auto& rewardText = Text(s, "rewradMoneyText", reward, {1, 0.5f}, {1, 0.5f}, {0, 0}, {190, 70}, "0", 54,
@@ -285,10 +296,13 @@ void BuildEndPanels(Scene& s, SceneObject& canvas, GameUI& hud) {
     coin.AddComponent<CoinImageFlight>();
     return coin;
   });
-  const std::pair<const char*, float> buttons[] = {{"btnRestart", -200}, {"btnMainMenu", 0}, {"btnNext", 200}};
+  const std::pair<const char*, float> buttons[] = {
+      {"btnRestart", -200}, {"btnMainMenu", 0}, {"btnNext", 200}};
   for (const auto& [name, x] : buttons) {
     auto& b = TextButton(s, hud, name, card, {0.5f, 0}, {x, 60}, {180, 64},
-                         std::string(name) == "btnNext" ? "NEXT" : std::string(name) == "btnRestart" ? "RESTART" : "MENU",
+                         std::string(name) == "btnNext"      ? "NEXT"
+                         : std::string(name) == "btnRestart" ? "RESTART"
+                                                             : "MENU",
                          std::string(name) == "btnNext" ? ui::Color{0.2f, 0.62f, 0.3f, 1} : kButtonColour);
     // Shown once the count-up has paid.
     b.object().SetActive(false);
@@ -300,7 +314,7 @@ void BuildEndPanels(Scene& s, SceneObject& canvas, GameUI& hud) {
   // The shooting man's failure popup: types its line, then restarts.
   auto& fail = Overlay(s, "Missionfail", canvas, {620, 220}, "");
   auto& failText = Text(s, "Typed", CardOf(fail), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {580, 120},
-                        "YOU HIT THE MAN!\nMISSION FAILED", 44);
+                        "MISSION FAILED\nNever shoot the man", 44);
   failText.color = {1, 0.4f, 0.3f, 1};
   failText.object().AddComponent<GameOvertTextType>().txt = failText;
   hud.missionFailPopup = fail;

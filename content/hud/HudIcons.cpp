@@ -138,11 +138,13 @@ TexturePtr Runner() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({Circle({0.6f, 0.16f}, 0.1f), Segment({0.55f, 0.3f}, {0.45f, 0.58f}, 0.07f),
-                   Segment({0.45f, 0.58f}, {0.25f, 0.88f}, 0.06f), Segment({0.45f, 0.58f}, {0.62f, 0.72f}, 0.06f),
-                   Segment({0.62f, 0.72f}, {0.7f, 0.92f}, 0.06f), Segment({0.53f, 0.36f}, {0.3f, 0.45f}, 0.05f),
-                   Segment({0.53f, 0.36f}, {0.75f, 0.48f}, 0.05f)}),
-              kWhite)
+        .Fill(
+            Any({Circle({0.6f, 0.16f}, 0.1f), Segment({0.55f, 0.3f}, {0.45f, 0.58f}, 0.07f),
+                 Segment({0.45f, 0.58f}, {0.25f, 0.88f}, 0.06f),
+                 Segment({0.45f, 0.58f}, {0.62f, 0.72f}, 0.06f),
+                 Segment({0.62f, 0.72f}, {0.7f, 0.92f}, 0.06f), Segment({0.53f, 0.36f}, {0.3f, 0.45f}, 0.05f),
+                 Segment({0.53f, 0.36f}, {0.75f, 0.48f}, 0.05f)}),
+            kWhite)
         .Done();
   });
 }
@@ -176,7 +178,8 @@ TexturePtr Pause() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({RoundBox({0.26f, 0.2f}, {0.42f, 0.8f}, 0.04f), RoundBox({0.58f, 0.2f}, {0.74f, 0.8f}, 0.04f)}),
+        .Fill(Any({RoundBox({0.26f, 0.2f}, {0.42f, 0.8f}, 0.04f),
+                   RoundBox({0.58f, 0.2f}, {0.74f, 0.8f}, 0.04f)}),
               kWhite)
         .Done();
   });
@@ -188,8 +191,8 @@ TexturePtr Help() {
     // A question mark: an open ring's upper part, a stem and a dot.
     return Sketch(64)
         .Fill(Any({Without(Ring({0.5f, 0.33f}, 0.12f, 0.21f), Box({0.f, 0.33f}, {0.5f, 1.f})),
-                   Segment({0.62f, 0.46f}, {0.5f, 0.58f}, 0.045f), Segment({0.5f, 0.58f}, {0.5f, 0.66f}, 0.045f),
-                   Circle({0.5f, 0.8f}, 0.06f)}),
+                   Segment({0.62f, 0.46f}, {0.5f, 0.58f}, 0.045f),
+                   Segment({0.5f, 0.58f}, {0.5f, 0.66f}, 0.045f), Circle({0.5f, 0.8f}, 0.06f)}),
               kWhite)
         .Done();
   });
@@ -199,8 +202,10 @@ TexturePtr Cart() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({Segment({0.1f, 0.22f}, {0.24f, 0.22f}, 0.04f), Segment({0.24f, 0.22f}, {0.32f, 0.66f}, 0.04f),
-                   Triangle({0.28f, 0.3f}, {0.9f, 0.3f}, {0.8f, 0.58f}), Triangle({0.28f, 0.3f}, {0.8f, 0.58f}, {0.32f, 0.58f}),
+        .Fill(Any({Segment({0.1f, 0.22f}, {0.24f, 0.22f}, 0.04f),
+                   Segment({0.24f, 0.22f}, {0.32f, 0.66f}, 0.04f),
+                   Triangle({0.28f, 0.3f}, {0.9f, 0.3f}, {0.8f, 0.58f}),
+                   Triangle({0.28f, 0.3f}, {0.8f, 0.58f}, {0.32f, 0.58f}),
                    Segment({0.32f, 0.66f}, {0.82f, 0.66f}, 0.04f), Circle({0.38f, 0.8f}, 0.07f),
                    Circle({0.76f, 0.8f}, 0.07f)}),
               kWhite)
@@ -212,9 +217,10 @@ TexturePtr Trophy() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({Without(Circle({0.5f, 0.3f}, 0.3f), Box({0.f, 0.f}, {1.f, 0.26f})), Box({0.2f, 0.14f}, {0.8f, 0.3f}),
-                   Ring({0.2f, 0.34f}, 0.08f, 0.13f), Ring({0.8f, 0.34f}, 0.08f, 0.13f),
-                   Box({0.45f, 0.58f}, {0.55f, 0.76f}), RoundBox({0.3f, 0.76f}, {0.7f, 0.88f}, 0.03f)}),
+        .Fill(Any({Without(Circle({0.5f, 0.3f}, 0.3f), Box({0.f, 0.f}, {1.f, 0.26f})),
+                   Box({0.2f, 0.14f}, {0.8f, 0.3f}), Ring({0.2f, 0.34f}, 0.08f, 0.13f),
+                   Ring({0.8f, 0.34f}, 0.08f, 0.13f), Box({0.45f, 0.58f}, {0.55f, 0.76f}),
+                   RoundBox({0.3f, 0.76f}, {0.7f, 0.88f}, 0.03f)}),
               {1.f, 0.8f, 0.25f, 1})
         .Done();
   });
@@ -224,11 +230,14 @@ TexturePtr Map() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({Triangle({0.1f, 0.22f}, {0.36f, 0.12f}, {0.36f, 0.78f}), Triangle({0.1f, 0.22f}, {0.36f, 0.78f}, {0.1f, 0.88f})}),
+        .Fill(Any({Triangle({0.1f, 0.22f}, {0.36f, 0.12f}, {0.36f, 0.78f}),
+                   Triangle({0.1f, 0.22f}, {0.36f, 0.78f}, {0.1f, 0.88f})}),
               kWhite)
-        .Fill(Any({Triangle({0.36f, 0.12f}, {0.64f, 0.22f}, {0.64f, 0.88f}), Triangle({0.36f, 0.12f}, {0.64f, 0.88f}, {0.36f, 0.78f})}),
+        .Fill(Any({Triangle({0.36f, 0.12f}, {0.64f, 0.22f}, {0.64f, 0.88f}),
+                   Triangle({0.36f, 0.12f}, {0.64f, 0.88f}, {0.36f, 0.78f})}),
               kShade)
-        .Fill(Any({Triangle({0.64f, 0.22f}, {0.9f, 0.12f}, {0.9f, 0.78f}), Triangle({0.64f, 0.22f}, {0.9f, 0.78f}, {0.64f, 0.88f})}),
+        .Fill(Any({Triangle({0.64f, 0.22f}, {0.9f, 0.12f}, {0.9f, 0.78f}),
+                   Triangle({0.64f, 0.22f}, {0.9f, 0.78f}, {0.64f, 0.88f})}),
               kWhite)
         .Fill(Circle({0.5f, 0.45f}, 0.08f), {0.9f, 0.2f, 0.2f, 1})
         .Done();
@@ -239,8 +248,9 @@ TexturePtr Note() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({Circle({0.32f, 0.76f}, 0.12f), Circle({0.72f, 0.68f}, 0.12f), Box({0.4f, 0.18f}, {0.46f, 0.76f}),
-                   Box({0.8f, 0.12f}, {0.86f, 0.68f}), Triangle({0.4f, 0.18f}, {0.86f, 0.1f}, {0.86f, 0.24f}),
+        .Fill(Any({Circle({0.32f, 0.76f}, 0.12f), Circle({0.72f, 0.68f}, 0.12f),
+                   Box({0.4f, 0.18f}, {0.46f, 0.76f}), Box({0.8f, 0.12f}, {0.86f, 0.68f}),
+                   Triangle({0.4f, 0.18f}, {0.86f, 0.1f}, {0.86f, 0.24f}),
                    Triangle({0.4f, 0.18f}, {0.86f, 0.24f}, {0.4f, 0.3f})}),
               kWhite)
         .Done();
@@ -251,8 +261,9 @@ TexturePtr NoteOff() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({Circle({0.32f, 0.76f}, 0.12f), Circle({0.72f, 0.68f}, 0.12f), Box({0.4f, 0.18f}, {0.46f, 0.76f}),
-                   Box({0.8f, 0.12f}, {0.86f, 0.68f}), Triangle({0.4f, 0.18f}, {0.86f, 0.1f}, {0.86f, 0.24f}),
+        .Fill(Any({Circle({0.32f, 0.76f}, 0.12f), Circle({0.72f, 0.68f}, 0.12f),
+                   Box({0.4f, 0.18f}, {0.46f, 0.76f}), Box({0.8f, 0.12f}, {0.86f, 0.68f}),
+                   Triangle({0.4f, 0.18f}, {0.86f, 0.1f}, {0.86f, 0.24f}),
                    Triangle({0.4f, 0.18f}, {0.86f, 0.24f}, {0.4f, 0.3f})}),
               {0.7f, 0.7f, 0.7f, 1})
         .Fill(Segment({0.12f, 0.12f}, {0.88f, 0.88f}, 0.06f), {0.95f, 0.25f, 0.2f, 1})
@@ -264,7 +275,8 @@ TexturePtr Gun() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({RoundBox({0.1f, 0.28f}, {0.9f, 0.44f}, 0.03f), Triangle({0.26f, 0.42f}, {0.46f, 0.42f}, {0.3f, 0.82f}),
+        .Fill(Any({RoundBox({0.1f, 0.28f}, {0.9f, 0.44f}, 0.03f),
+                   Triangle({0.26f, 0.42f}, {0.46f, 0.42f}, {0.3f, 0.82f}),
                    Triangle({0.26f, 0.42f}, {0.3f, 0.82f}, {0.14f, 0.8f}), Ring({0.5f, 0.5f}, 0.05f, 0.09f)}),
               kWhite)
         .Done();
@@ -276,7 +288,8 @@ TexturePtr Clock() {
   return Once(t, [] {
     return Sketch(64)
         .Fill(Ring({0.5f, 0.5f}, 0.36f, 0.44f), kWhite)
-        .Fill(Any({Segment({0.5f, 0.5f}, {0.5f, 0.24f}, 0.04f), Segment({0.5f, 0.5f}, {0.7f, 0.58f}, 0.04f)}), kWhite)
+        .Fill(Any({Segment({0.5f, 0.5f}, {0.5f, 0.24f}, 0.04f), Segment({0.5f, 0.5f}, {0.7f, 0.58f}, 0.04f)}),
+              kWhite)
         .Done();
   });
 }
@@ -307,15 +320,17 @@ TexturePtr DialFace() {
       s.Fill(Segment(DialPoint(a, major ? 0.33f : 0.37f), DialPoint(a, 0.43f), major ? 0.012f : 0.007f),
              i >= 10 ? vec4(1, 0.3f, 0.25f, 1) : kWhite);
     }
-    s.Fill([](vec2 p) {
-      const vec2 d = p - vec2(0.5f);
-      const float r = glm::length(d);
-      if (r < 0.4f || r > 0.43f) return false;
-      // Clockwise from straight down, on screen.
-      float a = glm::degrees(std::atan2(-d.x, d.y));
-      if (a < 0) a += 360.f;
-      return a >= 225.f && a <= 270.f;
-    }, {1, 0.3f, 0.25f, 1});
+    s.Fill(
+        [](vec2 p) {
+          const vec2 d = p - vec2(0.5f);
+          const float r = glm::length(d);
+          if (r < 0.4f || r > 0.43f) return false;
+          // Clockwise from straight down, on screen.
+          float a = glm::degrees(std::atan2(-d.x, d.y));
+          if (a < 0) a += 360.f;
+          return a >= 225.f && a <= 270.f;
+        },
+        {1, 0.3f, 0.25f, 1});
     s.Fill(Circle({0.5f, 0.5f}, 0.05f), {0.7f, 0.72f, 0.78f, 1});
     return s.Done();
   });
@@ -324,9 +339,7 @@ TexturePtr DialFace() {
 TexturePtr Needle() {
   static TexturePtr t;
   return Once(t, [] {
-    return Sketch(64)
-        .Fill(Triangle({0.2f, 1.f}, {0.8f, 1.f}, {0.5f, 0.f}), {1.f, 0.35f, 0.2f, 1})
-        .Done();
+    return Sketch(64).Fill(Triangle({0.2f, 1.f}, {0.8f, 1.f}, {0.5f, 0.f}), {1.f, 0.35f, 0.2f, 1}).Done();
   });
 }
 
@@ -334,8 +347,9 @@ TexturePtr Frame() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(128)
-        .Fill(Without(RoundBox({0.f, 0.f}, {1.f, 1.f}, 0.08f), RoundBox({0.04f, 0.04f}, {0.96f, 0.96f}, 0.05f)),
-              {0.9f, 0.92f, 0.95f, 1})
+        .Fill(
+            Without(RoundBox({0.f, 0.f}, {1.f, 1.f}, 0.08f), RoundBox({0.04f, 0.04f}, {0.96f, 0.96f}, 0.05f)),
+            {0.9f, 0.92f, 0.95f, 1})
         .Done();
   });
 }
@@ -353,10 +367,10 @@ TexturePtr KeysPicture() {
       s.Fill(RoundBox({x, y}, {x + w, y + 0.16f}, 0.025f), {0.92f, 0.93f, 0.95f, 1});
       s.Fill(RoundBox({x + 0.012f, y + 0.012f}, {x + w - 0.012f, y + 0.13f}, 0.02f), {0.78f, 0.8f, 0.84f, 1});
     };
-    key(0.22f, 0.1f, 0.16f);                                           // W
+    key(0.22f, 0.1f, 0.16f);                                                      // W
     key(0.04f, 0.28f, 0.16f), key(0.22f, 0.28f, 0.16f), key(0.4f, 0.28f, 0.16f);  // A S D
-    key(0.04f, 0.52f, 0.3f);                                           // Shift
-    key(0.04f, 0.74f, 0.52f);                                          // Space
+    key(0.04f, 0.52f, 0.3f);                                                      // Shift
+    key(0.04f, 0.74f, 0.52f);                                                     // Space
     // The mouse: a rounded body split into two buttons.
     s.Fill(RoundBox({0.66f, 0.2f}, {0.94f, 0.78f}, 0.12f), {0.92f, 0.93f, 0.95f, 1});
     s.Fill(Box({0.795f, 0.2f}, {0.805f, 0.44f}), {0.4f, 0.42f, 0.46f, 1});

@@ -34,8 +34,8 @@ ui::Image& Picture(Scene& s, const char* name, SceneObject& parent, vec2 anchor,
   return img;
 }
 
-ui::Text& Text(Scene& s, const char* name, SceneObject& parent, vec2 anchor, vec2 pivot, vec2 position, vec2 size,
-               const std::string& text, float fontSize, ui::TextAnchor align) {
+ui::Text& Text(Scene& s, const char* name, SceneObject& parent, vec2 anchor, vec2 pivot, vec2 position,
+               vec2 size, const std::string& text, float fontSize, ui::TextAnchor align) {
   auto& t = Element(s, name, parent, anchor, pivot, position, size).AddComponent<ui::Text>();
   t.text = text;
   t.fontSize = fontSize;
@@ -68,8 +68,8 @@ ui::Button& IconButton(Scene& s, GameUI& hud, const char* name, SceneObject& par
   return b;
 }
 
-ui::Button& TextButton(Scene& s, GameUI& hud, const char* name, SceneObject& parent, vec2 anchor, vec2 position,
-                       vec2 size, const std::string& caption, ui::Color colour) {
+ui::Button& TextButton(Scene& s, GameUI& hud, const char* name, SceneObject& parent, vec2 anchor,
+                       vec2 position, vec2 size, const std::string& caption, ui::Color colour) {
   auto& o = Element(s, name, parent, anchor, {0.5f, 0.5f}, position, size);
   auto& back = o.AddComponent<ui::Image>();
   back.sprite = hud_icons::Card();
@@ -89,7 +89,8 @@ SceneObject& Overlay(Scene& s, const char* name, SceneObject& parent, vec2 cardS
   o.AddComponent<ui::Image>().color = {0, 0, 0, 0.55f};
   auto& card = Element(s, "Card", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cardSize);
   card.AddComponent<ui::Image>().color = kCardColour;
-  Text(s, "Title", card, {0.5f, 1}, {0.5f, 1}, {0, -18}, {cardSize.x - 40, 56}, title, 40).color = titleColour;
+  Text(s, "Title", card, {0.5f, 1}, {0.5f, 1}, {0, -18}, {cardSize.x - 40, 56}, title, 40).color =
+      titleColour;
   o.SetActive(false);
   return o;
 }

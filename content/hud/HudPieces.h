@@ -31,12 +31,13 @@ inline constexpr engine::ui::Color kCardColour{0.08f, 0.1f, 0.14f, 0.92f};
 inline constexpr engine::ui::Color kButtonColour{0.16f, 0.42f, 0.78f, 1};
 inline constexpr engine::ui::Color kAccent{1.f, 0.78f, 0.2f, 1};
 
-engine::SceneObject& Element(engine::Scene& s, const char* name, engine::SceneObject& parent, vec2 anchor, vec2 pivot,
-                             vec2 position, vec2 size);
-engine::ui::Image& Picture(engine::Scene& s, const char* name, engine::SceneObject& parent, vec2 anchor, vec2 pivot,
-                           vec2 position, vec2 size, TexturePtr sprite, engine::ui::Color tint = engine::ui::Colors::White);
-engine::ui::Text& Text(engine::Scene& s, const char* name, engine::SceneObject& parent, vec2 anchor, vec2 pivot,
-                       vec2 position, vec2 size, const std::string& text, float fontSize,
+engine::SceneObject& Element(engine::Scene& s, const char* name, engine::SceneObject& parent, vec2 anchor,
+                             vec2 pivot, vec2 position, vec2 size);
+engine::ui::Image& Picture(engine::Scene& s, const char* name, engine::SceneObject& parent, vec2 anchor,
+                           vec2 pivot, vec2 position, vec2 size, TexturePtr sprite,
+                           engine::ui::Color tint = engine::ui::Colors::White);
+engine::ui::Text& Text(engine::Scene& s, const char* name, engine::SceneObject& parent, vec2 anchor,
+                       vec2 pivot, vec2 position, vec2 size, const std::string& text, float fontSize,
                        engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
 // A round-cornered button with an icon, calling hud.btnClick(name).
 engine::ui::Button& IconButton(engine::Scene& s, GameUI& hud, const char* name, engine::SceneObject& parent,

@@ -49,7 +49,8 @@ SceneObject& CoinPickup(Scene& s, Transform* parent) {
   return coin;
 }
 
-int PlaceLaneCoins(Scene& s, const std::vector<kits::PathNode*>& nodes, Transform* parent, int every, int maxCoins) {
+int PlaceLaneCoins(Scene& s, const std::vector<kits::PathNode*>& nodes, Transform* parent, int every,
+                   int maxCoins) {
   int placed = 0;
   for (size_t i = 0; i < nodes.size() && placed + 3 <= maxCoins; i += size_t(every > 0 ? every : 1)) {
     kits::PathNode* from = nodes[i];

@@ -16,7 +16,8 @@ int CoinBalance::Change(int delta, WorkingCopy money) {
 }
 
 void CoinBalance::ShowOnHud(int balance) {
-  if (GameUI* ui = GameUI::Instance.get(); ui && ui->panels.money) ui->panels.money->text = std::to_string(balance);
+  if (GameUI* ui = GameUI::Instance.get(); ui && ui->panels.money)
+    ui->panels.money->text = std::to_string(balance);
 }
 
 std::optional<kits::DailyRewardClaim> CoinBalance::ClaimDailyReward(kits::DailyRewardCalendar& calendar) {

@@ -13,7 +13,9 @@
 
 namespace {
 
-float SoundLife(const engine::AudioSource& s) { return std::max(s.clip ? s.clip->length() : 0.f, 0.1f) + 0.1f; }
+float SoundLife(const engine::AudioSource& s) {
+  return std::max(s.clip ? s.clip->length() : 0.f, 0.1f) + 0.1f;
+}
 
 }  // namespace
 

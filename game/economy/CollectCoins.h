@@ -18,7 +18,7 @@ class CollectCoins : public engine::Component {
  public:
   static constexpr int kCoinValue = 10;
 
-  engine::Ref<engine::SceneObject> coinVfx;   // a child until collected
+  engine::Ref<engine::SceneObject> coinVfx;    // a child until collected
   engine::Ref<engine::AudioSource> coisSound;  // disabled until collected
   // How long the freed effect and sound stay once the coin is gone.
   float vfxLifetime = 2.f;

@@ -27,9 +27,10 @@ engine::Routine MoneyCounterAdd::AddCoins(int32_t moneyAdd) {
     self->tempMoney += split.conut;
     show();
     if (self->moneyitem && self->moneyItemPos) {
-      engine::SceneObject* made = self->moneyitem.Instantiate(self->scene(), self->moneyItemPos->transform().position(),
-                                                              engine::quat(1, 0, 0, 0));
-      if (made && self->moneyItemParent) made->transform().SetParent(&self->moneyItemParent->transform(), true);
+      engine::SceneObject* made = self->moneyitem.Instantiate(
+          self->scene(), self->moneyItemPos->transform().position(), engine::quat(1, 0, 0, 0));
+      if (made && self->moneyItemParent)
+        made->transform().SetParent(&self->moneyItemParent->transform(), true);
       if (made) self->coins = *made;
     }
     co_await engine::WaitRealtime{self->rate};

@@ -19,6 +19,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/economy/VideoAdsController.h"
+#include "game/missions/RankSuffix.h"
 #include "game/player/PlayerCamera.h"
 #include "kits/ads/ShowResult.h"
 #include "kits/vehicles/ControlManager.h"
@@ -47,7 +48,8 @@ void FitViewport(engine::render::Camera& cam, const engine::SceneObject& frame) 
   const float w = float(engine::ui::Screen::width()), h = float(engine::ui::Screen::height());
   if (w <= 0 || h <= 0) return;
   const float inset = std::min(r.width, r.height) * 0.04f;
-  cam.viewport = {(r.x + inset) / w, (h - r.yMax() + inset) / h, (r.width - 2 * inset) / w, (r.height - 2 * inset) / h};
+  cam.viewport = {(r.x + inset) / w, (h - r.yMax() + inset) / h, (r.width - 2 * inset) / w,
+                  (r.height - 2 * inset) / h};
 }
 
 void Resume() {
@@ -111,8 +113,10 @@ void GameUI::Update() {
   // other overlay or an end panel it does nothing.
   if (engine::Input::GetKeyDown("Escape")) {
     const std::string open = openPanelName();
-    if (open == "pausePannel") btnClick("btnResume");
-    else if (open == "-" && !isRun) btnClick("btnPause");
+    if (open == "pausePannel")
+      btnClick("btnResume");
+    else if (open == "-" && !isRun)
+      btnClick("btnPause");
   }
   if (GlobalConstant::totalKill != tempKill) {
     tempKill = GlobalConstant::totalKill;
@@ -371,17 +375,24 @@ void GameUI::ShowVehicleUI() {
   gearst = d.currentGear;
   const float speed = d.speed();
   if (vehicleUI.speedText) vehicleUI.speedText->text = std::to_string(int(std::trunc(std::abs(speed))));
-  const engine::ui::Color green{0.3f, 1.f, 0.35f, 1}, red{1.f, 0.3f, 0.25f, 1}, white = engine::ui::Colors::White;
+  const engine::ui::Color green{0.3f, 1.f, 0.35f, 1}, red{1.f, 0.3f, 0.25f, 1},
+      white = engine::ui::Colors::White;
   std::string gear;
   engine::ui::Color colour = white;
   if (d.automaticGear) {
-    if (gearst >= 1 && speed > 1.f) gear = std::to_string(gearst), colour = green;
-    else if (speed > 1.f) gear = "R", colour = red;
-    else gear = "N";
+    if (gearst >= 1 && speed > 1.f)
+      gear = std::to_string(gearst), colour = green;
+    else if (speed > 1.f)
+      gear = "R", colour = red;
+    else
+      gear = "N";
   } else {
-    if (d.neutralGear) gear = "N";
-    else if (d.currentGear != 0) gear = std::to_string(d.currentGear), colour = green;
-    else gear = "R", colour = red;
+    if (d.neutralGear)
+      gear = "N";
+    else if (d.currentGear != 0)
+      gear = std::to_string(d.currentGear), colour = green;
+    else
+      gear = "R", colour = red;
   }
   if (vehicleUI.gearText) {
     vehicleUI.gearText->text = gear;
@@ -401,7 +412,8 @@ void GameUI::ShowMiniMapUI() {
   engine::SceneObject* hero = player.get();
   if (!hero || !hero->activeInHierarchy()) {
     kits::VehicleCamera* vc = vehicleCamera();
-    if (vc && vc->isActiveAndEnabled() && vc->target) hero = vc->target.get();
+    if (vc && vc->isActiveAndEnabled() && vc->target)
+      hero = vc->target.get();
     else if (GameController* gc = GameController::Instance.get())
       hero = gc->MainPlayer ? gc->MainPlayer.get() : gc->playerObject();
   }
@@ -414,8 +426,10 @@ void GameUI::ShowMiniMapUI() {
   }
   if (mapUI.miniMapView) {
     float yaw = hero->transform().eulerAngles().y;
-    if (camera && camera->activeInHierarchy()) yaw = camera->transform().eulerAngles().y;
-    else if (auto* main = engine::render::Camera::main()) yaw = main->transform().eulerAngles().y;
+    if (camera && camera->activeInHierarchy())
+      yaw = camera->transform().eulerAngles().y;
+    else if (auto* main = engine::render::Camera::main())
+      yaw = main->transform().eulerAngles().y;
     mapUI.miniMapView->transform().SetEulerAngles({90.f, yaw + 180.f, 0.f});
     mapUI.miniMapView->transform().SetPosition({at.x, planeY + 10.f, at.z});
   }
@@ -442,24 +456,19 @@ void GameUI::MapSize(float value) {
 
 // --- shared helpers -------------------------------------------------------------
 
-const char* GameUI::RankSuffix(int rank) {
-  switch (rank) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-  }
-}
-
-std::string GameUI::RankWithSuffix(int rank) { return std::to_string(rank) + RankSuffix(rank); }
+std::string GameUI::RankWithSuffix(int rank) { return ::RankText(rank); }
 
 std::string GameUI::openPanelName() const {
   // The end panels first: they outrank any overlay left open under them.
   const std::pair<const char*, const ObjectRef*> order[] = {
-      {"gameOver", &panels.gameOver},         {"gameSuccess", &panels.gameSuccess},
-      {"pausePannel", &panels.pausePannel},   {"AmmoOutPannel", &panels.AmmoOutPannel},
-      {"helpPannel", &panels.helpPannel},     {"gameplayStore", &panels.gameplayStore},
-      {"AchivementPannel", &panels.AchivementPannel}, {"GunShopPannel", &panels.GunShopPannel},
+      {"gameOver", &panels.gameOver},
+      {"gameSuccess", &panels.gameSuccess},
+      {"pausePannel", &panels.pausePannel},
+      {"AmmoOutPannel", &panels.AmmoOutPannel},
+      {"helpPannel", &panels.helpPannel},
+      {"gameplayStore", &panels.gameplayStore},
+      {"AchivementPannel", &panels.AchivementPannel},
+      {"GunShopPannel", &panels.GunShopPannel},
       {"bigMap", &panels.bigMap},
   };
   for (const auto& [name, ref] : order)

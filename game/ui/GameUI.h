@@ -43,7 +43,7 @@ class GameUI : public engine::Component {
     ObjectRef ShopButton;
     ObjectRef AmmoOutPannel;
     TextRef AmmoText;
-    TextRef money;  // the coin balance, decimal, after every change
+    TextRef money;            // the coin balance, decimal, after every change
     ObjectRef Staminapannel;  // optional
     ObjectRef mainPannel;
     ObjectRef helpPannel;
@@ -81,11 +81,11 @@ class GameUI : public engine::Component {
   engine::Ref<engine::ui::Slider> staminaBar;
   engine::Ref<engine::ui::Slider> healthBar;
   ObjectRef raceTrackColliderColliders;
-  TextRef RankText;  // optional
-  ObjectRef RaceEndParticle;  // optional
-  TextRef totalKill;  // optional
-  TextRef targetKill;  // written by the gameplay controller
-  ObjectRef missionSuccesParticle;  // optional
+  TextRef RankText;                           // optional
+  ObjectRef RaceEndParticle;                  // optional
+  TextRef totalKill;                          // optional
+  TextRef targetKill;                         // written by the gameplay controller
+  ObjectRef missionSuccesParticle;            // optional
   engine::Ref<MoneyCounterAdd> moneyCounter;  // optional
   // The shooting set piece's failure popup, which the HUD carries for it.
   ObjectRef missionFailPopup;
@@ -121,8 +121,8 @@ class GameUI : public engine::Component {
   std::string openPanelName() const;
   bool levelEndStarted() const { return isRun; }
 
+  // "2nd", "11th", "21th": the race labels' reading (game/missions/RankSuffix.h).
   static std::string RankWithSuffix(int rank);
-  static const char* RankSuffix(int rank);
 
  private:
   void StaminaRecover();

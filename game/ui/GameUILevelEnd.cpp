@@ -39,7 +39,7 @@ void GameUI::LevelEndCheck() {
     isRun = true;
     StopDrivingInputs();
     Invoke<&GameUI::GameOverFunction>(GlobalConstant::Mode == GameMode::Shooting ? kGameOverDelayShooting
-                                                                                   : kGameOverDelay);
+                                                                                 : kGameOverDelay);
     if (soundManager) soundManager->GameOverSoundPlay();
     SetActive(panels.playerControl, false);
     SetActive(panels.vehicleControl, false);

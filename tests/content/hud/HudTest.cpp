@@ -141,7 +141,8 @@ TEST_F(HudTest, StaminaDrainsPerFrameWhileSprintingButNotWhileFrozenAndRecoversI
 }
 
 TEST_F(HudTest, RankLabelsCarryTheirSuffix) {
-  const std::pair<int, const char*> rows[] = {{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {21, "21th"}};
+  const std::pair<int, const char*> rows[] = {{1, "1st"}, {2, "2nd"},   {3, "3rd"},
+                                              {4, "4th"}, {11, "11th"}, {21, "21th"}};
   for (const auto& [rank, text] : rows) EXPECT_EQ(GameUI::RankWithSuffix(rank), text);
   Build(GameMode::Racing);
   EXPECT_EQ(hud->RankText->text, "") << "no rank before the race has one";
@@ -186,15 +187,19 @@ TEST_F(HudTest, SuccessPaysFiveHundredOnceCountedAndUnlocksOnlyTheHighestLevel) 
     int unlockedAfter;
   };
   const Row rows[] = {
-      {GameMode::Chase, 2, 2, 3},    {GameMode::Chase, 1, 3, 3},    {GameMode::Shooting, 7, 7, 8},
-      {GameMode::Stunt, 0, 0, 1},    {GameMode::Racing, 0, 0, 0},   {GameMode::MegaRamp, 0, 0, 0},
+      {GameMode::Chase, 2, 2, 3}, {GameMode::Chase, 1, 3, 3},  {GameMode::Shooting, 7, 7, 8},
+      {GameMode::Stunt, 0, 0, 1}, {GameMode::Racing, 0, 0, 0}, {GameMode::MegaRamp, 0, 0, 0},
   };
   auto unlocked = [](int mode) {
     switch (mode) {
-      case GameMode::Chase: return Data::Instance.GetUnlockLevelModeChase();
-      case GameMode::Shooting: return Data::Instance.GetUnlockLevelModeShoot();
-      case GameMode::Stunt: return Data::Instance.GetUnlockLevelModeStunt();
-      default: return Data::Instance.GetUnlockLevelModeRace();
+      case GameMode::Chase:
+        return Data::Instance.GetUnlockLevelModeChase();
+      case GameMode::Shooting:
+        return Data::Instance.GetUnlockLevelModeShoot();
+      case GameMode::Stunt:
+        return Data::Instance.GetUnlockLevelModeStunt();
+      default:
+        return Data::Instance.GetUnlockLevelModeRace();
     }
   };
   for (const Row& r : rows) {
@@ -262,14 +267,15 @@ TEST_F(HudTest, NextGoesOnWithinTheModesLevelsAndToTheMenuPastThemOrWithoutCount
     int levelAfter;
   };
   const Row rows[] = {
-      {GameMode::Chase, 0, 0, "Menu", 0},       // the level panels have not published a count
-      {GameMode::Chase, 3, 7, "reload", 4},     // the next chase level, in this same scene
-      {GameMode::Shooting, 7, 7, "Menu", 7},    // past the last level
-      {GameMode::Racing, 0, 5, "", 0},          // no next level in racing
+      {GameMode::Chase, 0, 0, "Menu", 0},     // the level panels have not published a count
+      {GameMode::Chase, 3, 7, "reload", 4},   // the next chase level, in this same scene
+      {GameMode::Shooting, 7, 7, "Menu", 7},  // past the last level
+      {GameMode::Racing, 0, 5, "", 0},        // no next level in racing
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "mode " << r.mode << " level " << r.level);
-    LevelSelection::totalChaseLevel = LevelSelection::totalShootingLevel = LevelSelection::totalStuntLevel = r.bound;
+    LevelSelection::totalChaseLevel = LevelSelection::totalShootingLevel = LevelSelection::totalStuntLevel =
+        r.bound;
     GlobalConstant::currentLevel = r.level;
     Build(r.mode);
     loads.clear();
