@@ -51,7 +51,8 @@ void BM_PeopleFrame(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
       content::PersonRecipe r;
       r.role = content::RandomCityRole();
-      r.position = {float(i % side) * 5.f - float(side) * 2.5f + 1, 0, float(i / side) * 5.f - float(side) * 2.5f + 1};
+      r.position = {float(i % side) * 5.f - float(side) * 2.5f + 1, 0,
+                    float(i / side) * 5.f - float(side) * 2.5f + 1};
       r.yaw = float(i * 37 % 360);
       people.push_back(content::BuildPerson(s, r).GetComponent<AICharacterControl>());
     }

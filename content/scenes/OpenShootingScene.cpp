@@ -54,6 +54,7 @@ constexpr vec3 kBehindStand{0, 3, -7};
 
 void BuildOpenShootingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Shooting;
   AddShootingHud(s, gc);
   GameController::ShootingModeHandler& h = gc.shootingModeHandler;
 

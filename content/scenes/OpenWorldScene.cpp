@@ -1,5 +1,7 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include <cstdio>
+
 #include "content/city/CityBuild.h"
 #include "content/prefabs/PlayerCameraRig.h"
 #include "content/city/CityGenerator.h"
@@ -102,6 +104,14 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.enviorment = city.environment;
   h.envPos = Marker(s, "City Position", vec3(0));
   h.playerPos = city.heroStart;
+  {
+    // Where this city puts the hero, in the status line's pos= form, so a
+    // run can be checked against its own start rather than one seed's.
+    const vec3 at = city.heroStart->transform().position();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(at.x), double(at.y), double(at.z));
+    engine::Log::Info("open world: hero start marker at ", text);
+  }
   h.firstPoint = city.firstGuidePoint;
 
   // On foot the hero's own follow camera has the view; it sits under the
