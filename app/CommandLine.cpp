@@ -127,8 +127,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       size_t x = v.find('x');
       int w = 0, h = 0;
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
-          h < 64 || w > 16384 || h > 16384)
-        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 16384x16384, not " + Q(v), r;
+          h < 64 || w > 32768 || h > 32768)
+        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 32768x32768 (a screenshot also within what OpenGL draws), not " + Q(v), r;
       o.windowWidth = w, o.windowHeight = h;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
