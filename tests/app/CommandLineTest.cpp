@@ -86,6 +86,10 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--seconds", "1e39"}, "--seconds wants a number"},
       {{"--bogus\x1b[31m\n"}, "unknown option \"--bogus\\x1b[31m\\n\""},
       {{"--seed", "7\r"}, "not \"7\\r\""},
+      {{"--record", "/nonexistent-folder/run.replay"}, "--record: the folder \"/nonexistent-folder\" does not exist"},
+      {{"--replay", "run.replay", "--input-script", "walk.txt"}, "leave out --input-script"},
+      {{"--replay", "run.replay", "--record", "again.replay"}, "leave out --record"},
+      {{"--replay", "run.replay", "--seed", "3"}, "starts where the recording did"},
   };
   for (const auto& [args, message] : cases) {
     auto r = app::ParseCommandLine(args);
