@@ -17,6 +17,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
 #include "kits/ads/AdsService.h"
+#include "kits/daily/Clock.h"
 #include "kits/vehicles/ControlManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -282,10 +283,11 @@ int Run(const Options& given) {
   if (!statusFieldsAdded) AddGameStatusFields(), statusFieldsAdded = true;
   if (replay) engine::ui::Screen::SetSize(o.windowWidth, o.windowHeight);
   std::unique_ptr<ReplayRecorder> recorder;
+  const int64_t startClock = kits::SystemClock::WallNow();
   if (!o.record.empty()) {
     recorder = std::make_unique<ReplayRecorder>();
-    ReplayStart rs{o.seed, start, o.mode, o.level, o.touch, o.ads, engine::ui::Screen::width(),
-                   engine::ui::Screen::height()};
+    ReplayStart rs{o.seed,   start, o.mode, o.level, o.touch, o.ads, engine::ui::Screen::width(),
+                   engine::ui::Screen::height(), startClock};
     std::string why;
     if (!recorder->Open(o.record, rs, &why)) {
       std::fprintf(stderr, "citybound: %s\n", why.c_str());
@@ -294,9 +296,13 @@ int Run(const Options& given) {
     engine::Input::SetListener([r = recorder.get()](const engine::InputEvent& e) { r->Hear(e); });
     input.onInputComplete = [r = recorder.get()] { r->EndFrameInput(engine::Time::unscaledDeltaTime()); };
   }
+  // The calendar's day comes from the recording, not from today.
+  if (recorder) kits::SystemClock::PinTo(startClock);
+  if (replay) kits::SystemClock::PinTo(replay->start.clock);
   engine.scenes().LoadNow(start);
   int status = window ? RunWindowed(engine, *window, o, *renderer)
                       : RunHeadless(engine, o, renderer, replay ? &*replay : nullptr);
+  kits::SystemClock::Unpin();
   if (recorder) {
     engine::Input::SetListener(nullptr);
     input.onInputComplete = nullptr;

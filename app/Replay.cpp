@@ -123,6 +123,9 @@ ReplayReadResult ReadReplay(const std::string& path) {
     } else if (word == "screen") {
       if (!Int(in, n) || !Int(in, m) || n < 1 || m < 1 || n > 65536 || m > 65536) return fail("screen wants W H");
       s.screenWidth = int(n), s.screenHeight = int(m);
+    } else if (word == "clock") {
+      if (!Int(in, n)) return fail("clock wants seconds since 1970");
+      s.clock = n;
     } else if (word == "frame") {
       ReplayFrame f;
       if (!Float(in, f.dt) || f.dt < 0) return fail("frame wants its time step in seconds");
@@ -198,8 +201,8 @@ bool ReplayRecorder::Open(const std::string& path, const ReplayStart& s, std::st
   std::fprintf(file_, "scene %s\n", s.scene.c_str());
   std::fprintf(file_, "mode %s\n", s.mode ? std::to_string(*s.mode).c_str() : "-");
   std::fprintf(file_, "level %s\n", s.level ? std::to_string(*s.level).c_str() : "-");
-  std::fprintf(file_, "touch %d\nads %d\nscreen %d %d\n", s.touch ? 1 : 0, s.ads ? 1 : 0, s.screenWidth,
-               s.screenHeight);
+  std::fprintf(file_, "touch %d\nads %d\nscreen %d %d\nclock %lld\n", s.touch ? 1 : 0, s.ads ? 1 : 0,
+               s.screenWidth, s.screenHeight, static_cast<long long>(s.clock));
   std::fflush(file_);
   return true;
 }

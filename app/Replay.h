@@ -7,7 +7,7 @@
 //
 // The file is text, one line each (docs/replay.md):
 //   citybound-replay 1
-//   seed 7 | scene OpenWorld | mode 6 | level 0 | touch 0 | ads 1 | screen 1280 720
+//   seed 7 | scene OpenWorld | mode 6 | level 0 | touch 0 | ads 1 | screen 1280 720 | clock 1798000000
 //   frame 0.016666668
 //   key 1 Left Shift | mouse 0 1 | move X Y DX DY | axis -0.5 Horizontal
 //   wheel DX DY | focus 0 | size W H | note button btnPause
@@ -32,6 +32,7 @@ struct ReplayStart {
   bool touch = false;
   bool ads = true;
   int screenWidth = 1280, screenHeight = 720;
+  int64_t clock = 0;  // the wall clock's seconds when the run began (the daily calendar)
 };
 
 struct ReplayFrame {
