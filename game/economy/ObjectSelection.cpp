@@ -308,16 +308,19 @@ void ObjectSelection::UnlockItem(StoreCategory category, int item) {
   if (category == StoreCategory::None) return;
   View v = ViewOf(category);
   if (!v.Has(item)) return;
-  const int count = (Data::Instance.*v.getWatch)(item) + 1;
-  (Data::Instance.*v.setWatch)(item, count);
-  *v.watchCount = count;
-  // Only the video that reaches the target unlocks: a target of 0 never
-  // does, and later videos only raise the count.
-  if (count == v.Target(item)) {
-    v.Reload();
-    if (!v.Owns(item)) {
-      v.owned->push_back(item);
-      (Data::Instance.*v.setOwned)(*v.owned);
+  {
+    Data::Transaction unlock;  // the video that reaches the target and the item it unlocks
+    const int count = (Data::Instance.*v.getWatch)(item) + 1;
+    (Data::Instance.*v.setWatch)(item, count);
+    *v.watchCount = count;
+    // Only the video that reaches the target unlocks: a target of 0 never
+    // does, and later videos only raise the count.
+    if (count == v.Target(item)) {
+      v.Reload();
+      if (!v.Owns(item)) {
+        v.owned->push_back(item);
+        (Data::Instance.*v.setOwned)(*v.owned);
+      }
     }
   }
   // The panel shows the item the video was for only if the player is still on it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManger.h"
@@ -23,6 +25,7 @@
 #include "game/ui/GameUI.h"
 #include "game/vehicles/CarComponents.h"
 #include "kits/vehicles/VehicleCamera.h"
+#include "tests/support/GroupingStore.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -211,6 +214,16 @@ TEST_F(GameControllerTest, OpenWorldGiftIsExactly500OncePerProfile) {
   Build();
   Step();
   EXPECT_EQ(Data::Instance.GetCoins(), 40);
+}
+
+TEST_F(GameControllerTest, OpenWorldGiftAndItsFlagLandTogether) {
+  auto store = std::make_unique<testing_support::GroupingStore>();
+  testing_support::GroupingStore& groups = *store;
+  engine::Prefs::Use(std::move(store));
+  GlobalConstant::Mode = GameMode::OpenWorld;
+  Build();
+  Step();
+  EXPECT_TRUE(groups.Together({"OneTimeMoney", "coins"})) << "a crash between them would lose the gift for good";
 }
 
 TEST_F(GameControllerTest, OpenWorldWakesTheSelectedHeroWhereTheSceneSays) {
