@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -16,9 +16,6 @@
 #include "content/scenes/OpenWorldScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
-#include "kits/ads/AdsService.h"
-#include "kits/daily/Clock.h"
-#include "kits/vehicles/ControlManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,15 +26,18 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
-#include "engine/render/RendererService.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqliteStore.h"
+#include "engine/render/RendererService.h"
 #include "engine/ui/FrameStatsOverlay.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiService.h"
-#include "kits/ads/SponsoredBreakPanel.h"
-#include "kits/touch/TouchControlsDrawer.h"
-#include "engine/prefs/SqliteStore.h"
 #include "game/core/GlobalConstant.h"
+#include "kits/ads/AdsService.h"
+#include "kits/ads/SponsoredBreakPanel.h"
+#include "kits/daily/Clock.h"
+#include "kits/touch/TouchControlsDrawer.h"
+#include "kits/vehicles/ControlManager.h"
 
 namespace app {
 namespace {
@@ -65,7 +65,8 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     if (engine.quitRequested()) break;
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.
-    bool last = (o.frames && frame + 1 >= *o.frames) || (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f) ||
+    bool last = (o.frames && frame + 1 >= *o.frames) ||
+                (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f) ||
                 (replay && size_t(frame) + 1 >= replay->frames.size());
     if (shots && last) shots->RequestScreenshot(o.screenshot), saved = true;
     engine.Frame(dt);
@@ -286,8 +287,15 @@ int Run(const Options& given) {
   const int64_t startClock = kits::SystemClock::WallNow();
   if (!o.record.empty()) {
     recorder = std::make_unique<ReplayRecorder>();
-    ReplayStart rs{o.seed,   start, o.mode, o.level, o.touch, o.ads, engine::ui::Screen::width(),
-                   engine::ui::Screen::height(), startClock};
+    ReplayStart rs{o.seed,
+                   start,
+                   o.mode,
+                   o.level,
+                   o.touch,
+                   o.ads,
+                   engine::ui::Screen::width(),
+                   engine::ui::Screen::height(),
+                   startClock};
     std::string why;
     if (!recorder->Open(o.record, rs, &why)) {
       std::fprintf(stderr, "citybound: %s\n", why.c_str());

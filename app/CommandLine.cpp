@@ -91,7 +91,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0) return r.error = "--frames wants a whole number of frames, not " + Q(v), r;
+      if (!ParseNumber(v, n) || n < 0)
+        return r.error = "--frames wants a whole number of frames, not " + Q(v), r;
       o.frames = n;
     } else if (a == "--seconds") {
       float s = 0;
@@ -101,7 +102,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--fps") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 1 || n > 1000) return r.error = "--fps wants a frame rate from 1 to 1000, not " + Q(v), r;
+      if (!ParseNumber(v, n) || n < 1 || n > 1000)
+        return r.error = "--fps wants a frame rate from 1 to 1000, not " + Q(v), r;
       o.fps = n;
     } else if (a == "--profile") {
       if (!value(o.profile)) return r;
@@ -128,9 +130,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       size_t x = v.find('x');
       int w = 0, h = 0;
-      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
-          h < 64 || w > 32768 || h > 32768)
-        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 32768x32768 (a screenshot also within what OpenGL draws), not " + Q(v), r;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+          w < 64 || h < 64 || w > 32768 || h > 32768)
+        return r.error =
+                   "--window wants WIDTHxHEIGHT from 64x64 to 32768x32768 (a screenshot also within what "
+                   "OpenGL draws), not " +
+                   Q(v),
+               r;
       o.windowWidth = w, o.windowHeight = h;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
@@ -156,7 +162,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--mode") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0 || n > 7) return r.error = "--mode wants a mode number from 0 to 7, not " + Q(v), r;
+      if (!ParseNumber(v, n) || n < 0 || n > 7)
+        return r.error = "--mode wants a mode number from 0 to 7, not " + Q(v), r;
       o.mode = n;
     } else if (a == "--level") {
       int n = 0;
@@ -169,8 +176,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   // A replay brings its own input and its own start.
-  if (!o.replay.empty() && !o.inputScript.empty()) r.error = "--replay plays the recorded input; leave out --input-script";
-  else if (!o.replay.empty() && !o.record.empty()) r.error = "--replay is already a recording; leave out --record";
+  if (!o.replay.empty() && !o.inputScript.empty())
+    r.error = "--replay plays the recorded input; leave out --input-script";
+  else if (!o.replay.empty() && !o.record.empty())
+    r.error = "--replay is already a recording; leave out --record";
   else if (!o.replay.empty() && (!o.scene.empty() || o.mode || o.level || o.seed))
     r.error = "--replay starts where the recording did; leave out --scene, --mode, --level and --seed";
   return r;

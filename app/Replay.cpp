@@ -54,15 +54,23 @@ std::string Rest(std::istringstream& in) {
 
 std::string ReplayEventLine(const InputEvent& e) {
   switch (e.kind) {
-    case Kind::Key: return std::string("key ") + (e.down ? "1 " : "0 ") + e.name;
+    case Kind::Key:
+      return std::string("key ") + (e.down ? "1 " : "0 ") + e.name;
     case Kind::MouseMove:
-      return "move " + Num(e.position.x) + " " + Num(e.position.y) + " " + Num(e.delta.x) + " " + Num(e.delta.y);
-    case Kind::MouseButton: return "mouse " + std::to_string(int(e.value)) + (e.down ? " 1" : " 0");
-    case Kind::Axis: return "axis " + Num(e.value) + " " + e.name;
-    case Kind::Wheel: return "wheel " + Num(e.delta.x) + " " + Num(e.delta.y);
-    case Kind::Focus: return std::string("focus ") + (e.down ? "1" : "0");
-    case Kind::Screen: return "size " + std::to_string(int(e.position.x)) + " " + std::to_string(int(e.position.y));
-    case Kind::Note: return "note " + e.name;
+      return "move " + Num(e.position.x) + " " + Num(e.position.y) + " " + Num(e.delta.x) + " " +
+             Num(e.delta.y);
+    case Kind::MouseButton:
+      return "mouse " + std::to_string(int(e.value)) + (e.down ? " 1" : " 0");
+    case Kind::Axis:
+      return "axis " + Num(e.value) + " " + e.name;
+    case Kind::Wheel:
+      return "wheel " + Num(e.delta.x) + " " + Num(e.delta.y);
+    case Kind::Focus:
+      return std::string("focus ") + (e.down ? "1" : "0");
+    case Kind::Screen:
+      return "size " + std::to_string(int(e.position.x)) + " " + std::to_string(int(e.position.y));
+    case Kind::Note:
+      return "note " + e.name;
   }
   return "note ?";
 }
@@ -87,7 +95,8 @@ ReplayReadResult ReadReplay(const std::string& path) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (lineNo == 1) {
-      if (line != "citybound-replay 1") return fail("not a citybound replay (it starts \"citybound-replay 1\")");
+      if (line != "citybound-replay 1")
+        return fail("not a citybound replay (it starts \"citybound-replay 1\")");
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
@@ -121,7 +130,8 @@ ReplayReadResult ReadReplay(const std::string& path) {
       if (!Int(in, n) || (n != 0 && n != 1)) return fail(word + " wants 0 or 1");
       (word == "touch" ? s.touch : s.ads) = n == 1;
     } else if (word == "screen") {
-      if (!Int(in, n) || !Int(in, m) || n < 1 || m < 1 || n > 65536 || m > 65536) return fail("screen wants W H");
+      if (!Int(in, n) || !Int(in, m) || n < 1 || m < 1 || n > 65536 || m > 65536)
+        return fail("screen wants W H");
       s.screenWidth = int(n), s.screenHeight = int(m);
     } else if (word == "clock") {
       if (!Int(in, n)) return fail("clock wants seconds since 1970");
@@ -138,10 +148,12 @@ ReplayReadResult ReadReplay(const std::string& path) {
       if (e.name.empty()) return fail("key wants a name");
     } else if (word == "move") {
       e.kind = Kind::MouseMove;
-      if (!Float(in, e.position.x) || !Float(in, e.position.y) || !Float(in, e.delta.x) || !Float(in, e.delta.y))
+      if (!Float(in, e.position.x) || !Float(in, e.position.y) || !Float(in, e.delta.x) ||
+          !Float(in, e.delta.y))
         return fail("move wants X Y DX DY");
     } else if (word == "mouse") {
-      if (!Int(in, n) || !Int(in, m) || n < 0 || n > 2 || (m != 0 && m != 1)) return fail("mouse wants a button and 0 or 1");
+      if (!Int(in, n) || !Int(in, m) || n < 0 || n > 2 || (m != 0 && m != 1))
+        return fail("mouse wants a button and 0 or 1");
       e.kind = Kind::MouseButton, e.value = float(n), e.down = m == 1;
     } else if (word == "axis") {
       e.kind = Kind::Axis;
@@ -173,19 +185,32 @@ void FeedReplayFrame(const ReplayFrame& frame, engine::Engine& engine) {
   using engine::Input;
   for (const InputEvent& e : frame.events) {
     switch (e.kind) {
-      case Kind::Key: Input::FeedKey(e.name, e.down); break;
-      case Kind::MouseMove: Input::FeedMouseMove(e.position, e.delta); break;
-      case Kind::MouseButton: Input::FeedMouseButton(int(e.value), e.down); break;
-      case Kind::Axis: Input::FeedAxis(e.name, e.value); break;
-      case Kind::Wheel: engine::ui::UiService::FeedScrollWheel(e.delta); break;
+      case Kind::Key:
+        Input::FeedKey(e.name, e.down);
+        break;
+      case Kind::MouseMove:
+        Input::FeedMouseMove(e.position, e.delta);
+        break;
+      case Kind::MouseButton:
+        Input::FeedMouseButton(int(e.value), e.down);
+        break;
+      case Kind::Axis:
+        Input::FeedAxis(e.name, e.value);
+        break;
+      case Kind::Wheel:
+        engine::ui::UiService::FeedScrollWheel(e.delta);
+        break;
       case Kind::Focus:
         // As the window does: keys held while the focus left never see
         // their release.
         if (!e.down) Input::Reset();
         engine.SetFocus(e.down);
         break;
-      case Kind::Screen: engine::ui::Screen::SetSize(int(e.position.x), int(e.position.y)); break;
-      case Kind::Note: break;
+      case Kind::Screen:
+        engine::ui::Screen::SetSize(int(e.position.x), int(e.position.y));
+        break;
+      case Kind::Note:
+        break;
     }
   }
 }

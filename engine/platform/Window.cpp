@@ -126,7 +126,12 @@ void Window::PollEvents(Engine& engine) {
           engine.SetFocus(focused_);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           PublishSize();
-          Input::Notify({InputEvent::Kind::Screen, {}, false, vec2(float(ui::Screen::width()), float(ui::Screen::height())), {}, 0.f});
+          Input::Notify({InputEvent::Kind::Screen,
+                         {},
+                         false,
+                         vec2(float(ui::Screen::width()), float(ui::Screen::height())),
+                         {},
+                         0.f});
         }
         break;
       default: break;

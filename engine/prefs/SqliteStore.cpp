@@ -52,12 +52,15 @@ bool HeaderLooksLikeStore(const std::string& path) {
 
 StoredValue Column(sqlite3_stmt* st, int col) {
   switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER: return StoredValue::Int(sqlite3_column_int64(st, col));
-    case SQLITE_FLOAT: return StoredValue::Real(sqlite3_column_double(st, col));
+    case SQLITE_INTEGER:
+      return StoredValue::Int(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT:
+      return StoredValue::Real(sqlite3_column_double(st, col));
     case SQLITE_TEXT:
       return StoredValue::Text(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
                                            size_t(sqlite3_column_bytes(st, col))));
-    default: break;
+    default:
+      break;
   }
   StoredValue blob;
   blob.kind = StoredValue::Kind::Blob;
@@ -66,12 +69,18 @@ StoredValue Column(sqlite3_stmt* st, int col) {
 
 void Bind(sqlite3_stmt* st, int index, const StoredValue& v) {
   switch (v.kind) {
-    case StoredValue::Kind::Integer: sqlite3_bind_int64(st, index, v.integer); break;
-    case StoredValue::Kind::Real: sqlite3_bind_double(st, index, v.real); break;
+    case StoredValue::Kind::Integer:
+      sqlite3_bind_int64(st, index, v.integer);
+      break;
+    case StoredValue::Kind::Real:
+      sqlite3_bind_double(st, index, v.real);
+      break;
     case StoredValue::Kind::Text:
       sqlite3_bind_text(st, index, v.text.data(), int(v.text.size()), SQLITE_TRANSIENT);
       break;
-    case StoredValue::Kind::Blob: sqlite3_bind_null(st, index); break;
+    case StoredValue::Kind::Blob:
+      sqlite3_bind_null(st, index);
+      break;
   }
 }
 
@@ -210,7 +219,8 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return IsDiskRefusal(rc) ? OpenResult::Unwritable : OpenResult::Unreadable;
 
-  sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
+  sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &select_,
+                     nullptr);
   sqlite3_prepare_v3(db_, "SELECT 1 FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
   if (!select_ || !exists_) return OpenResult::Unreadable;
   return OpenResult::Ok;
@@ -258,7 +268,8 @@ void SqliteStore::LoadReadOnlyCopy() {
   // Keep what the player had, even if nothing new can be stored.
   std::string uri = "file:" + path_ + "?immutable=1";
   sqlite3* ro = nullptr;
-  if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) LoadAll(ro);
+  if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+    LoadAll(ro);
   if (ro) sqlite3_close_v2(ro);
 }
 
@@ -299,9 +310,12 @@ std::optional<StoredValue> SqliteStore::Read(std::string_view key) const {
   std::lock_guard lock(mutex_);
   StoredValue v;
   switch (FindPending(key, v)) {
-    case Found::Value: return v;
-    case Found::Erased: return std::nullopt;
-    case Found::No: break;
+    case Found::Value:
+      return v;
+    case Found::Erased:
+      return std::nullopt;
+    case Found::No:
+      break;
   }
   if (memoryOnly_) {
     auto it = memory_.find(key);
@@ -325,13 +339,14 @@ std::optional<T> SqliteStore::Convert(std::string_view key,
   std::optional<T> out = as(*stored, &note);
   // One line per key, however often a frame reads it; the stored value
   // stays as it is for whoever wrote it.
-  if (!note.empty() && noted_.insert(std::string(key)).second)
-    Log::Warning("profile: \"", key, "\" ", note);
+  if (!note.empty() && noted_.insert(std::string(key)).second) Log::Warning("profile: \"", key, "\" ", note);
   return out;
 }
 
 std::optional<int> SqliteStore::GetInt(std::string_view key) const { return Convert<int>(key, &ReadAsInt); }
-std::optional<float> SqliteStore::GetFloat(std::string_view key) const { return Convert<float>(key, &ReadAsFloat); }
+std::optional<float> SqliteStore::GetFloat(std::string_view key) const {
+  return Convert<float>(key, &ReadAsFloat);
+}
 std::optional<std::string> SqliteStore::GetString(std::string_view key) const {
   return Convert<std::string>(key, &ReadAsString);
 }
@@ -375,11 +390,13 @@ void SqliteStore::Submit(Op op) {
 
 void SqliteStore::ApplyToMemory(const Batch& batch) {
   for (const auto& op : batch) {
-    if (op.kind == Op::Kind::Set) memory_.insert_or_assign(op.key, op.value);
+    if (op.kind == Op::Kind::Set)
+      memory_.insert_or_assign(op.key, op.value);
     else if (op.kind == Op::Kind::Erase) {
       auto it = memory_.find(op.key);
       if (it != memory_.end()) memory_.erase(it);
-    } else memory_.clear();
+    } else
+      memory_.clear();
   }
 }
 
@@ -450,7 +467,8 @@ void SqliteStore::Worker() {
       if (!reportedLocked_ && std::chrono::steady_clock::now() - queuedSince_ >= bounds_.reportAfter) {
         reportedLocked_ = true;
         Log::Warning("profile: ", path_, " cannot be written: another program has held it locked for ",
-                     bounds_.reportAfter.count() / 1000.0, " s; progress is kept and written when it lets go");
+                     bounds_.reportAfter.count() / 1000.0,
+                     " s; progress is kept and written when it lets go");
       }
       wake_.wait_for(lock, bounds_.busyWait, [this] { return stop_; });
       continue;

@@ -35,7 +35,7 @@ namespace engine {
 class SqliteStore : public SettingsStore {
  public:
   struct Bounds {
-    std::chrono::milliseconds busyWait{100};  // a write waits this long for a lock
+    std::chrono::milliseconds busyWait{100};       // a write waits this long for a lock
     std::chrono::milliseconds reportAfter{10000};  // a lock held longer is reported
   };
 
@@ -79,13 +79,14 @@ class SqliteStore : public SettingsStore {
   OpenResult TryOpen();
   void SetAside();
   void FallBackToMemory(const char* why);  // mutex_ held
-  void LoadAll(sqlite3* db);  // mutex_ held
+  void LoadAll(sqlite3* db);               // mutex_ held
   void LoadReadOnlyCopy();
   bool Exec(const char* sql) const;
   Found FindPending(std::string_view key, StoredValue& out) const;
   std::optional<StoredValue> Read(std::string_view key) const;
   template <typename T>
-  std::optional<T> Convert(std::string_view key, std::optional<T> (*as)(const StoredValue&, std::string*)) const;
+  std::optional<T> Convert(std::string_view key,
+                           std::optional<T> (*as)(const StoredValue&, std::string*)) const;
   void Submit(Op op);
   void Apply(Batch batch);
   void ApplyToMemory(const Batch& batch);  // mutex_ held

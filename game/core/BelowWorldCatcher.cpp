@@ -65,7 +65,8 @@ void BelowWorldCatcher::Update() {
     // The body's own object is the person or the car (their children go
     // with it; a traffic slot is handed back as it goes).
     ++removed;
-    engine::Log::Info("BelowWorldCatcher: ", o.name(), " fell below the world; removed (", removed, " so far)");
+    engine::Log::Info("BelowWorldCatcher: ", o.name(), " fell below the world; removed (", removed,
+                      " so far)");
     scene().Destroy(o);
   }
 }

@@ -18,7 +18,7 @@ class BelowWorldCatcher : public engine::Component {
   float floorY = -20.f;  // world height; well under the lowest floor of the map
   // Where the hero may be put back: points on the lanes of the roads.
   std::vector<engine::vec3> roadPoints;
-  float lift = 0.6f;  // put back this far above the road, to settle onto it
+  float lift = 0.6f;         // put back this far above the road, to settle onto it
   float checkEvery = 0.25f;  // game seconds between looks at everything else
 
   int heroReturns = 0;  // times the hero (or his car) was put back

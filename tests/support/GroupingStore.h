@@ -34,8 +34,10 @@ class GroupingStore : public engine::MemoryStore {
 
  private:
   void Note(std::string_view key) {
-    if (depth_ == 0) groups.push_back({std::string(key)});
-    else groups.back().emplace_back(key);
+    if (depth_ == 0)
+      groups.push_back({std::string(key)});
+    else
+      groups.back().emplace_back(key);
   }
   int depth_ = 0;
 };

@@ -87,7 +87,8 @@ TEST_F(OpenWorldEdgeTest, WhatFallsBelowTheWorldIsPutBackOrRemovedOnce) {
   EXPECT_GT(at.y, -1.f);
   EXPECT_GT(at.x, city.ground.minX);
   float nearest = 1e9f;
-  for (const auto& node : city.nodes) nearest = std::min(nearest, std::hypot(node.position.x - at.x, node.position.z - at.z));
+  for (const auto& node : city.nodes)
+    nearest = std::min(nearest, std::hypot(node.position.x - at.x, node.position.z - at.z));
   EXPECT_LT(nearest, 0.5f) << "on a lane of the road";
   StepSeconds(1.f);
   EXPECT_GT(hero->transform().position().y, -1.f) << "and he stays there";

@@ -295,7 +295,9 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
 }
 
 TEST(ScriptedInputTest, ByteOrderMarkIsNotPartOfTheFirstLine) {
-  auto r = ScriptedInputSource::Parse("\xEF\xBB\xBF" "0.5 down W\n1 up W\n");
+  auto r = ScriptedInputSource::Parse(
+      "\xEF\xBB\xBF"
+      "0.5 down W\n1 up W\n");
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.events.size(), 2u);
   EXPECT_FLOAT_EQ(r.events[0].time, 0.5f);

@@ -53,7 +53,8 @@ TEST(SqliteStoreKillTest, KilledWriterLeavesAWholeStoreWithEveryReturnedWrite) {
       }
     }
     ::close(done[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(rng)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryStore.h"
@@ -184,13 +184,17 @@ struct Other {
   sqlite3* db = nullptr;
   explicit Other(const fs::path& p) { sqlite3_open(p.string().c_str(), &db); }
   ~Other() { sqlite3_close(db); }
-  void Exec(const std::string& sql) const { ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+  void Exec(const std::string& sql) const {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
   // The value as stored, with its kind: "integer:8", "text:500".
   std::string Raw(const std::string& key) const {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT typeof(value) || ':' || value FROM settings WHERE key=?1", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT typeof(value) || ':' || value FROM settings WHERE key=?1", -1, &st,
+                       nullptr);
     sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string out = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+    std::string out =
+        sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
     sqlite3_finalize(st);
     return out;
   }
@@ -227,7 +231,8 @@ TEST_F(SqliteStoreTest, BusyStoreQueuesWritesReadsThemBackAndWritesThemWhenTheLo
   s.SetInt("coins", 7);
   s.SetString("PurchasedGuns", "0,2");
   s.DeleteKey("Ammo");
-  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000)) << "a write waits briefly";
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000))
+      << "a write waits briefly";
   EXPECT_EQ(s.GetInt("coins"), 7) << "reads see the queued value";
   EXPECT_EQ(s.GetString("PurchasedGuns"), "0,2");
   EXPECT_GE(s.queuedWrites(), 1u);
@@ -240,7 +245,8 @@ TEST_F(SqliteStoreTest, BusyStoreQueuesWritesReadsThemBackAndWritesThemWhenTheLo
   EXPECT_EQ(s.GetInt("coins"), 8);
   other.Exec("COMMIT");
 
-  for (int i = 0; i < 100 && s.queuedWrites() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 100 && s.queuedWrites() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(s.queuedWrites(), 0u);
   Other reader(file);
   EXPECT_EQ(reader.Raw("coins"), "integer:8") << "the queue lands in order";
@@ -319,12 +325,15 @@ TEST_F(SqliteStoreTest, NumbersOfAnotherKindReadExactlyOrAsAbsentAndAreNeverRewr
     Log::Clear();
     EXPECT_EQ(s.GetInt(c.key), c.asInt);
     EXPECT_EQ(s.GetInt(c.key), c.asInt);
-    if (c.logged) EXPECT_EQ(Log::Count(c.logged), 1u) << "one line per key, not per read";
-    else EXPECT_TRUE(Log::Lines().empty());
+    if (c.logged)
+      EXPECT_EQ(Log::Count(c.logged), 1u) << "one line per key, not per read";
+    else
+      EXPECT_TRUE(Log::Lines().empty());
   }
   EXPECT_EQ(s.GetFloat("coins"), 500.f);
   EXPECT_EQ(s.GetFloat("half"), 1.5f);
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(other.Raw(cases[i].key), rawBefore[i]) << "reads write nothing";
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(other.Raw(cases[i].key), rawBefore[i]) << "reads write nothing";
 }
 
 }  // namespace

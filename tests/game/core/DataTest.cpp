@@ -1,11 +1,10 @@
-#include "game/core/Data.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "tests/support/SceneFixture.h"
 
@@ -186,7 +185,8 @@ TEST_F(DataSelectionTest, SelectionsOutsideTheirListReadAsItemZeroWithOneLine) {
     std::function<int()> get;
   };
   const Case cases[] = {
-      {"selectedCharacter", [](int v) { D.SetSelectedCharacter(v); }, [] { return D.GetSelectedCharacter(); }},
+      {"selectedCharacter", [](int v) { D.SetSelectedCharacter(v); },
+       [] { return D.GetSelectedCharacter(); }},
       {"selectedVehicle", [](int v) { D.SetSelectedVehicle(v); }, [] { return D.GetSelectedVehicle(); }},
       {"selectedGun", [](int v) { D.SetSelectedGun(v); }, [] { return D.GetSelectedGun(); }},
   };

@@ -1,5 +1,3 @@
-#include "game/core/GameController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManger.h"
 #include "game/core/Data.h"
+#include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/missions/ArrowManager.h"
 #include "game/missions/InfoItem.h"
@@ -223,7 +222,8 @@ TEST_F(GameControllerTest, OpenWorldGiftAndItsFlagLandTogether) {
   GlobalConstant::Mode = GameMode::OpenWorld;
   Build();
   Step();
-  EXPECT_TRUE(groups.Together({"OneTimeMoney", "coins"})) << "a crash between them would lose the gift for good";
+  EXPECT_TRUE(groups.Together({"OneTimeMoney", "coins"}))
+      << "a crash between them would lose the gift for good";
 }
 
 TEST_F(GameControllerTest, OpenWorldWakesTheSelectedHeroWhereTheSceneSays) {
