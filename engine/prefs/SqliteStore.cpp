@@ -84,33 +84,63 @@ void Bind(sqlite3_stmt* st, int index, const StoredValue& v) {
   }
 }
 
-// One transaction for the whole batch: all of it lands or none of it.
-int WriteBatch(sqlite3* db, const SqliteStore::Batch& batch) {
-  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  for (const auto& op : batch) {
-    const char* sql = op.kind == SqliteStore::Op::Kind::Set
+}  // namespace
+
+// The write statements of one connection, prepared once.
+struct SqliteWriteStatements {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* eraseAll = nullptr;
+  explicit SqliteWriteStatements(sqlite3* connection) : db(connection) {}
+  ~SqliteWriteStatements() {
+    for (sqlite3_stmt* st : {upsert, erase, eraseAll}) sqlite3_finalize(st);
+  }
+  sqlite3_stmt* For(SqliteStore::Op::Kind kind) {
+    sqlite3_stmt** slot = kind == SqliteStore::Op::Kind::Set     ? &upsert
+                          : kind == SqliteStore::Op::Kind::Erase ? &erase
+                                                                 : &eraseAll;
+    const char* sql = kind == SqliteStore::Op::Kind::Set
                           ? "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                             "ON CONFLICT(key) DO UPDATE SET value=excluded.value"
-                      : op.kind == SqliteStore::Op::Kind::Erase ? "DELETE FROM settings WHERE key=?1"
-                                                                : "DELETE FROM settings";
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-    if (rc == SQLITE_OK) {
-      if (op.kind != SqliteStore::Op::Kind::EraseAll)
-        sqlite3_bind_text(st, 1, op.key.data(), int(op.key.size()), SQLITE_TRANSIENT);
-      if (op.kind == SqliteStore::Op::Kind::Set) Bind(st, 2, op.value);
-      rc = sqlite3_step(st);
-      if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    sqlite3_finalize(st);
+                      : kind == SqliteStore::Op::Kind::Erase ? "DELETE FROM settings WHERE key=?1"
+                                                             : "DELETE FROM settings";
+    if (!*slot) sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+    return *slot;
+  }
+};
+
+namespace {
+using WriteStatements = SqliteWriteStatements;
+
+int Step(WriteStatements& w, const SqliteStore::Op& op) {
+  sqlite3_stmt* st = w.For(op.kind);
+  if (!st) return sqlite3_errcode(w.db) == SQLITE_OK ? SQLITE_ERROR : sqlite3_errcode(w.db);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  if (op.kind != SqliteStore::Op::Kind::EraseAll)
+    sqlite3_bind_text(st, 1, op.key.data(), int(op.key.size()), SQLITE_TRANSIENT);
+  if (op.kind == SqliteStore::Op::Kind::Set) Bind(st, 2, op.value);
+  int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// One transaction for the whole batch: all of it lands or none of it. A
+// single write is a transaction of its own already.
+int WriteBatch(WriteStatements& w, const SqliteStore::Batch& batch) {
+  if (batch.size() == 1) return Step(w, batch.front());
+  int rc = sqlite3_exec(w.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  for (const auto& op : batch) {
+    rc = Step(w, op);
     if (rc != SQLITE_OK) {
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_exec(w.db, "ROLLBACK", nullptr, nullptr, nullptr);
       return rc;
     }
   }
-  rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  rc = sqlite3_exec(w.db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) sqlite3_exec(w.db, "ROLLBACK", nullptr, nullptr, nullptr);
   return rc;
 }
 }  // namespace
@@ -156,7 +186,8 @@ SqliteStore::~SqliteStore() {
   if (db_ && !memoryOnly_ && !queued_.empty()) {
     // A last try for what still waits; the lock may have just gone.
     sqlite3_busy_timeout(db_, 1000);
-    while (!queued_.empty() && WriteBatch(db_, queued_.front()) == SQLITE_OK) queued_.pop_front();
+    WriteStatements w(db_);
+    while (!queued_.empty() && WriteBatch(w, queued_.front()) == SQLITE_OK) queued_.pop_front();
     if (!queued_.empty())
       Log::Warning("profile: ", path_, " stayed locked by another program; ", queued_.size(),
                    " queued writes are lost");
@@ -182,7 +213,8 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   if (rc != SQLITE_OK)
     return IsDiskRefusal(rc) && (rc & 0xff) != SQLITE_IOERR ? OpenResult::Unwritable : OpenResult::Unreadable;
   rc = sqlite3_step(st);
-  bool ok = rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+  bool ok =
+      rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
   sqlite3_finalize(st);
   if (!ok) return OpenResult::Unreadable;
 
@@ -192,8 +224,10 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   if (rc != SQLITE_OK) return OpenResult::Unreadable;
   while (sqlite3_step(st) == SQLITE_ROW) {
     std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    if (name == "settings") hasSettings = true;
-    else otherTables = true;
+    if (name == "settings")
+      hasSettings = true;
+    else
+      otherTables = true;
   }
   sqlite3_finalize(st);
   if (otherTables) return OpenResult::Unreadable;
@@ -221,12 +255,15 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
 
   sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &select_,
                      nullptr);
-  sqlite3_prepare_v3(db_, "SELECT 1 FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
+  sqlite3_prepare_v3(db_, "SELECT 1 FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &exists_,
+                     nullptr);
   if (!select_ || !exists_) return OpenResult::Unreadable;
+  writes_ = std::make_unique<SqliteWriteStatements>(db_);
   return OpenResult::Ok;
 }
 
 void SqliteStore::CloseDb() {
+  writes_.reset();
   for (sqlite3_stmt** st : {&select_, &exists_}) {
     if (*st) sqlite3_finalize(*st);
     *st = nullptr;
@@ -409,7 +446,7 @@ void SqliteStore::Apply(Batch batch) {
     wake_.notify_all();
     return;
   }
-  int rc = WriteBatch(db_, batch);
+  int rc = WriteBatch(*writes_, batch);
   if (rc == SQLITE_OK) return;
   if (IsBusy(rc)) {
     queued_.push_back(std::move(batch));
@@ -437,49 +474,52 @@ void SqliteStore::Worker() {
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, int(bounds_.busyWait.count()));
-  std::unique_lock lock(mutex_);
-  while (!stop_) {
-    if (queued_.empty()) {
-      wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !queued_.empty(); });
-      if (stop_) break;
+  {
+    WriteStatements writes(db);
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
       if (queued_.empty()) {
-        lock.unlock();
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        lock.lock();
+        wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !queued_.empty(); });
+        if (stop_) break;
+        if (queued_.empty()) {
+          lock.unlock();
+          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+          lock.lock();
+        }
+        continue;
       }
-      continue;
+      // Only this thread takes from the front; the main thread only appends
+      // while anything is queued.
+      Batch batch = queued_.front();
+      lock.unlock();
+      int rc = WriteBatch(writes, batch);
+      lock.lock();
+      if (rc == SQLITE_OK) {
+        queued_.pop_front();
+        if (queued_.empty() && reportedLocked_) {
+          reportedLocked_ = false;
+          Log::Info("profile: ", path_, " is free again; the queued progress is saved");
+        }
+        continue;
+      }
+      if (IsBusy(rc)) {
+        if (!reportedLocked_ && std::chrono::steady_clock::now() - queuedSince_ >= bounds_.reportAfter) {
+          reportedLocked_ = true;
+          Log::Warning("profile: ", path_, " cannot be written: another program has held it locked for ",
+                       bounds_.reportAfter.count() / 1000.0,
+                       " s; progress is kept and written when it lets go");
+        }
+        wake_.wait_for(lock, bounds_.busyWait, [this] { return stop_; });
+        continue;
+      }
+      LoadAll(db);
+      for (const auto& b : queued_) ApplyToMemory(b);
+      queued_.clear();
+      FallBackToMemory(sqlite3_errstr(rc));
+      break;
     }
-    // Only this thread takes from the front; the main thread only appends
-    // while anything is queued.
-    Batch batch = queued_.front();
     lock.unlock();
-    int rc = WriteBatch(db, batch);
-    lock.lock();
-    if (rc == SQLITE_OK) {
-      queued_.pop_front();
-      if (queued_.empty() && reportedLocked_) {
-        reportedLocked_ = false;
-        Log::Info("profile: ", path_, " is free again; the queued progress is saved");
-      }
-      continue;
-    }
-    if (IsBusy(rc)) {
-      if (!reportedLocked_ && std::chrono::steady_clock::now() - queuedSince_ >= bounds_.reportAfter) {
-        reportedLocked_ = true;
-        Log::Warning("profile: ", path_, " cannot be written: another program has held it locked for ",
-                     bounds_.reportAfter.count() / 1000.0,
-                     " s; progress is kept and written when it lets go");
-      }
-      wake_.wait_for(lock, bounds_.busyWait, [this] { return stop_; });
-      continue;
-    }
-    LoadAll(db);
-    for (const auto& b : queued_) ApplyToMemory(b);
-    queued_.clear();
-    FallBackToMemory(sqlite3_errstr(rc));
-    break;
-  }
-  lock.unlock();
+  }  // the statements go before their connection
   sqlite3_close_v2(db);
 }
 

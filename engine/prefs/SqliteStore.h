@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+struct SqliteWriteStatements;
 
 class SqliteStore : public SettingsStore {
  public:
@@ -101,6 +104,7 @@ class SqliteStore : public SettingsStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* exists_ = nullptr;
+  std::unique_ptr<SqliteWriteStatements> writes_;
 
   int depth_ = 0;  // open transactions; their writes wait in open_
   Batch open_;
