@@ -9,8 +9,11 @@
 #include <thread>
 
 #include "app/AdsSetup.h"
+#include "app/AutoAim.h"
+#include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
 #include "app/Replay.h"
+#include "app/RunSummary.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "content/scenes/OpenWorldScene.h"
@@ -49,7 +52,7 @@ bool HaveDisplay() {
 }
 
 int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots,
-                const Replay* replay) {
+                const Replay* replay, RunSummary& summary) {
   float dt = 1.0f / float(o.fps);
   long long lastWholeSecond = 0;
   bool saved = false;
@@ -68,8 +71,11 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     bool last = (o.frames && frame + 1 >= *o.frames) ||
                 (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f) ||
                 (replay && size_t(frame) + 1 >= replay->frames.size());
-    if (shots && last) shots->RequestScreenshot(o.screenshot), saved = true;
+    const bool drawn = shots && last;
+    if (drawn) shots->RequestScreenshot(o.screenshot), saved = true;
+    const double cpu0 = RunSummary::ThreadCpuMs();
     engine.Frame(dt);
+    summary.AddFrame(RunSummary::ThreadCpuMs() - cpu0, drawn);
     long long whole = (long long)std::floor(engine::Time::time() + 1e-4);
     if (whole > lastWholeSecond) {
       lastWholeSecond = whole;
@@ -78,6 +84,8 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     }
   }
   if (shots && !saved) shots->DrawAndSave(engine.scene(), o.screenshot);  // ended by a quit
+  std::printf("%s\n", summary.Line().c_str());
+  std::fflush(stdout);
   if (shots && !shots->lastScreenshotOk()) return 1;
   return 0;
 }
@@ -149,6 +157,9 @@ int Run(const Options& given) {
     engine::Random::Seed(*o.seed);
     content::SetOpenWorldSeed(*o.seed);
   }
+  content::TrafficLimits traffic;
+  if (o.trafficCars) traffic = {*o.trafficCars, *o.trafficPeople};
+  content::SetOpenWorldTraffic(traffic);
 
   // Read the script before anything starts, so a typo costs no loading time.
   std::vector<engine::ScriptEvent> script;
@@ -195,10 +206,12 @@ int Run(const Options& given) {
 
   // A level past the mode's list builds a broken level: a bad number, like
   // any other, before anything opens.
+  // The mode is the one chosen, else the one the start scene plays; with
+  // neither the menu chooses both later.
   if (o.level) {
-    const int mode = o.mode.value_or(GlobalConstant::Mode);
+    const int mode = o.mode ? *o.mode : GlobalConstant::Mode != 0 ? GlobalConstant::Mode : content::ModeOfScene(start);
     const int count = content::ModeLevelCount(mode);
-    if (*o.level >= count) {
+    if (mode != 0 && *o.level >= count) {
       std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
                    count == 1 ? "level 0 only" : ("levels 0 to " + std::to_string(count - 1)).c_str());
       return 2;
@@ -219,6 +232,8 @@ int Run(const Options& given) {
   // Headless runs keep every sound's play state but open no device.
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);
+  if (o.autodrive) engine.AddService(std::make_unique<AutoDrive>());
+  if (o.autoaim) engine.AddService(std::make_unique<AutoAim>());
   kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
   // A sponsored break silences the game and gives the player's volume back.
   ads.onSilence = [saved = 1.0f](bool silenced) mutable {
@@ -307,9 +322,11 @@ int Run(const Options& given) {
   // The calendar's day comes from the recording, not from today.
   if (recorder) kits::SystemClock::PinTo(startClock);
   if (replay) kits::SystemClock::PinTo(replay->start.clock);
+  RunSummary summary;
+  summary.LoadStarted();
   engine.scenes().LoadNow(start);
   int status = window ? RunWindowed(engine, *window, o, *renderer)
-                      : RunHeadless(engine, o, renderer, replay ? &*replay : nullptr);
+                      : RunHeadless(engine, o, renderer, replay ? &*replay : nullptr, summary);
   kits::SystemClock::Unpin();
   if (recorder) {
     engine::Input::SetListener(nullptr);

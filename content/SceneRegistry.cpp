@@ -50,6 +50,16 @@ void RegisterScenes(engine::SceneManager& scenes) {
       {int(menu_data::kCharacters.size()), int(menu_data::kCars.size()), int(menu_data::kGuns.size())});
 }
 
+int ModeOfScene(std::string_view scene) {
+  if (scene == "Chasing") return 1;
+  if (scene == "MegaRamp") return 2;
+  if (scene == "OpenShooting") return 3;
+  if (scene == "Racing") return 4;
+  if (scene == "GamePlay" || scene == "OpenWorld") return 6;
+  if (scene == "StuntMode") return 7;
+  return 0;
+}
+
 int ModeLevelCount(int mode) {
   switch (mode) {
     case 0:

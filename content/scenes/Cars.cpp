@@ -1,5 +1,6 @@
 #include "content/scenes/Cars.h"
 
+#include "content/prefabs/PropKnocker.h"
 #include "content/scenes/ScenePieces.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -89,6 +90,7 @@ engine::SceneObject& BuildCar(engine::Scene& s, const CarSpec& c) {
   // hands to the player.
   r.tag = "Vehicle";
   kits::VehicleParts car = kits::BuildVehicle(s, r);
+  AddPropKnocker(s, car);
   if ((c.shape == Shape::Bathtub || c.shape == Shape::Ball) && car.model) AddNoveltyBody(s, *car.model, c);
   auto& cc = car.root->AddComponent<CarComponents>();
   cc.cameraViewSetting.distance = c.cameraDistance;

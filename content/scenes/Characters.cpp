@@ -29,26 +29,6 @@ constexpr Look kLooks[] = {
     {"Hero Yellow", {0.95f, 0.8f, 0.15f, 1}, {1, 0.97f, 0.92f, 1}},
 };
 
-// A glowing arrow along the object's +z: a shaft and a two-armed head,
-// children that turn with it.
-void AddArrowModel(engine::Scene& s, engine::SceneObject& arrow) {
-  using engine::vec3;
-  const vec4 colour(1, 0.78f, 0.1f, 1);
-  auto part = [&](const char* name, vec3 size, vec3 at, float yaw) {
-    auto& o = s.CreateObject(name, &arrow.transform());
-    o.transform().SetLocalPosition(at);
-    o.transform().SetLocalEulerAngles(vec3(0, yaw, 0));
-    engine::render::Material m;
-    m.color = colour;
-    m.emission = 0.7f;
-    auto& r = o.AddComponent<engine::render::MeshRenderer>(engine::render::Mesh::Box(size), m);
-    r.castShadows = false;
-  };
-  part("Arrow Shaft", vec3(0.12f, 0.06f, 0.7f), vec3(0, 0, -0.1f), 0);
-  part("Arrow Head", vec3(0.1f, 0.07f, 0.42f), vec3(-0.12f, 0, 0.3f), 35);
-  part("Arrow Head", vec3(0.1f, 0.07f, 0.42f), vec3(0.12f, 0, 0.3f), -35);
-}
-
 }  // namespace
 
 int CharacterLookCount() { return int(std::size(kLooks)); }
@@ -65,6 +45,24 @@ engine::SceneObject& BuildCharacter(engine::Scene& s, int look) {
   AddArrowModel(s, arrow);
   hero.AddComponent<ArrowManager>().arrow = arrow;
   return hero;
+}
+
+void AddArrowModel(engine::Scene& s, engine::SceneObject& arrow) {
+  using engine::vec3;
+  const vec4 colour(1, 0.78f, 0.1f, 1);
+  auto part = [&](const char* name, vec3 size, vec3 at, float yaw) {
+    auto& o = s.CreateObject(name, &arrow.transform());
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalEulerAngles(vec3(0, yaw, 0));
+    engine::render::Material m;
+    m.color = colour;
+    m.emission = 0.7f;
+    auto& r = o.AddComponent<engine::render::MeshRenderer>(engine::render::Mesh::Box(size), m);
+    r.castShadows = false;
+  };
+  part("Arrow Shaft", vec3(0.12f, 0.06f, 0.7f), vec3(0, 0, -0.1f), 0);
+  part("Arrow Head", vec3(0.1f, 0.07f, 0.42f), vec3(-0.12f, 0, 0.3f), 35);
+  part("Arrow Head", vec3(0.1f, 0.07f, 0.42f), vec3(0.12f, 0, 0.3f), -35);
 }
 
 Prefab CharacterPrefab(int look) {

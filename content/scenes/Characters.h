@@ -15,5 +15,8 @@ int CharacterLookCount();
 engine::SceneObject& BuildCharacter(engine::Scene& s, int look);
 // A template of the given look, for scenes that spawn their hero.
 Prefab CharacterPrefab(int look);
+// The guidance arrow's model: a glowing shaft and head along the object's
+// +z, children that turn with it.
+void AddArrowModel(engine::Scene& s, engine::SceneObject& arrow);
 
 }  // namespace content

@@ -8,7 +8,11 @@
 #include "content/city/CityBuild.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/RoadNetworkBuilder.h"
+#include "content/scenes/Characters.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/CityPeople.h"
+#include "game/core/GlobalConstant.h"
+#include "game/npc/PoliceDispatch.h"
 #include "content/scenes/MapBounds.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/ScenePieces.h"
@@ -21,6 +25,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
+#include "game/missions/ArrowManager.h"
 #include "game/missions/GameSuccessPoint.h"
 #include "game/vehicles/Pool.h"
 #include "kits/traffic/TrafficKind.h"
@@ -163,6 +169,27 @@ engine::SceneObject& FinishGate(engine::Scene& s, GameController& gc, const City
   return gate;
 }
 
+// The way to the finish: the guidance arrow, riding over the player's car,
+// aimed at the level's gate (the arrow turns itself; this only carries it
+// and names its target once the level is known).
+class ChaseGuide : public engine::Component {
+ public:
+  engine::Ref<GameController> controller;
+  float height = 3.6f;  // over the car's centre, clear of its roof
+
+  void Start() override {
+    auto* arrows = GetComponent<ArrowManager>();
+    if (!controller || !arrows) return;
+    const auto& finishes = controller->chaseModeHandler.finisedPoint;
+    const int level = GlobalConstant::currentLevel;
+    if (level >= 0 && size_t(level) < finishes.size()) arrows->target = finishes[size_t(level)];
+  }
+  void LateUpdate() override {
+    if (!controller || !controller->MainPlayer) return;
+    transform().SetPosition(controller->MainPlayer->transform().position() + vec3(0, height, 0));
+  }
+};
+
 bool NearAnyStart(const CityLayout& city, const vec3& p) {
   for (const ChaseLevel& l : kLevels)
     if (glm::length(StartOf(city, l) - p) < 40.f) return true;
@@ -173,6 +200,7 @@ bool NearAnyStart(const CityLayout& city, const vec3& p) {
 
 void BuildChasingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Chase;
   GameController::ChaseModeHandler& h = gc.chaseModeHandler;
 
   const CityLayout city = GenerateCity(kChaseSeed, ChaseTuning());
@@ -218,6 +246,16 @@ void BuildChasingScene(engine::Scene& s) {
   control.transform().SetParent(&map.transform());
   control.SetActive(true);
 
+  auto& guide = s.CreateObject("Chase Guide");
+  auto& arrowModel = s.CreateObject("Guide Arrow", &guide.transform());
+  // The hero's arrow, grown for the view from behind a car, and thick
+  // enough to read edge-on.
+  arrowModel.transform().SetLocalScale(vec3(2.5f, 5, 2.5f));
+  AddArrowModel(s, arrowModel);
+  auto& arrows = guide.AddComponent<ArrowManager>();
+  arrows.arrow = arrowModel;
+  guide.AddComponent<ChaseGuide>().controller = gc;
+
   for (int i = 0; i < kChaseLevels; ++i) {
     const ChaseLevel& l = kLevels[i];
     h.playerCarPos.push_back(Marker(s, "Car Start", StartOf(city, l), HeadingOf(l.heading)));
@@ -225,6 +263,13 @@ void BuildChasingScene(engine::Scene& s) {
     h.numberOfPOliceCar.push_back(l.police);
     h.finisedPoint.push_back(FinishGate(s, gc, city, l, i));
   }
+
+  // The level's police cars come after the player's car from out of view,
+  // alarm or not, as many as the level says.
+  PoliceDispatch& police = AddAlarmPolice(control, traffic);
+  const int level = GlobalConstant::currentLevel;
+  police.standingCars = level >= 0 && level < kChaseLevels ? kLevels[level].police : 0;
+  police.alarmCars = 0;
 }
 
 }  // namespace content

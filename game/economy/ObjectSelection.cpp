@@ -308,11 +308,10 @@ void ObjectSelection::UnlockItem(StoreCategory category, int item) {
   if (category == StoreCategory::None) return;
   View v = ViewOf(category);
   if (!v.Has(item)) return;
+  const int count = (Data::Instance.*v.getWatch)(item) + 1;
   {
-    Data::Transaction unlock;  // the video that reaches the target and the item it unlocks
-    const int count = (Data::Instance.*v.getWatch)(item) + 1;
+    Data::Transaction unlock;  // the video that unlocks is never counted without the item
     (Data::Instance.*v.setWatch)(item, count);
-    *v.watchCount = count;
     // Only the video that reaches the target unlocks: a target of 0 never
     // does, and later videos only raise the count.
     if (count == v.Target(item)) {
@@ -323,6 +322,7 @@ void ObjectSelection::UnlockItem(StoreCategory category, int item) {
       }
     }
   }
+  *v.watchCount = count;
   // The panel shows the item the video was for only if the player is still on it.
   if (category == openCategory() && item == buttonIndex) {
     v.Reload();

@@ -116,6 +116,16 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   hull.size = k.hull;
   hull.center = vec3(0.f, hullCentre, 0.f);
   parts.hull = &hull;
+  // The root carries the same box as a trigger, so volumes that read the
+  // car's own tag see it enter (a coin: "Vehicle" collects, the driven
+  // "P_Vehicle" passes through), as finish lines see the hull. A trigger
+  // joins no compound: no mass, no contacts, and rays of the wheels, the
+  // traffic's sensors and the camera pass it by.
+  auto& sensor = root.AddComponent<engine::BoxCollider>();
+  sensor.SetTrigger(true);
+  sensor.size = k.hull;
+  sensor.center = hull.center;
+  parts.tagSensor = &sensor;
 
   if (r.hitPoints > 0.f) root.AddComponent<StatusInGame>().hp = r.hitPoints;
 

@@ -47,6 +47,7 @@ struct VehicleParts {
   VehicleAI* ai = nullptr;
   std::vector<WheelCollider*> wheels;
   engine::BoxCollider* hull = nullptr;   // on the "Hull" child, tagged kHullTag
+  engine::BoxCollider* tagSensor = nullptr;  // a trigger of the hull's size on the root
   engine::SceneObject* model = nullptr;  // the mesh, a child of the root
   engine::SceneObject* handleTrigger = nullptr;
   engine::SceneObject* door = nullptr;

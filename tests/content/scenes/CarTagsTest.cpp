@@ -111,24 +111,28 @@ TEST_F(CarTagsTest, EachRuleSeesTheTagItTestsOnThePlayersCarAndOnTraffic) {
   };
   std::vector<std::pair<Row, std::pair<bool, bool>>> results;
 
-  // What the probe sees: the hull enters as "vehicle_collider", its root
-  // tells the cars apart.
+  // What the probe sees: the hull enters as "vehicle_collider" and names
+  // its car's root; the root's own trigger enters with the root's tag.
   Into(*playerCar, probeAt);
   const std::vector<std::string> playerRoots = probe->RootsWith("vehicle_collider");
-  const bool playerRootCollides =
-      probe->AnyColliderTagged("P_Vehicle") || probe->AnyColliderTagged("Vehicle");
+  const bool playerTaggedVehicle = probe->AnyColliderTagged("Vehicle");
+  const bool playerTaggedDriven = probe->AnyColliderTagged("P_Vehicle");
   probe->seen.clear();
   Into(*trafficCar, probeAt);
   const std::vector<std::string> trafficRoots = probe->RootsWith("vehicle_collider");
+  const bool trafficTaggedVehicle = probe->AnyColliderTagged("Vehicle");
   ASSERT_EQ(playerRoots, std::vector<std::string>{"P_Vehicle"}) << "one hull, on the driven car";
   ASSERT_EQ(trafficRoots, std::vector<std::string>{"Vehicle"});
-  EXPECT_FALSE(playerRootCollides) << "no collider on a car's root: the hull is the child";
-  EXPECT_FALSE(probe->AnyColliderTagged("Vehicle"));
+  EXPECT_TRUE(playerTaggedDriven) << "the driven car's root enters with its own tag";
+  EXPECT_FALSE(probe->AnyColliderTagged("P_Vehicle")) << "traffic is never the driven car";
 
-  auto collects = [](const std::string& root) { return root == "Vehicle"; };  // coins, crashes
+  // Coins take a collider tagged "Vehicle"; crashes read the body's root;
+  // run-overs take either tag.
   auto runsOver = [](const std::string& root) { return root == "Vehicle" || root == "P_Vehicle"; };
-  results.push_back({{"coins and crashes: a root tagged Vehicle", false, true},
-                     {collects(playerRoots[0]), collects(trafficRoots[0])}});
+  results.push_back(
+      {{"coins: a collider tagged Vehicle", false, true}, {playerTaggedVehicle, trafficTaggedVehicle}});
+  results.push_back({{"crashes: the body's root tagged Vehicle", false, true},
+                     {playerRoots[0] == "Vehicle", trafficRoots[0] == "Vehicle"}});
   results.push_back({{"run-overs: Vehicle or P_Vehicle", true, true},
                      {runsOver(playerRoots[0]), runsOver(trafficRoots[0])}});
 

@@ -6,6 +6,7 @@
 
 #include "content/scenes/FlowScenes.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Quality.h"
 #include "engine/prefs/Prefs.h"
@@ -15,6 +16,7 @@
 #include "game/core/GlobalConstant.h"
 #include "game/economy/ObjectSelection.h"
 #include "game/missions/LevelSelection.h"
+#include "game/ui/DailyRewardPanel.h"
 #include "game/ui/MainMenu.h"
 #include "kits/ads/AdsService.h"
 #include "tests/support/GroupingStore.h"
@@ -257,6 +259,64 @@ TEST_F(MenuSceneTest, StoreBackReturnsWhereTheStoreWasOpened) {
   EXPECT_EQ(MainMenu::Instance->OpenPanelName(), "storePannel");
   ASSERT_TRUE(Click("BtnStoreback"));
   EXPECT_EQ(MainMenu::Instance->OpenPanelName(), "ShootingLevels");
+}
+
+TEST_F(MenuSceneTest, LevelStartsRecordTheChoiceAndOpenTheirLoadingScreen) {
+  struct Case {
+    std::vector<const char*> buttons;  // clicked in turn, as a player would
+    int modeBefore;
+    const char* scene;
+    int mode, level, vehicleType;
+  };
+  const Case cases[] = {
+      {{"PlayPrevious"}, 3, "Replay", 3, 0, 0},
+      {{"btnPlay", "BtOpenWorldMode"}, 3, "Replay", 6, 0, 0},
+      {{"btnPlay", "BtnRaceMode"}, 0, "LoadingScene", 4, 0, 0},
+      {{"btnPlay", "BtnDriveMode", "Vehicle2"}, 0, "LoadingScene", 2, 0, 2},
+      {{"btnPlay", "BtnStuntMode", "Level0"}, 0, "LoadingScene", 7, 0, 0},
+  };
+  // Stand-ins for the loading screens, so a load only records where it went.
+  engine().scenes().Register("Replay", 2, [](engine::Scene&) {});
+  engine().scenes().Register("LoadingScene", 5, [](engine::Scene&) {});
+  for (const Case& c : cases) {
+    GlobalConstant::Reset();
+    Open();
+    GlobalConstant::Mode = c.modeBefore;
+    // Script times are game time: start each script from now.
+    std::string script;
+    for (size_t i = 0; i < c.buttons.size(); ++i)
+      script +=
+          std::to_string(engine::Time::time() + 0.1f + 0.4f * float(i)) + " button " + c.buttons[i] + "\n";
+    PlayInput(script);
+    StepSeconds(0.5f + 0.4f * float(c.buttons.size()));
+    EXPECT_EQ(scene().name(), c.scene) << script;
+    EXPECT_EQ(GlobalConstant::Mode, c.mode) << script;
+    EXPECT_EQ(GlobalConstant::currentLevel, c.level) << script;
+    EXPECT_EQ(GlobalConstant::vehicleType, c.vehicleType) << script;
+  }
+}
+
+TEST_F(MenuSceneTest, TheDailyRewardPaysOncePerDayIntoTheBalance) {
+  struct FixedClock : kits::Clock {
+    int64_t t = 1'700'000'000;
+    int64_t now() const override { return t; }
+  } clock;
+  LoadScene([&](engine::Scene& s) {
+    content::BuildMenu(s);
+    s.FindObjectOfType<DailyRewardPanel>(true)->clock = &clock;
+  });
+  Step(2);
+  ASSERT_TRUE(Click("btnDailyReward"));
+  ASSERT_TRUE(Click("btnClaimReward"));
+  EXPECT_EQ(D.GetCoins(), 100);
+  EXPECT_EQ(GlobalConstant::money, 100);
+  Step();
+  EXPECT_EQ(MainMenu::Instance->moneyText->text, "100");
+  EXPECT_FALSE(Visible("btnClaimReward")) << "one claim a day";
+  clock.t += kits::DailyRewardCalendar::kDaySeconds;
+  Step();
+  ASSERT_TRUE(Click("btnClaimReward"));
+  EXPECT_EQ(D.GetCoins(), 250);
 }
 
 }  // namespace
