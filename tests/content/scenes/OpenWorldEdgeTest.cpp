@@ -100,7 +100,9 @@ TEST_F(OpenWorldEdgeTest, WhatFallsBelowTheWorldIsPutBackOrRemovedOnce) {
     if (ai->object().CompareTag("Vehicle")) car = &ai->object();
   ASSERT_TRUE(car);
   engine::Ref<engine::SceneObject> gone(*car);
-  car->transform().SetPosition(vec3(0, catcher->floorY - 10.f, 0));
+  // Under the hero: near enough that the traffic would keep it.
+  const vec3 under = hero->transform().position();
+  car->transform().SetPosition(vec3(under.x + 6.f, catcher->floorY - 10.f, under.z));
   StepSeconds(0.5f);
   EXPECT_FALSE(gone);
   EXPECT_EQ(catcher->removed, 1);
