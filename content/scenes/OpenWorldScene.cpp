@@ -90,7 +90,7 @@ namespace {
 TrafficLimits g_traffic;
 }
 void SetOpenWorldTraffic(const TrafficLimits& limits) { g_traffic = limits; }
-TrafficLimits OpenWorldTraffic() { return g_traffic; }
+TrafficLimits OpenWorldTrafficLimits() { return g_traffic; }
 
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
