@@ -10,6 +10,7 @@
 #include "content/scenes/Characters.h"
 #include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/LaneCoins.h"
 #include "content/scenes/MapBounds.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
@@ -183,6 +184,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
     if (node) catcher.roadPoints.push_back(node->transform().position());
 
   PlaceStartVehicles(s, city, h);
+  // Coins on the traffic's lanes: the city's cars collect them for the player.
+  PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the
