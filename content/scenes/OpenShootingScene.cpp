@@ -88,7 +88,7 @@ void BuildOpenShootingScene(engine::Scene& s) {
     auto& group = Marker(s, ("Targets " + std::to_string(i + 1)).c_str(), centre + l.stand, l.heading);
     auto& spot = Marker(s, "Set Piece Spot", vec3(0), 0, &group.transform());
     spot.transform().SetLocalPosition(vec3(l.aside, 0, l.range));
-    BuildShootingSetPiece(s, spot.transform(), SetPieceSpec{l.targets}, &missionFail);
+    BuildShootingSetPiece(s, spot.transform(), SetPieceLayout{l.targets}, &missionFail);
     group.SetActive(false);
     h.shootObject.push_back(group);
     h.shootObjectPos.push_back(Marker(s, "Targets Position", centre + l.stand + vec3(0, 0, l.range)));
