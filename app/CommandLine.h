@@ -32,6 +32,8 @@ struct Options {
   // scene loads; unset leaves the start values (no mode, level 0).
   std::optional<int> mode;
   std::optional<int> level;
+  // --traffic CARS,PEOPLE: the open world's traffic maxima.
+  std::optional<int> trafficCars, trafficPeople;
 };
 
 struct ParseResult {

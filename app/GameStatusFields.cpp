@@ -10,6 +10,8 @@
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 #include "kits/traffic/TrafficManager.h"
+#include "game/npc/AICharacterControl.h"
+#include "game/npc/PoliceDispatch.h"
 
 namespace app {
 namespace {
@@ -67,6 +69,17 @@ void AddGameStatusFields() {
     const kits::TrafficManager* t = kits::TrafficManager::Instance();
     if (!t) return "-";
     return std::to_string(t->currentVehicles) + "/" + std::to_string(t->currentPersons);
+  });
+  // The city's people, alive and died so far, and the officers after the hero.
+  StatusLine::AddField("people", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc) return "-";
+    return std::to_string(AICharacterControl::Alive(gc->scene())) + "/" +
+           std::to_string(AICharacterControl::Deaths(gc->scene()));
+  });
+  StatusLine::AddField("police", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    return gc ? std::to_string(PoliceHunting(gc->scene())) : "-";
   });
 }
 

@@ -6,9 +6,11 @@
 #include "content/city/RoadNetworkBuilder.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
+#include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
@@ -39,6 +41,8 @@ struct OpenWorldTraffic {
   float populateFrom = 10.f;
 };
 constexpr OpenWorldTraffic kOpenWorldTraffic{};
+static_assert(TrafficLimits{}.cars == kOpenWorldTraffic.cars && TrafficLimits{}.people == kOpenWorldTraffic.people,
+              "the command line's defaults are the city's own");
 
 uint64_t g_seed = kDefaultCitySeed;
 
@@ -78,6 +82,12 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
 void SetOpenWorldSeed(uint64_t seed) { g_seed = seed; }
 uint64_t OpenWorldSeed() { return g_seed; }
 
+namespace {
+TrafficLimits g_traffic;
+}
+void SetOpenWorldTraffic(const TrafficLimits& limits) { g_traffic = limits; }
+TrafficLimits OpenWorldTraffic() { return g_traffic; }
+
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
   GameController::OpenWorldHandler& h = gc.openWorldHandler;
@@ -114,10 +124,14 @@ void BuildOpenWorldScene(engine::Scene& s) {
 
   engine::SceneObject& control = *city.trafficSpawner;
   auto& traffic = control.AddComponent<kits::TrafficManager>();
-  traffic.maxVehicles = kOpenWorldTraffic.cars;
-  traffic.maxPersons = kOpenWorldTraffic.people;
+  traffic.maxVehicles = g_traffic.cars;
+  traffic.maxPersons = g_traffic.people;
+  engine::Log::Info("open world: traffic of at most ", g_traffic.cars, " cars and ", g_traffic.people, " people");
   traffic.SetPathNodes(roads.nodes);
   UseKitTraffic(traffic);
+  // The city's people have roles; the police come after alarms.
+  UseCityPeople(traffic);
+  AddAlarmPolice(control, traffic);
   traffic.personAreaMask = CityNavAreas::kPedestrianMask;  // the walkers' agents plan there
   // Before the spawner: its first round fills the streets round whoever
   // the set-up put in the player's place.
@@ -140,11 +154,13 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.AIControl = control;
 
   PlaceStartVehicles(s, city, h);
+  PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the
   // selected one.
   for (int i = 0; i < CharacterLookCount(); ++i) {
     auto& hero = BuildCharacter(s, i);
+    AddPoliceWatcher(hero);
     // Facing the street like the camera, so the camera starts behind him.
     hero.transform().SetRotation(start.rotation());
     if (auto* look = hero.GetComponent<kits::HeadLook>())

@@ -60,6 +60,7 @@ engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const vec3& 
   auto& agent = w.AddComponent<engine::NavAgent>();
   agent.updatePosition = false;
   agent.updateRotation = false;
+  agent.crowdSteering = false;
   agent.radius = r.radius;
   agent.areaMask = CityNavAreas::kPedestrianMask;
   auto& wander = w.AddComponent<SidewalkWanderer>();

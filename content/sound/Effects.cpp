@@ -129,6 +129,28 @@ std::vector<float> HandsUp() {
   return voice.Mono();
 }
 
+std::vector<float> DeathCry(int voice) {
+  // A hit of breath and a falling cry that breaks off: three voices, so a
+  // street fight does not die in unison.
+  static const double kPitch[] = {260, 180, 340};
+  static const double kVowel[][2] = {{700, 1150}, {600, 1000}, {850, 1400}};
+  const double p = kPitch[voice % 3];
+  LoopBuffer out(FramesOf(1.1));
+  Speak(out, {0.02, 0.12, p * 1.15, p * 1.3, 500, 1500, 0.7, 0});
+  Speak(out, {0.16, 0.62, p * 1.35, p * 0.6, kVowel[voice % 3][0], kVowel[voice % 3][1], 1.0, 0});
+  Speak(out, {0.80, 0.22, p * 0.7, p * 0.45, 400, 900, 0.45, 0});
+  return out.Mono();
+}
+
+std::vector<float> PoliceCall() {
+  // "Police! Freeze!": two short barked syllables, a breath, a long one.
+  LoopBuffer voice(FramesOf(1.3));
+  Speak(voice, {0.02, 0.18, 170, 185, 420, 900, 1.0, 0});  // "po"
+  Speak(voice, {0.22, 0.24, 190, 150, 300, 2200, 1.0, 0});  // "lice"
+  Speak(voice, {0.62, 0.55, 200, 140, 500, 1700, 1.0, 0});  // "freeze"
+  return voice.Mono();
+}
+
 std::vector<float> GameOverSting() {
   // A falling minor line over a held chord that fades to nothing.
   LoopBuffer out(FramesOf(3.5));
