@@ -200,6 +200,7 @@ bool NearAnyStart(const CityLayout& city, const vec3& p) {
 
 void BuildChasingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Chase;
   GameController::ChaseModeHandler& h = gc.chaseModeHandler;
 
   const CityLayout city = GenerateCity(kChaseSeed, ChaseTuning());

@@ -1,5 +1,7 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include <cstdio>
+
 #include "content/city/CityBuild.h"
 #include "content/prefabs/PlayerCameraRig.h"
 #include "content/city/CityGenerator.h"
@@ -8,6 +10,7 @@
 #include "content/scenes/Characters.h"
 #include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/LaneCoins.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "engine/core/Log.h"
@@ -86,7 +89,7 @@ namespace {
 TrafficLimits g_traffic;
 }
 void SetOpenWorldTraffic(const TrafficLimits& limits) { g_traffic = limits; }
-TrafficLimits OpenWorldTraffic() { return g_traffic; }
+TrafficLimits OpenWorldTrafficLimits() { return g_traffic; }
 
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
@@ -101,6 +104,14 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.enviorment = city.environment;
   h.envPos = Marker(s, "City Position", vec3(0));
   h.playerPos = city.heroStart;
+  {
+    // Where this city puts the hero, in the status line's pos= form, so a
+    // run can be checked against its own start rather than one seed's.
+    const vec3 at = city.heroStart->transform().position();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(at.x), double(at.y), double(at.z));
+    engine::Log::Info("open world: hero start marker at ", text);
+  }
   h.firstPoint = city.firstGuidePoint;
 
   // On foot the hero's own follow camera has the view; it sits under the
@@ -154,6 +165,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.AIControl = control;
 
   PlaceStartVehicles(s, city, h);
+  // Coins on the traffic's lanes: the city's cars collect them for the player.
+  PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the

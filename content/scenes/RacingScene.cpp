@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldAnchor.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
 #include "game/missions/InfoItem.h"
 #include "game/missions/NodeAssigneHandler.h"
 #include "game/missions/NodeCounter.h"
@@ -103,6 +104,7 @@ void Barrier(engine::Scene& s, float side, engine::Transform* parent) {
 
 void BuildRacingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Racing;
   GameController::RacingModeHandler& h = gc.racingModeHandler;
   for (Prefab& car : gc.playerCar) car = WithRaceTracker(std::move(car), true);
 

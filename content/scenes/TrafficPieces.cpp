@@ -46,6 +46,13 @@ engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node) {
   return *car.root;
 }
 
+engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node, const vec3& at) {
+  engine::SceneObject& car = MakeTrafficCar(s, node);
+  const vec3 p = car.transform().position();
+  car.transform().SetPosition(vec3(at.x, p.y, at.z));
+  return car;
+}
+
 engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const vec3& at, const vec4& shirt, float pace) {
   kits::CharacterRecipe r;
   r.name = name;
@@ -71,7 +78,7 @@ engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const vec3& 
 
 void UseKitTraffic(kits::TrafficManager& traffic) {
   traffic.spawnVehicle = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
-    return at.node ? &MakeTrafficCar(scene, *at.node) : nullptr;
+    return at.node ? &MakeTrafficCar(scene, *at.node, at.position) : nullptr;
   };
   traffic.spawnPerson = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
     static const vec4 kShirts[] = {{0.2f, 0.4f, 0.8f, 1}, {0.8f, 0.25f, 0.3f, 1}, {0.3f, 0.7f, 0.4f, 1},

@@ -57,8 +57,9 @@ int GameController::PickTemplateIndex(int count) {
 void GameController::Awake() {
   Instance = this;
   // The start-up path and "PlayPrevious" open a gameplay scene before any
-  // mode was chosen; those play the open world. A chosen mode is left alone.
-  if (GlobalConstant::Mode == GameMode::None) GlobalConstant::Mode = GameMode::OpenWorld;
+  // mode was chosen, and so may the command line: those play the scene's
+  // own mode (the open world in "GamePlay"). A chosen mode is left alone.
+  if (GlobalConstant::Mode == GameMode::None) GlobalConstant::Mode = modeOfScene;
   if (isTestMode) {
     Data::Instance.SetSelectedCharacter(testCharacter);
     Data::Instance.SetSelectedGun(testGun);
