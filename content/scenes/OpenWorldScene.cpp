@@ -10,6 +10,7 @@
 #include "content/scenes/Characters.h"
 #include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/LaneCoins.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "engine/core/Log.h"
@@ -164,6 +165,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.AIControl = control;
 
   PlaceStartVehicles(s, city, h);
+  // Coins on the traffic's lanes: the city's cars collect them for the player.
+  PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the
