@@ -12,6 +12,7 @@
 #include "kits/traffic/TrafficManager.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/npc/PoliceDispatch.h"
+#include "game/rope/RopeThrowController.h"
 
 namespace app {
 namespace {
@@ -76,6 +77,13 @@ void AddGameStatusFields() {
     if (!gc) return "-";
     return std::to_string(AICharacterControl::Alive(gc->scene())) + "/" +
            std::to_string(AICharacterControl::Deaths(gc->scene()));
+  });
+  // The hero's rope: free, launch, flight, wall or pull.
+  StatusLine::AddField("rope", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc || !gc->MainPlayer) return "-";
+    auto* rope = gc->MainPlayer->GetComponent<RopeThrowController>();
+    return rope ? RopeStateName(rope->state()) : "-";
   });
   StatusLine::AddField("police", []() -> std::string {
     GameController* gc = GameController::Instance.get();
