@@ -36,7 +36,7 @@ bool AutoAim::FindWall(engine::vec3& at) const {
     const float d = glm::length(engine::vec3(p.x - hero.x, 0, p.z - hero.z));
     if (d < 1.f || d >= best) continue;
     best = d;
-    at = engine::vec3(p.x, hero.y + 4.f, p.z);
+    at = engine::vec3(p.x, hero.y, p.z);
   }
   return std::isfinite(best);
 }
@@ -63,7 +63,10 @@ void AutoAim::BeginFrame() {
   if (!std::isfinite(bestTurn)) {
     if (!wall_) wall_ = FindWall(wallPoint_);
     if (!wall_) return;
-    const engine::vec3 d = wallPoint_ - from;
+    // Nearly level from the camera, a little up: the wall a storey above
+    // the street, not a steep look past the hero's head.
+    engine::vec3 d = wallPoint_ - from;
+    d.y = 0.15f * std::sqrt(d.x * d.x + d.z * d.z);
     bestTurn = 0;
     yaw = glm::degrees(std::atan2(d.x, d.z));
     pitch = -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));

@@ -4,7 +4,8 @@
 // the bottle's height, then across to it, so the crosshair never sweeps
 // over the man who holds them. The input script does the firing. A test
 // and bot hook, like --autodrive. In a scene without bottles it aims at the
-// wall of the building nearest the hero, a storey up, for the rope.
+// wall of the building nearest the hero, a little above the camera, for
+// the rope.
 #include "engine/core/Engine.h"
 
 namespace app {

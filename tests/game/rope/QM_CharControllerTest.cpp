@@ -66,7 +66,7 @@ TEST_F(WallWalkFixture, LeapsOntoAWallInRangeAndJumpsOffJustBeyondIt) {
       EXPECT_NEAR(walker->myNormal.z, -1.f, 0.01f);
       StepSeconds(1.f);  // its own gravity holds it there
       EXPECT_NEAR(pos().z, c.ahead - walker->distGround, 0.15f);
-      EXPECT_GT(pos().y, 1.f);
+      EXPECT_NEAR(pos().y, y0, 0.1f);  // the leap keeps the height it left from
     } else {
       StepSeconds(0.2f);
       EXPECT_GT(pos().y, y0 + 1.f);

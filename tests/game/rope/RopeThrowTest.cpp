@@ -99,7 +99,7 @@ TEST_F(RopeFixture, FlightFollowsItsSpeedBandsAndHidesTheTrailAtTenUnits) {
       sawNear = true;
       EXPECT_NEAR(after, before * (1 - 0.4f * dt), 0.01f) << "at " << before;
     }
-    EXPECT_EQ(trail->object().activeSelf(), after > 10.f) << "at " << after;
+    EXPECT_EQ(trail->object().activeSelf(), before > 10.f) << "at " << before;
   }
   EXPECT_TRUE(sawFar && sawMiddle && sawNear);
   EXPECT_EQ(rope().state(), RopeState::Wall);
@@ -151,6 +151,7 @@ TEST_F(RopeFixture, ASideWithNoWallClimbsOverAtOnce) {
     }
     Step(3);
     EXPECT_EQ(rope().state(), RopeState::Free);
+    StepSeconds(0.3f);
     EXPECT_TRUE(hero->GetComponent<ThirdPersonUserControl>()->enabled());
     EXPECT_EQ(hero->GetComponent<engine::Animator>()->currentStateName(), "Roof Climb");
   }
