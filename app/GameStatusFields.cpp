@@ -7,6 +7,8 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/missions/TimerCountDown.h"
+#include "game/ui/GameUI.h"
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 #include "kits/traffic/TrafficManager.h"
@@ -60,10 +62,17 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
-  // The screen showing: in the menu, its top-most panel.
+  // The screen showing: in the menu its top-most panel, in a gameplay
+  // scene the HUD's open overlay or end panel by its field name; "-" if none.
   StatusLine::AddField("panel", []() -> std::string {
     if (MainMenu* menu = MainMenu::Instance.get()) return menu->OpenPanelName();
+    if (GameUI* ui = GameUI::Instance.get()) return ui->openPanelName();
     return "-";
+  });
+  // The shooting level's clock as it reads, "-" without one.
+  StatusLine::AddField("timer", []() -> std::string {
+    TimerCountDown* t = TimerCountDown::Current();
+    return t ? TimerCountDown::Format(t->totalTime) : "-";
   });
   // The city's live traffic, cars/people, as the manager counts them.
   StatusLine::AddField("traffic", []() -> std::string {

@@ -58,6 +58,7 @@ void Data::SetPurchasedItemList(const std::vector<int>& items) const { SetArray(
 std::vector<int> Data::GetPurchaseCarList() const { return Array("PurchasedCar", 0); }
 void Data::SetPurchasedCarList(const std::vector<int>& items) const { SetArray("PurchasedCar", items); }
 int Data::getAmmo() const { return Int("Ammo", 0); }
+bool Data::HasAmmo() const { return engine::Prefs::HasKey("Ammo"); }
 void Data::SetAmmo(int ammo) const { SetInt("Ammo", ammo); }
 int Data::GetWatchVideo1() const { return Int("GetWatchVideo1", 0); }
 int Data::GetWatchVideo2() const { return Int("GetWatchVideo2", 0); }
@@ -80,7 +81,8 @@ std::vector<int> Data::GetPurchaseGunsList() const {
   const auto unknown = [](int g) { return g < 0 || g >= g_counts.guns; };
   if (std::any_of(owned.begin(), owned.end(), unknown)) {
     static bool reported = false;
-    if (!reported) engine::Log::Warning("profile: \"PurchasedGuns\" lists guns the game does not have; dropping them");
+    if (!reported)
+      engine::Log::Warning("profile: \"PurchasedGuns\" lists guns the game does not have; dropping them");
     reported = true;
     owned.erase(std::remove_if(owned.begin(), owned.end(), unknown), owned.end());
   }
