@@ -13,6 +13,7 @@ using namespace engine;
 
 void QM_CharController::Start() {
   myTransform = &transform();
+  Walking() = this;
   myNormal = transform().up();
   rbody = object().GetComponent<RigidBody>();
   if (rbody) rbody->constraints |= kFreezeRotation;

@@ -42,6 +42,12 @@ class QM_CharController : public engine::Component {
 
   void JumpToWall(const engine::vec3& point, const engine::vec3& normal);
 
+  // The walker that started last, for the status line; empty once it is gone.
+  static engine::Ref<QM_CharController>& Walking() {
+    static engine::Ref<QM_CharController> walking;
+    return walking;
+  }
+
  private:
   engine::Routine jumpTime(engine::vec3 orgPos, engine::quat orgRot, engine::vec3 dstPos, engine::quat dstRot,
                            engine::vec3 normal);
