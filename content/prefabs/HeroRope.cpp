@@ -63,7 +63,8 @@ AudioClipPtr ThrowSound() {
 
 // A braided rope: two dark and two light bands across, repeated along it.
 std::shared_ptr<render::Texture> RopeTexture() {
-  static const auto tex = render::Texture::Stripes(16, vec4(0.72f, 0.6f, 0.38f, 1), vec4(0.45f, 0.34f, 0.2f, 1));
+  static const auto tex =
+      render::Texture::Stripes(16, vec4(0.72f, 0.6f, 0.38f, 1), vec4(0.45f, 0.34f, 0.2f, 1));
   return tex;
 }
 
@@ -77,14 +78,17 @@ Prefab MagicEffect(const char* name, int kind) {
       case 0: {  // the ball: thrown, heavy push
         Glow(s, "Ball", Mesh::Sphere(0.3f), vec4(1, 0.55f, 0.15f, 1), &root.transform());
         root.AddComponent<render::ParticleSystem>(ParticlePreset::Fire);
-        strike.speed = 16, strike.radius = 1.2f, strike.power = 18, strike.damage = 60, strike.activeFor = 2.5f;
+        strike.speed = 16, strike.radius = 1.2f, strike.power = 18, strike.damage = 60,
+        strike.activeFor = 2.5f;
         break;
       }
       case 1: {  // the laser: fast and narrow
-        auto& beam = Glow(s, "Beam", Mesh::Box(vec3(0.08f, 0.08f, 2.5f)), vec4(0.4f, 0.9f, 1, 1), &root.transform());
+        auto& beam =
+            Glow(s, "Beam", Mesh::Box(vec3(0.08f, 0.08f, 2.5f)), vec4(0.4f, 0.9f, 1, 1), &root.transform());
         beam.transform().SetLocalPosition(vec3(0, 0, 1.25f));
         root.AddComponent<render::ParticleSystem>(ParticlePreset::Sparks);
-        strike.speed = 30, strike.radius = 0.8f, strike.power = 10, strike.damage = 40, strike.activeFor = 1.5f;
+        strike.speed = 30, strike.radius = 0.8f, strike.power = 10, strike.damage = 40,
+        strike.activeFor = 1.5f;
         break;
       }
       case 2: {  // the first area effect: a shock ring on the ground

@@ -30,7 +30,8 @@ void BuildWallWalk(Scene& s) {
   SolidBox(s, "Ceiling", vec3(26, 1, 26), vec4(0.55f, 0.58f, 0.62f, 1), vec3(0, 12, 0));
 
   // The walker: a box body that ignores the world's gravity, its own pulls.
-  auto& walker = SolidBox(s, "Wall Walker", vec3(0.8f, 1.6f, 0.8f), vec4(0.2f, 0.5f, 0.9f, 1), vec3(0, 0.05f, -4));
+  auto& walker =
+      SolidBox(s, "Wall Walker", vec3(0.8f, 1.6f, 0.8f), vec4(0.2f, 0.5f, 0.9f, 1), vec3(0, 0.05f, -4));
   walker.SetTag("Player");
   auto& body = walker.AddComponent<RigidBody>();
   body.useGravity = false;

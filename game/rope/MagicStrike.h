@@ -14,11 +14,11 @@ class SceneObject;
 
 class MagicStrike : public engine::Component {
  public:
-  float speed = 0;       // units a second along the effect's forward; 0 stays put
-  float radius = 2.f;    // reach around the effect
-  float power = 12.f;    // the push, as an explosion of this strength
-  float damage = 50.f;   // taken off a person's hp
-  float activeFor = 1.f; // seconds it strikes after it appears (the glow may linger)
+  float speed = 0;        // units a second along the effect's forward; 0 stays put
+  float radius = 2.f;     // reach around the effect
+  float power = 12.f;     // the push, as an explosion of this strength
+  float damage = 50.f;    // taken off a person's hp
+  float activeFor = 1.f;  // seconds it strikes after it appears (the glow may linger)
 
   // Every physics step while active: move on, then strike what is in reach.
   void FixedUpdate() override;

@@ -46,11 +46,16 @@ SceneObject& PullRoot(SceneObject& hit) {
 
 const char* RopeStateName(RopeState s) {
   switch (s) {
-    case RopeState::Launch: return "launch";
-    case RopeState::Flight: return "flight";
-    case RopeState::Wall: return "wall";
-    case RopeState::Pull: return "pull";
-    case RopeState::Free: break;
+    case RopeState::Launch:
+      return "launch";
+    case RopeState::Flight:
+      return "flight";
+    case RopeState::Wall:
+      return "wall";
+    case RopeState::Pull:
+      return "pull";
+    case RopeState::Free:
+      break;
   }
   return "free";
 }
@@ -74,7 +79,8 @@ void RopeThrowController::Start() {
 bool RopeThrowController::MayAct() const {
   // A dialogue that holds the hero, a car seat and death all own the hero's
   // body; the rope would switch his control and gravity back on under them.
-  if (GlobalConstant::isguide || GlobalConstant::isOnVehicle || GlobalConstant::inCar || GlobalConstant::isOnBike)
+  if (GlobalConstant::isguide || GlobalConstant::isOnVehicle || GlobalConstant::inCar ||
+      GlobalConstant::isOnBike)
     return false;
   auto* health = object().GetComponentInChildren<HealthController>(true);
   return !(health && health->hasDied());
@@ -121,7 +127,8 @@ bool RopeThrowController::Cast(const SceneObject& from, float length, RaycastHit
   // what hangs off it must never stop his rope.
   filter.ignoreBody = object().GetComponent<RigidBody>();
   filter.layerMask = layer;
-  return Physics::RaycastNearest(from.transform().position(), from.transform().forward(), hit, length, filter);
+  return Physics::RaycastNearest(from.transform().position(), from.transform().forward(), hit, length,
+                                 filter);
 }
 
 bool RopeThrowController::AimRay(RaycastHit& hit) const {
@@ -353,7 +360,8 @@ void RopeThrowController::StopPulling() {
         camera = gc->camera->transform().position();
       else if (render::Camera* main = render::Camera::main())
         camera = main->transform().position();
-      body->AddForce(Mathf::SafeNormalize(camera - body->transform().position()) * 50.f, ForceMode::VelocityChange);
+      body->AddForce(Mathf::SafeNormalize(camera - body->transform().position()) * 50.f,
+                     ForceMode::VelocityChange);
       if (drive) drive->SetEnabled(true);
     }
     if (drive) Invoke<&RopeThrowController::ActiveWheelCollider>(1.5f);

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/core/Prefab.h"
 
@@ -45,7 +45,7 @@ class RopeThrowController : public engine::Component {
   engine::Ref<engine::SceneObject> leftRaycaster, rightRaycaster;
   engine::Ref<engine::render::Camera> cam;  // aims the rope; the main camera when unset
   engine::Ref<engine::render::LineRenderer> lineRender;
-  uint32_t layer = ~0u;  // layers every rope ray may hit
+  uint32_t layer = ~0u;              // layers every rope ray may hit
   float deltaTimeMultiplier = 0.5f;  // flight speed, units a second, in the middle distance band
   engine::AudioClipPtr RopeThrowSnd;
   // The on-screen buttons, by the touch controls' button names.

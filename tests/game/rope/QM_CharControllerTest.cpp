@@ -24,7 +24,8 @@ class WallWalkFixture : public testing_support::SceneFixture {
     LoadScene([&](engine::Scene& s) {
       if (ground) content::Ground(s, engine::vec2(60, 60), engine::vec4(0.5f), nullptr);
       if (wallAhead > 0) Box(s, "Wall", vec3(0, 6, wallAhead + 0.5f), vec3(20, 12, 1));
-      auto& w = content::SolidBox(s, "Walker", vec3(0.8f, 1.6f, 0.8f), engine::vec4(1), vec3(0, ground ? 0.02f : 20, 0));
+      auto& w = content::SolidBox(s, "Walker", vec3(0.8f, 1.6f, 0.8f), engine::vec4(1),
+                                  vec3(0, ground ? 0.02f : 20, 0));
       auto& body = w.AddComponent<engine::RigidBody>();
       body.useGravity = false;
       walker = &w.AddComponent<QM_CharController>();

@@ -144,7 +144,8 @@ TEST_F(RopeFixture, ASideWithNoWallClimbsOverAtOnce) {
     SCOPED_TRACE(c.name);
     Build(8.f, 8.f, c.width);
     Tap("Q");
-    for (int i = 0; i < 600 && rope().state() != RopeState::Wall && rope().state() != RopeState::Free; ++i) Step();
+    for (int i = 0; i < 600 && rope().state() != RopeState::Wall && rope().state() != RopeState::Free; ++i)
+      Step();
     if (c.hideWall) {
       ASSERT_EQ(rope().state(), RopeState::Wall);
       building->SetActive(false);
