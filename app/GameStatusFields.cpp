@@ -14,6 +14,8 @@
 #include "kits/traffic/TrafficManager.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/npc/PoliceDispatch.h"
+#include "game/rope/QM_CharController.h"
+#include "game/rope/RopeThrowController.h"
 
 namespace app {
 namespace {
@@ -85,6 +87,24 @@ void AddGameStatusFields() {
     if (!gc) return "-";
     return std::to_string(AICharacterControl::Alive(gc->scene())) + "/" +
            std::to_string(AICharacterControl::Deaths(gc->scene()));
+  });
+  // The hero's rope: free, launch, flight, wall or pull.
+  StatusLine::AddField("rope", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc || !gc->MainPlayer) return "-";
+    auto* rope = gc->MainPlayer->GetComponent<RopeThrowController>();
+    return rope ? RopeStateName(rope->state()) : "-";
+  });
+  // The wall walker, where one walks (its own courtyard): where it stands
+  // and which way its up points.
+  StatusLine::AddField("walker", []() -> std::string {
+    QM_CharController* w = QM_CharController::Walking().get();
+    if (!w) return "-";
+    const engine::vec3 p = w->transform().position();
+    char text[128];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f/%.1f,%.1f,%.1f", double(p.x), double(p.y), double(p.z),
+                  double(w->myNormal.x), double(w->myNormal.y), double(w->myNormal.z));
+    return text;
   });
   StatusLine::AddField("police", []() -> std::string {
     GameController* gc = GameController::Instance.get();

@@ -6,6 +6,7 @@
 #include "content/prefabs/HeroAnimator.h"
 #include "content/prefabs/HeroHealth.h"
 #include "content/prefabs/HeroPose.h"
+#include "content/prefabs/HeroRope.h"
 #include "engine/render/Material.h"
 #include "game/player/HealthController.h"
 #include "engine/render/MeshRenderer.h"
@@ -241,6 +242,9 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   // volume, and death switches the player control off.
   content::AttachHeroHealth(hero).controler = &control;
   content::AttachHeroSwimming(hero);
+  // The rope and the magic: after the player control, which they switch off
+  // while he flies or hangs on a wall.
+  AttachHeroRope(hero, handR);
   return hero;
 }
 
