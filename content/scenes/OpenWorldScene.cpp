@@ -9,6 +9,7 @@
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
+#include "content/scenes/VehicleFitting.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
@@ -44,13 +45,16 @@ uint64_t g_seed = kDefaultCitySeed;
 
 // The parked cars take the garage's looks in turn; the showroom shows the
 // bike.
-void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController::OpenWorldHandler& h) {
+void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController::OpenWorldHandler& h,
+                        const vec3& keepClear) {
   std::vector<Prefab> cars = PlayerCars();
   size_t next = 0;
   bool bike = false;
   for (const BuiltVehicleSpawn& v : city.vehicleSpawns) {
     if (v.kind == VehicleSpawnKind::Traffic || !v.point) continue;
     const engine::Transform& at = v.point->transform();
+    // The start car has the kerb in front of the hero to itself.
+    if (v.kind != VehicleSpawnKind::Showroom && glm::length(at.position() - keepClear) < 8.f) continue;
     engine::SceneObject* made = nullptr;
     if (v.kind == VehicleSpawnKind::Showroom && !bike) {
       kits::VehicleRecipe r;
@@ -61,6 +65,7 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
       r.heading = at.eulerAngles().y;
       r.status = kits::VehicleStatus::EmptyOff;
       made = kits::BuildVehicle(s, r).root;
+      FitBike(s, *made, false);
       bike = true;
     } else {
       made = cars[next++ % cars.size()].Instantiate(s, at.position(), at.rotation());
@@ -71,6 +76,28 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
     made->SetActive(false);
     h.vehicleFirst.push_back(*made);
   }
+}
+
+// The car a new player takes first: parked at the kerb in front of the
+// hero's start, its driver's door toward him, its handle where he stands.
+engine::SceneObject* PlaceStartCar(engine::Scene& s, const engine::Transform& start,
+                                   GameController::OpenWorldHandler& h) {
+  std::vector<Prefab> cars = PlayerCars();
+  const float yaw = start.eulerAngles().y - 90.f;  // the car's right is the hero's forward
+  const engine::quat rot = engine::Mathf::Euler(vec3(0, yaw, 0));
+  engine::SceneObject* car = cars.front().Instantiate(s, start.position(), rot);
+  if (!car) return nullptr;
+  car->SetName("Start Car");
+  // The handle sits to the car's left: move the car so that its handle is
+  // half a step in front of the hero.
+  engine::vec3 handleLocal(0.f);
+  if (engine::Transform* handle = car->transform().Find("HandleTrigger")) handleLocal = handle->localPosition();
+  const engine::vec3 handleAt = start.position() + start.forward() * 0.4f;
+  car->transform().SetPosition(handleAt - rot * vec3(handleLocal.x, 0.f, handleLocal.z));
+  car->SetTag("Vehicle");
+  car->SetActive(false);
+  h.vehicleFirst.push_back(*car);
+  return car;
 }
 
 }  // namespace
@@ -139,7 +166,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   }
   h.AIControl = control;
 
-  PlaceStartVehicles(s, city, h);
+  engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
+  PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));
 
   // Every look stands in the scene, switched off; the set-up wakes the
   // selected one.

@@ -20,5 +20,7 @@ std::vector<float> Explosion();
 std::vector<float> EngineLoop();
 std::vector<float> Footstep();
 std::vector<float> FootstepWater();
+std::vector<float> DoorOpen();
+std::vector<float> DoorClose();
 
 }  // namespace content

@@ -30,6 +30,8 @@ const EffectEntry kEffects[] = {
     {"CarEngine", true, 1.0, EngineLoop},
     {"Footstep", false, 0.22, Footstep},
     {"FootstepWater", false, 0.45, FootstepWater},
+    {"DoorOpen", false, 0.3, DoorOpen},
+    {"DoorClose", false, 0.35, DoorClose},
 };
 
 }  // namespace
