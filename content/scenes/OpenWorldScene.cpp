@@ -78,21 +78,23 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
   }
 }
 
-// The car a new player takes first: parked at the kerb in front of the
-// hero's start, its driver's door toward him, its handle where he stands.
+// The car a new player takes first: parked up on the sidewalk in front of
+// the hero's start (out of the traffic's lane), its driver's door toward
+// him, its handle where he stands.
 engine::SceneObject* PlaceStartCar(engine::Scene& s, const engine::Transform& start,
                                    GameController::OpenWorldHandler& h) {
   std::vector<Prefab> cars = PlayerCars();
-  const float yaw = start.eulerAngles().y - 90.f;  // the car's right is the hero's forward
+  const float yaw = start.eulerAngles().y + 90.f;  // the car's left is the hero's forward
   const engine::quat rot = engine::Mathf::Euler(vec3(0, yaw, 0));
   engine::SceneObject* car = cars.front().Instantiate(s, start.position(), rot);
   if (!car) return nullptr;
   car->SetName("Start Car");
   // The handle sits to the car's left: move the car so that its handle is
-  // half a step in front of the hero.
+  // a hand's breadth in front of the hero; the car then fills the sidewalk
+  // between him and the kerb.
   engine::vec3 handleLocal(0.f);
   if (engine::Transform* handle = car->transform().Find("HandleTrigger")) handleLocal = handle->localPosition();
-  const engine::vec3 handleAt = start.position() + start.forward() * 0.4f;
+  const engine::vec3 handleAt = start.position() - start.forward() * 0.2f;
   car->transform().SetPosition(handleAt - rot * vec3(handleLocal.x, 0.f, handleLocal.z));
   car->SetTag("Vehicle");
   car->SetActive(false);
