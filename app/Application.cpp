@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "app/AdsSetup.h"
+#include "app/AutoAim.h"
+#include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
+#include "app/RunSummary.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "content/scenes/OpenWorldScene.h"
@@ -43,7 +46,8 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
-int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots) {
+int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots,
+                RunSummary& summary) {
   const float dt = 1.0f / float(o.fps);
   long long lastWholeSecond = 0;
   bool saved = false;
@@ -54,8 +58,11 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.
     bool last = (o.frames && frame + 1 >= *o.frames) || (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f);
-    if (shots && last) shots->RequestScreenshot(o.screenshot), saved = true;
+    const bool drawn = shots && last;
+    if (drawn) shots->RequestScreenshot(o.screenshot), saved = true;
+    const double cpu0 = RunSummary::ThreadCpuMs();
     engine.Frame(dt);
+    summary.AddFrame(RunSummary::ThreadCpuMs() - cpu0, drawn);
     long long whole = (long long)std::floor(engine::Time::time() + 1e-4);
     if (whole > lastWholeSecond) {
       lastWholeSecond = whole;
@@ -64,6 +71,8 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     }
   }
   if (shots && !saved) shots->DrawAndSave(engine.scene(), o.screenshot);  // ended by a quit
+  std::printf("%s\n", summary.Line().c_str());
+  std::fflush(stdout);
   if (shots && !shots->lastScreenshotOk()) return 1;
   return 0;
 }
@@ -106,6 +115,9 @@ int Run(const Options& o) {
     engine::Random::Seed(*o.seed);
     content::SetOpenWorldSeed(*o.seed);
   }
+  content::TrafficLimits traffic;
+  if (o.trafficCars) traffic = {*o.trafficCars, *o.trafficPeople};
+  content::SetOpenWorldTraffic(traffic);
 
   // Read the script before anything starts, so a typo costs no loading time.
   std::vector<engine::ScriptEvent> script;
@@ -176,6 +188,8 @@ int Run(const Options& o) {
   // Headless runs keep every sound's play state but open no device.
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);
+  if (o.autodrive) engine.AddService(std::make_unique<AutoDrive>());
+  if (o.autoaim) engine.AddService(std::make_unique<AutoAim>());
   kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
   // A sponsored break silences the game and gives the player's volume back.
   ads.onSilence = [saved = 1.0f](bool silenced) mutable {
@@ -234,8 +248,10 @@ int Run(const Options& o) {
   // The fields outlive a run (tests run several in one process).
   static bool statusFieldsAdded = false;
   if (!statusFieldsAdded) AddGameStatusFields(), statusFieldsAdded = true;
+  RunSummary summary;
+  summary.LoadStarted();
   engine.scenes().LoadNow(start);
-  int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer);
+  int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer, summary);
   engine::Prefs::UseMemory();  // closes the profile cleanly
   return status;
 }

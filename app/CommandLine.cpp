@@ -53,6 +53,8 @@ std::string UsageText() {
          "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
          "                       reward videos) or none (no advert is ever ready)\n"
          "  --touch              start scenes in the touch control scheme (on-screen controls)\n"
+         "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, bots)\n"
+         "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V (tests, bots)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
          "                       (TIME in game seconds; see docs/input.md)\n"
@@ -61,7 +63,9 @@ std::string UsageText() {
          "  --screenshot FILE    save the last frame as a PNG; headless runs draw it offscreen\n"
          "  --mode N             start with game mode N: 1 chase, 2 mega ramp, 3 shooting, 4 racing,\n"
          "                       5 fighting, 6 open world, 7 stunt (0, the default: none chosen)\n"
-         "  --level L            start at level L of the mode, counted from 0 (default 0)\n";
+         "  --level L            start at level L of the mode, counted from 0 (default 0)\n"
+         "  --traffic CARS,PEOPLE  the open world's most traffic cars and people at once\n"
+         "                       (default: the city's own, 40,60)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -82,6 +86,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--touch") o.touch = true;
+    else if (a == "--autodrive") o.autodrive = true;
+    else if (a == "--autoaim") o.autoaim = true;
     else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;
@@ -130,6 +136,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
           h < 64 || w > 16384 || h > 16384)
         return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 16384x16384, not " + Q(v), r;
       o.windowWidth = w, o.windowHeight = h;
+    } else if (a == "--traffic") {
+      if (!value(v)) return r;
+      size_t comma = v.find(',');
+      int cars = 0, people = 0;
+      if (comma == std::string::npos || !ParseNumber(v.substr(0, comma), cars) ||
+          !ParseNumber(v.substr(comma + 1), people) || cars < 0 || people < 0 || cars > 1000 || people > 1000)
+        return r.error = "--traffic wants CARS,PEOPLE, two whole numbers from 0 to 1000, not \"" + v + "\"", r;
+      o.trafficCars = cars, o.trafficPeople = people;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--screenshot") {

@@ -23,6 +23,8 @@ struct Options {
   int fps = 60;  // the fixed frame rate of headless runs
   bool ads = true;  // false: --ads none, no reward video or interstitial is ever ready
   bool touch = false;  // --touch: scenes start in the touch control scheme
+  bool autodrive = false;  // --autodrive: the vehicle kit's AI drives the player's race car
+  bool autoaim = false;    // --autoaim: the hero's camera turns onto the shooting range's bottles
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
   bool fullscreen = false;
   std::string screenshot;  // empty: none; else the last frame is saved there as PNG
@@ -30,6 +32,8 @@ struct Options {
   // scene loads; unset leaves the start values (no mode, level 0).
   std::optional<int> mode;
   std::optional<int> level;
+  // --traffic CARS,PEOPLE: the open world's traffic maxima.
+  std::optional<int> trafficCars, trafficPeople;
 };
 
 struct ParseResult {

@@ -14,6 +14,8 @@
 #include "game/vehicles/DriveVehicle.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleDrive.h"
+#include "game/npc/AICharacterControl.h"
+#include "game/npc/PoliceDispatch.h"
 
 namespace app {
 namespace {
@@ -110,6 +112,17 @@ void AddGameStatusFields() {
     const kits::TrafficManager* t = kits::TrafficManager::Instance();
     if (!t) return "-";
     return std::to_string(t->currentVehicles) + "/" + std::to_string(t->currentPersons);
+  });
+  // The city's people, alive and died so far, and the officers after the hero.
+  StatusLine::AddField("people", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc) return "-";
+    return std::to_string(AICharacterControl::Alive(gc->scene())) + "/" +
+           std::to_string(AICharacterControl::Deaths(gc->scene()));
+  });
+  StatusLine::AddField("police", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    return gc ? std::to_string(PoliceHunting(gc->scene())) : "-";
   });
 }
 

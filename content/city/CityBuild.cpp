@@ -7,6 +7,7 @@
 
 #include "content/city/CityBuildKit.h"
 #include "content/city/CityQueries.h"
+#include "content/prefabs/Grass.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavWalkable.h"
@@ -27,6 +28,7 @@ namespace citybuild {
 namespace {
 
 constexpr float kSlab = 0.3f;  // how far floors reach below their top
+constexpr int kParkGrassTufts = 60;
 
 void Walkable(SceneObject& o, int area) { o.AddComponent<engine::NavWalkable>().area = area; }
 
@@ -150,6 +152,13 @@ void BuildBlocks(Kit& kit, Transform* env) {
                           vec4(0.40f, 0.60f, 0.30f, 1), kit.options.sidewalkLayer);
       Textured(floor, kit.meshes.grass, {b.interior.Width() / 8, b.interior.Depth() / 8});
       Walkable(floor, CityNavAreas::kPark);
+      if (kit.options.renderers) {
+        // Tall grass round the edges; the ramp plaza in the middle stays clear.
+        const Rect plaza = p.hasRamps ? b.interior.Shrunk(6.f) : b.interior.Shrunk(b.interior.Width() * 0.25f);
+        ScatterGrass(kit.scene, &blocks.transform(), {b.interior.minX + 1, b.interior.minZ + 1},
+                     {b.interior.maxX - 1, b.interior.maxZ - 1}, t.sidewalkHeight, kParkGrassTufts,
+                     uint32_t(c.seed * 31 + uint64_t(b.park) + 1), {plaza.minX, plaza.minZ}, {plaza.maxX, plaza.maxZ});
+      }
       continue;
     }
     // Courtyards and alleys between the lots: paved, solid, not for crowds.

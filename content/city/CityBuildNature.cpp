@@ -119,6 +119,8 @@ void BuildRampsAndProps(Kit& kit, Transform* env, BuiltCity& out) {
     }
     auto& o = kit.scene.CreateObject(name, &props.transform());
     o.SetLayer(kit.options.propLayer);
+    // Lamps, benches and hydrants go over when a car hits them; a tree stands.
+    if (p.kind != PropKind::Tree) o.SetTag("Props");
     o.transform().SetPosition(p.position);
     o.transform().SetEulerAngles({0, p.heading, 0});
     auto& box = o.AddComponent<engine::BoxCollider>();

@@ -1,5 +1,6 @@
 #include "content/scenes/Cars.h"
 
+#include "content/prefabs/PropKnocker.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/VehicleFitting.h"
 #include "engine/core/Scene.h"
@@ -90,6 +91,7 @@ engine::SceneObject& BuildCar(engine::Scene& s, const CarSpec& c) {
   // hands to the player.
   r.tag = "Vehicle";
   kits::VehicleParts car = kits::BuildVehicle(s, r);
+  AddPropKnocker(s, car);
   if ((c.shape == Shape::Bathtub || c.shape == Shape::Ball) && car.model) AddNoveltyBody(s, *car.model, c);
   auto& cc = car.root->AddComponent<CarComponents>();
   // The garage's cars stand empty, a little softer than the traffic's.

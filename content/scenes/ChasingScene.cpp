@@ -10,6 +10,9 @@
 #include "content/city/RoadNetworkBuilder.h"
 #include "content/scenes/Characters.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/CityPeople.h"
+#include "game/core/GlobalConstant.h"
+#include "game/npc/PoliceDispatch.h"
 #include "content/scenes/MapBounds.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/ScenePieces.h"
@@ -197,6 +200,7 @@ bool NearAnyStart(const CityLayout& city, const vec3& p) {
 
 void BuildChasingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Chase;
   GameController::ChaseModeHandler& h = gc.chaseModeHandler;
 
   const CityLayout city = GenerateCity(kChaseSeed, ChaseTuning());
@@ -259,6 +263,13 @@ void BuildChasingScene(engine::Scene& s) {
     h.numberOfPOliceCar.push_back(l.police);
     h.finisedPoint.push_back(FinishGate(s, gc, city, l, i));
   }
+
+  // The level's police cars come after the player's car from out of view,
+  // alarm or not, as many as the level says.
+  PoliceDispatch& police = AddAlarmPolice(control, traffic);
+  const int level = GlobalConstant::currentLevel;
+  police.standingCars = level >= 0 && level < kChaseLevels ? kLevels[level].police : 0;
+  police.alarmCars = 0;
 }
 
 }  // namespace content

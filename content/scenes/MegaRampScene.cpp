@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
 #include "game/missions/BelowGroundWatch.h"
 #include "game/missions/MegaRampFinishedPoint.h"
 
@@ -170,6 +171,7 @@ void Island(engine::Scene& s, engine::Transform* parent, vec3 at, vec2 size) {
 
 void BuildMegaRampScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::MegaRamp;
   GameController::MegaRampHandler& h = gc.megaRampHandler;
 
   auto& field = s.CreateObject("Ramp Field");

@@ -1,15 +1,19 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include <cstdio>
+
 #include "content/city/CityBuild.h"
 #include "content/prefabs/PlayerCameraRig.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/RoadNetworkBuilder.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
+#include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "content/scenes/VehicleFitting.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameController.h"
@@ -40,6 +44,8 @@ struct OpenWorldTraffic {
   float populateFrom = 10.f;
 };
 constexpr OpenWorldTraffic kOpenWorldTraffic{};
+static_assert(TrafficLimits{}.cars == kOpenWorldTraffic.cars && TrafficLimits{}.people == kOpenWorldTraffic.people,
+              "the command line's defaults are the city's own");
 
 uint64_t g_seed = kDefaultCitySeed;
 
@@ -107,6 +113,12 @@ engine::SceneObject* PlaceStartCar(engine::Scene& s, const engine::Transform& st
 void SetOpenWorldSeed(uint64_t seed) { g_seed = seed; }
 uint64_t OpenWorldSeed() { return g_seed; }
 
+namespace {
+TrafficLimits g_traffic;
+}
+void SetOpenWorldTraffic(const TrafficLimits& limits) { g_traffic = limits; }
+TrafficLimits OpenWorldTraffic() { return g_traffic; }
+
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
   GameController::OpenWorldHandler& h = gc.openWorldHandler;
@@ -120,6 +132,14 @@ void BuildOpenWorldScene(engine::Scene& s) {
   h.enviorment = city.environment;
   h.envPos = Marker(s, "City Position", vec3(0));
   h.playerPos = city.heroStart;
+  {
+    // Where this city puts the hero, in the status line's pos= form, so a
+    // run can be checked against its own start rather than one seed's.
+    const vec3 at = city.heroStart->transform().position();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(at.x), double(at.y), double(at.z));
+    engine::Log::Info("open world: hero start marker at ", text);
+  }
   h.firstPoint = city.firstGuidePoint;
 
   // On foot the hero's own follow camera has the view; it sits under the
@@ -143,10 +163,14 @@ void BuildOpenWorldScene(engine::Scene& s) {
 
   engine::SceneObject& control = *city.trafficSpawner;
   auto& traffic = control.AddComponent<kits::TrafficManager>();
-  traffic.maxVehicles = kOpenWorldTraffic.cars;
-  traffic.maxPersons = kOpenWorldTraffic.people;
+  traffic.maxVehicles = g_traffic.cars;
+  traffic.maxPersons = g_traffic.people;
+  engine::Log::Info("open world: traffic of at most ", g_traffic.cars, " cars and ", g_traffic.people, " people");
   traffic.SetPathNodes(roads.nodes);
   UseKitTraffic(traffic);
+  // The city's people have roles; the police come after alarms.
+  UseCityPeople(traffic);
+  AddAlarmPolice(control, traffic);
   traffic.personAreaMask = CityNavAreas::kPedestrianMask;  // the walkers' agents plan there
   // Before the spawner: its first round fills the streets round whoever
   // the set-up put in the player's place.
@@ -170,11 +194,13 @@ void BuildOpenWorldScene(engine::Scene& s) {
 
   engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
   PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));
+  PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the
   // selected one.
   for (int i = 0; i < CharacterLookCount(); ++i) {
     auto& hero = BuildCharacter(s, i);
+    AddPoliceWatcher(hero);
     // Facing the street like the camera, so the camera starts behind him.
     hero.transform().SetRotation(start.rotation());
     if (auto* look = hero.GetComponent<kits::HeadLook>())

@@ -14,6 +14,15 @@ inline constexpr uint64_t kDefaultCitySeed = 1;
 void SetOpenWorldSeed(uint64_t seed);
 uint64_t OpenWorldSeed();
 
+// How many traffic cars and people the open world keeps at most; the city's
+// own numbers unless the command line gives others (--traffic CARS,PEOPLE).
+struct TrafficLimits {
+  int cars = 40;
+  int people = 60;
+};
+void SetOpenWorldTraffic(const TrafficLimits& limits);
+TrafficLimits OpenWorldTraffic();
+
 void BuildOpenWorldScene(engine::Scene& s);
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
 #include "game/vehicles/Pool.h"
 
 namespace content {
@@ -246,6 +247,7 @@ engine::SceneObject& BuildCourse(engine::Scene& s, const StuntCourse& c, int ind
 
 void BuildStuntModeScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
+  gc.modeOfScene = GameMode::Stunt;
   GameController::StuntModeHandler& h = gc.stuntModeHandler;
 
   auto& map = s.CreateObject("Stunt Park");

@@ -1,6 +1,7 @@
 #include "content/scenes/TrafficPieces.h"
 
 #include "content/city/CityBuild.h"
+#include "content/prefabs/PropKnocker.h"
 #include "content/scenes/SidewalkWanderer.h"
 #include "content/scenes/VehicleFitting.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "game/core/GameController.h"
+#include "game/vehicles/DestroyGameObject.h"
 #include "kits/character/CharacterRecipe.h"
 #include "kits/character/ThirdPersonCharacter.h"
 #include "kits/traffic/TrafficManager.h"
@@ -54,7 +56,19 @@ engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node) {
   car.ai->laneMode = kits::LaneMode::Centre;
   car.ai->cruiseSpeedKmh = engine::Random::Range(28.f, 42.f);
   car.ai->PlaceOnPath(node);
+  AddPropKnocker(s, car);
+  // Gone once it is far behind the player; the traffic manager's member
+  // on it hands the slot back.
+  auto& far = car.root->AddComponent<DestroyGameObject>();
+  far.vehicle = true;
   return *car.root;
+}
+
+engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node, const vec3& at) {
+  engine::SceneObject& car = MakeTrafficCar(s, node);
+  const vec3 p = car.transform().position();
+  car.transform().SetPosition(vec3(at.x, p.y, at.z));
+  return car;
 }
 
 engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const vec3& at, const vec4& shirt, float pace) {
@@ -71,16 +85,18 @@ engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const vec3& 
   auto& agent = w.AddComponent<engine::NavAgent>();
   agent.updatePosition = false;
   agent.updateRotation = false;
+  agent.crowdSteering = false;
   agent.radius = r.radius;
   agent.areaMask = CityNavAreas::kPedestrianMask;
   auto& wander = w.AddComponent<SidewalkWanderer>();
   wander.pace = pace;
+  w.AddComponent<DestroyGameObject>().human = true;
   return w;
 }
 
 void UseKitTraffic(kits::TrafficManager& traffic) {
   traffic.spawnVehicle = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
-    return at.node ? &MakeTrafficCar(scene, *at.node) : nullptr;
+    return at.node ? &MakeTrafficCar(scene, *at.node, at.position) : nullptr;
   };
   traffic.spawnPerson = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
     static const vec4 kShirts[] = {{0.2f, 0.4f, 0.8f, 1}, {0.8f, 0.25f, 0.3f, 1}, {0.3f, 0.7f, 0.4f, 1},

@@ -24,6 +24,8 @@ namespace content {
 // A traffic car of a random shape and colour, put on the node and heading
 // for node.next. The nodes sit on lane centres, so it drives in centre mode.
 engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node);
+// The same, put down at a point along the lane from node to node.next.
+engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node, const engine::vec3& at);
 // A pedestrian on foot with a wandering brain on the pedestrian areas.
 engine::SceneObject& MakeWalker(engine::Scene& s, const char* name, const engine::vec3& at, const engine::vec4& shirt,
                                 float pace = 0.45f);

@@ -129,6 +129,28 @@ std::vector<float> HandsUp() {
   return voice.Mono();
 }
 
+std::vector<float> DeathCry(int voice) {
+  // A hit of breath and a falling cry that breaks off: three voices, so a
+  // street fight does not die in unison.
+  static const double kPitch[] = {260, 180, 340};
+  static const double kVowel[][2] = {{700, 1150}, {600, 1000}, {850, 1400}};
+  const double p = kPitch[voice % 3];
+  LoopBuffer out(FramesOf(1.1));
+  Speak(out, {0.02, 0.12, p * 1.15, p * 1.3, 500, 1500, 0.7, 0});
+  Speak(out, {0.16, 0.62, p * 1.35, p * 0.6, kVowel[voice % 3][0], kVowel[voice % 3][1], 1.0, 0});
+  Speak(out, {0.80, 0.22, p * 0.7, p * 0.45, 400, 900, 0.45, 0});
+  return out.Mono();
+}
+
+std::vector<float> PoliceCall() {
+  // "Police! Freeze!": two short barked syllables, a breath, a long one.
+  LoopBuffer voice(FramesOf(1.3));
+  Speak(voice, {0.02, 0.18, 170, 185, 420, 900, 1.0, 0});  // "po"
+  Speak(voice, {0.22, 0.24, 190, 150, 300, 2200, 1.0, 0});  // "lice"
+  Speak(voice, {0.62, 0.55, 200, 140, 500, 1700, 1.0, 0});  // "freeze"
+  return voice.Mono();
+}
+
 std::vector<float> GameOverSting() {
   // A falling minor line over a held chord that fades to nothing.
   LoopBuffer out(FramesOf(3.5));
@@ -232,6 +254,40 @@ std::vector<float> FootstepWater() {
       }
     }
     out[i] = static_cast<float>(Rise(t, 0.003) * (1.5 * splash + 0.25 * bubbles));
+  }
+  return out;
+}
+
+std::vector<float> RaceGo() {
+  // The start lights' last beep: a high, bright tone an octave over the
+  // count's, held long enough to hear over the engines.
+  std::vector<float> out(FramesOf(0.75));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = i / kRate;
+    const double env = Rise(t, 0.004) * (t < 0.5 ? 1.0 : std::exp(-(t - 0.5) / 0.06));
+    const double hz = 1760;
+    out[i] = static_cast<float>(0.6 * env *
+                                (std::sin(kTwoPi * hz * t) + 0.35 * std::sin(kTwoPi * 2 * hz * t) +
+                                 0.15 * std::sin(kTwoPi * 3 * hz * t)));
+  }
+  return out;
+}
+
+std::vector<float> GlassBreak() {
+  // A sharp crack, then bright shards ringing out at scattered pitches.
+  std::vector<float> out(FramesOf(0.6));
+  Noise noise(41);
+  const double shards[] = {3150, 4420, 5230, 6110, 7480};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = i / kRate;
+    double v = Rise(t, 0.002) * noise.Next() * std::exp(-t / 0.012);
+    for (int k = 0; k < 5; ++k) {
+      const double start = 0.01 + 0.035 * k;
+      if (t < start) continue;
+      const double local = t - start;
+      v += 0.25 * std::exp(-local / (0.05 + 0.02 * k)) * std::sin(kTwoPi * shards[k] * local);
+    }
+    out[i] = static_cast<float>(0.7 * v);
   }
   return out;
 }

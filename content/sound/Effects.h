@@ -13,6 +13,9 @@ std::vector<float> BreathingLoop();
 std::vector<float> CrowdMurmurLoop();
 std::vector<float> PeopleCry();
 std::vector<float> HandsUp();
+// voice 0, 1 or 2
+std::vector<float> DeathCry(int voice);
+std::vector<float> PoliceCall();
 std::vector<float> GameOverSting();
 std::vector<float> CoinPickup();
 std::vector<float> Gunshot();
@@ -22,5 +25,7 @@ std::vector<float> Footstep();
 std::vector<float> FootstepWater();
 std::vector<float> DoorOpen();
 std::vector<float> DoorClose();
+std::vector<float> RaceGo();
+std::vector<float> GlassBreak();
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/sound/Instruments.h"
 
 #include <cmath>
+#include <vector>
 
 namespace content {
 namespace {
@@ -33,6 +34,14 @@ struct Osc {
   }
 };
 
+// One note's samples, rendered before they join the buffer in one span.
+// Reused between notes, one per thread.
+std::vector<double>& Scratch(size_t frames) {
+  thread_local std::vector<double> run;
+  run.assign(frames, 0.0);
+  return run;
+}
+
 }  // namespace
 
 double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
@@ -40,19 +49,22 @@ double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0
 void Kick(LoopBuffer& out, double at, double gain) {
   const long long start = FrameAt(at);
   const int frames = static_cast<int>(0.45 * kRate);
+  std::vector<double>& run = Scratch(size_t(frames));
   double phase = 0;
   for (int i = 0; i < frames; ++i) {
     const double t = i / kRate;
     const double hz = 45.0 + 80.0 * std::exp(-t / 0.035);
     phase += kTwoPi * hz / kRate;
     const double amp = Envelope(t, 0.002, 0.0, 0.45) * std::exp(-t / 0.16);
-    out.Add(start + i, gain * amp * std::sin(phase));
+    run[size_t(i)] = gain * amp * std::sin(phase);
   }
+  out.AddSpan(start, run.data(), run.size(), 0);
 }
 
 void Snare(LoopBuffer& out, double at, double gain, Noise& noise) {
   const long long start = FrameAt(at);
   const int frames = static_cast<int>(0.3 * kRate);
+  std::vector<double>& run = Scratch(size_t(frames));
   Osc tone(185.0);
   double low = 0;
   for (int i = 0; i < frames; ++i) {
@@ -62,34 +74,39 @@ void Snare(LoopBuffer& out, double at, double gain, Noise& noise) {
     const double bright = n - low;  // the hiss, without the rumble
     const double amp = Envelope(t, 0.0015, 0.0, 0.3);
     const double v = 0.45 * tone.Next() * std::exp(-t / 0.05) + 0.6 * bright * std::exp(-t / 0.09);
-    out.Add(start + i, gain * amp * v, 0.1);
+    run[size_t(i)] = gain * amp * v;
   }
+  out.AddSpan(start, run.data(), run.size(), 0.1);
 }
 
 void HiHat(LoopBuffer& out, double at, double gain, bool open, Noise& noise) {
   const long long start = FrameAt(at);
   const double decay = open ? 0.12 : 0.028;
   const int frames = static_cast<int>((open ? 0.4 : 0.12) * kRate);
+  std::vector<double>& run = Scratch(size_t(frames));
   double low = 0;
   for (int i = 0; i < frames; ++i) {
     const double t = i / kRate;
     const double n = noise.Next();
     low += 0.55 * (n - low);
     const double amp = Envelope(t, 0.001, 0.0, frames / kRate) * std::exp(-t / decay);
-    out.Add(start + i, gain * amp * (n - low), 0.35);
+    run[size_t(i)] = gain * amp * (n - low);
   }
+  out.AddSpan(start, run.data(), run.size(), 0.35);
 }
 
 void BassNote(LoopBuffer& out, double at, double length, double hz, double gain) {
   const long long start = FrameAt(at);
   const double release = 0.06;
   const int frames = static_cast<int>((length + release) * kRate);
+  std::vector<double>& run = Scratch(size_t(frames));
   Osc h1(hz), h2(hz * 2), h3(hz * 3);
   for (int i = 0; i < frames; ++i) {
     const double t = i / kRate;
     const double amp = Envelope(t, 0.008, length, release) * (0.7 + 0.3 * std::exp(-t / 0.12));
-    out.Add(start + i, gain * amp * (h1.Next() + 0.25 * h2.Next() + 0.08 * h3.Next()));
+    run[size_t(i)] = gain * amp * (h1.Next() + 0.25 * h2.Next() + 0.08 * h3.Next());
   }
+  out.AddSpan(start, run.data(), run.size(), 0);
 }
 
 void PadChord(LoopBuffer& out, double at, double length, const std::vector<double>& hz, double gain,
@@ -105,13 +122,15 @@ void PadChord(LoopBuffer& out, double at, double length, const std::vector<doubl
                   Osc(hz[n] * detune[v] * 3, v), Osc(hz[n] * detune[v] * 4, n)};
       const double w[4] = {1.0, 0.5 * brightness, 0.25 * brightness * brightness,
                            0.12 * brightness * brightness * brightness};
+      std::vector<double>& run = Scratch(size_t(frames));
       for (int i = 0; i < frames; ++i) {
         const double t = i / kRate;
         const double amp = Envelope(t, attack, length, release);
         double s = 0;
         for (int k = 0; k < 4; ++k) s += w[k] * h[k].Next();
-        out.Add(start + i, gain * amp * s / hz.size(), pan[v]);
+        run[size_t(i)] = gain * amp * s / hz.size();
       }
+      out.AddSpan(start, run.data(), run.size(), pan[v]);
     }
   }
 }
@@ -119,12 +138,14 @@ void PadChord(LoopBuffer& out, double at, double length, const std::vector<doubl
 void Pluck(LoopBuffer& out, double at, double hz, double gain, double pan) {
   const long long start = FrameAt(at);
   const int frames = static_cast<int>(0.9 * kRate);
+  std::vector<double>& run = Scratch(size_t(frames));
   Osc h1(hz), h2(hz * 2);
   for (int i = 0; i < frames; ++i) {
     const double t = i / kRate;
     const double amp = Envelope(t, 0.004, 0.0, 0.9) * std::exp(-t / 0.22);
-    out.Add(start + i, gain * amp * (h1.Next() + 0.2 * h2.Next() * std::exp(-t / 0.08)), pan);
+    run[size_t(i)] = gain * amp * (h1.Next() + 0.2 * h2.Next() * std::exp(-t / 0.08));
   }
+  out.AddSpan(start, run.data(), run.size(), pan);
 }
 
 }  // namespace content

@@ -1,15 +1,30 @@
 #include "content/sound/LoopBuffer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
 
-void LoopBuffer::Add(long long frame, double value, double pan) {
+void LoopBuffer::Add(long long frame, double value, double pan) { AddSpan(frame, &value, 1, pan); }
+
+void LoopBuffer::AddSpan(long long frame, const double* values, size_t count, double pan) {
   const long long n = static_cast<long long>(left_.size());
-  const size_t i = static_cast<size_t>(((frame % n) + n) % n);
+  if (n == 0 || count == 0) return;
   const double angle = (pan + 1.0) * 0.25 * 3.14159265358979;
-  left_[i] += value * std::cos(angle) * 1.41421356;
-  right_[i] += value * std::sin(angle) * 1.41421356;
+  const double gl = std::cos(angle) * 1.41421356, gr = std::sin(angle) * 1.41421356;
+  size_t at = static_cast<size_t>(((frame % n) + n) % n);
+  double* left = left_.data();
+  double* right = right_.data();
+  while (count > 0) {
+    const size_t run = std::min(count, size_t(n) - at);
+    for (size_t k = 0; k < run; ++k) {
+      left[at + k] += values[k] * gl;
+      right[at + k] += values[k] * gr;
+    }
+    values += run;
+    count -= run;
+    at = 0;
+  }
 }
 
 std::vector<float> LoopBuffer::Stereo() const {

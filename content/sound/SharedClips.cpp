@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/sound/ClipDiskCache.h"
 #include "content/sound/SoundLibrary.h"
 
 namespace content {
@@ -10,7 +11,13 @@ engine::AudioClipPtr SharedClip(const std::string& name) {
   static std::map<std::string, engine::AudioClipPtr> made;
   auto& slot = made[name];
   if (!slot) {
-    SoundClip c = MakeClip(name);
+    // Made here, on the main thread, as ever: only the rendering is skipped
+    // when the disk has this very recipe already.
+    SoundClip c;
+    if (!LoadCachedClip(name, c)) {
+      c = MakeClip(name);
+      StoreCachedClip(c);
+    }
     slot = engine::AudioClip::FromFloat(name, std::move(c.samples), c.channels, c.sampleRate);
   }
   return slot;

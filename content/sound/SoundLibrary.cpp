@@ -22,6 +22,10 @@ const EffectEntry kEffects[] = {
     {"S_breathSound", true, 3.2, BreathingLoop},
     {"S_peopleCryOnShoot", false, 2.5, PeopleCry},
     {"s_HandsUpSound", false, 1.0, HandsUp},
+    {"DeathCry0", false, 1.1, [] { return DeathCry(0); }},
+    {"DeathCry1", false, 1.1, [] { return DeathCry(1); }},
+    {"DeathCry2", false, 1.1, [] { return DeathCry(2); }},
+    {"PoliceCall", false, 1.3, PoliceCall},
     {"S_GameOver", false, 3.5, GameOverSting},
     {"CrowdMurmur", true, 6.0, CrowdMurmurLoop},
     {"Coin", false, 0.45, CoinPickup},
@@ -32,6 +36,8 @@ const EffectEntry kEffects[] = {
     {"FootstepWater", false, 0.45, FootstepWater},
     {"DoorOpen", false, 0.3, DoorOpen},
     {"DoorClose", false, 0.35, DoorClose},
+    {"RaceGo", false, 0.75, RaceGo},
+    {"GlassBreak", false, 0.6, GlassBreak},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/sound/Voice.h"
 
 #include <cmath>
+#include <vector>
 
 namespace content {
 
@@ -9,6 +10,7 @@ void Speak(LoopBuffer& out, const Syllable& s) {
   const long long start = static_cast<long long>(std::llround(s.at * kRate));
   const int frames = static_cast<int>(s.length * kRate);
   double phase = 0;
+  std::vector<double> run(size_t(frames > 0 ? frames : 0));
   for (int i = 0; i < frames; ++i) {
     const double u = static_cast<double>(i) / frames;
     const double f0 = s.pitchStart + (s.pitchEnd - s.pitchStart) * u;
@@ -21,8 +23,9 @@ void Speak(LoopBuffer& out, const Syllable& s) {
       v += w * std::sin(h * phase);
     }
     const double env = std::sin(3.14159265358979 * u);
-    out.Add(start + i, s.gain * env * env * v * 0.3, s.pan);
+    run[size_t(i)] = s.gain * env * env * v * 0.3;
   }
+  out.AddSpan(start, run.data(), run.size(), s.pan);
 }
 
 }  // namespace content

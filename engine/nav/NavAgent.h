@@ -19,8 +19,17 @@ class NavAgent : public Component {
   float height = 1.8f;
   float stoppingDistance = 0.f;  // stops this short of the destination
   int areaMask = NavAreas::kAllAreas;
+  // True: the crowd walks the agent and writes its transform each frame.
+  // False: something else moves the object (a character motor steered by
+  // desiredVelocity) and the crowd's copy follows the transform each frame,
+  // so the path, desiredVelocity and remainingDistance describe where the
+  // object really is.
   bool updatePosition = true;
   bool updateRotation = true;
+  // False: the agent only plans (a walker with its own motor follows the
+  // corners); the crowd neither moves it nor steers others round it, and
+  // costs nothing for it. Set before the agent is enabled.
+  bool crowdSteering = true;
 
   // Plans a path on the next frame update (pathPending until then). False
   // when the agent is not on the mesh.
@@ -39,7 +48,7 @@ class NavAgent : public Component {
   bool pathPartial() const { return partial_; }
   bool isStopped() const { return stopped_; }
   void SetStopped(bool stopped) { stopped_ = stopped; refeed_ = true; }
-  bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+  bool isOnNavMesh() const { return crowdIndex_ >= 0 || placed_; }
   // The corners of the current path, first the start.
   const std::vector<vec3>& pathCorners() const { return corners_; }
 
@@ -49,6 +58,9 @@ class NavAgent : public Component {
  private:
   friend class NavWorld;
   int crowdIndex_ = -1;
+  bool placed_ = false;  // a planning-only agent found the mesh
+  vec3 placedAt_{0.f};   // where it plans from
+  vec3 lastBody_{0.f};
   vec3 destination_{0.f};
   vec3 velocity_{0.f};
   vec3 desiredVelocity_{0.f};

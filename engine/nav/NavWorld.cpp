@@ -76,6 +76,7 @@ void NavWorld::ResetCrowd() {
   for (NavAgent* a : agents_) {
     keep.emplace_back(a, a->transform().position());
     a->crowdIndex_ = -1;
+    a->placed_ = false;
     a->pending_ = a->pending_ || a->hasPath_;  // plan again on the new mesh
     a->hasPath_ = false;
     std::fill(std::begin(a->pushed_), std::end(a->pushed_), -1.f);
@@ -122,18 +123,27 @@ void NavWorld::Remove(NavAgent& agent) {
   agents_.erase(it);
   if (crowd_ && agent.crowdIndex_ >= 0) crowd_->crowd->removeAgent(agent.crowdIndex_);
   agent.crowdIndex_ = -1;
+  agent.placed_ = false;
   agent.velocity_ = agent.desiredVelocity_ = vec3(0.f);
   agent.refeed_ = true;
 }
 
 void NavWorld::Join(NavAgent& agent, const vec3& position) {
   agent.crowdIndex_ = -1;
+  agent.placed_ = false;
   if (!crowd_) return;
   const dtQueryFilter f = NavMesh::Impl::Filter(agent.areaMask);
   vec3 onMesh;
   if (!mesh_->impl().Nearest(position, kPlaceExtents, f, onMesh)) {
     Log::Warning("nav: agent '", agent.object().name(), "' is not near the mesh at (", position.x, ", ", position.y,
                  ", ", position.z, ")");
+    return;
+  }
+  if (!agent.crowdSteering) {
+    agent.placed_ = true;
+    agent.placedAt_ = onMesh;
+    agent.refeed_ = false;
+    if (agent.updatePosition) agent.transform().SetPosition(onMesh);
     return;
   }
   dtCrowdAgentParams p{};
@@ -165,9 +175,10 @@ void NavWorld::Join(NavAgent& agent, const vec3& position) {
 bool NavWorld::Place(NavAgent& agent, const vec3& position) {
   if (crowd_ && agent.crowdIndex_ >= 0) crowd_->crowd->removeAgent(agent.crowdIndex_);
   agent.crowdIndex_ = -1;
+  agent.placed_ = false;
   if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) return false;  // disabled
   Join(agent, position);
-  return agent.crowdIndex_ >= 0;
+  return agent.isOnNavMesh();
 }
 
 void NavWorld::Add(NavObstacle& obstacle) {
@@ -208,13 +219,12 @@ void NavWorld::Plan(NavAgent& a) {
   a.pending_ = false;
   a.braked_ = false;
   a.refeed_ = true;
-  const dtCrowdAgent* ca = crowd_->crowd->getAgent(a.crowdIndex_);
-  const vec3 from = V(ca->npos);
+  const vec3 from = a.crowdIndex_ >= 0 ? V(crowd_->crowd->getAgent(a.crowdIndex_)->npos) : a.placedAt_;
   std::vector<vec3> corners;
   if (!mesh_->CalculatePath(from, a.destination_, corners, a.areaMask) || corners.empty()) {
     a.hasPath_ = false;
     a.corners_.clear();
-    crowd_->crowd->resetMoveTarget(a.crowdIndex_);
+    if (a.crowdIndex_ >= 0) crowd_->crowd->resetMoveTarget(a.crowdIndex_);
     return;
   }
   a.partial_ = DistXZ(corners.back(), a.destination_) > std::max(0.5f, a.radius * 2.f);
@@ -307,6 +317,27 @@ void NavWorld::Collect(NavAgent& a, float dt) {
   }
 }
 
+void NavWorld::Follow(NavAgent& a) {
+  // Something else walks the body (a motor, the physics): the crowd's copy
+  // of the agent is put where the body is, along the mesh, so its path,
+  // desired velocity and remaining distance start from there.
+  dtCrowd& crowd = *crowd_->crowd;
+  dtCrowdAgent* ca = crowd.getEditableAgent(a.crowdIndex_);
+  const vec3 body = a.transform().position();
+  if (DistXZ(body, V(ca->npos)) < 1e-4f) return;
+  const dtQueryFilter* f = crowd.getFilter(ca->params.queryFilterType);
+  ca->corridor.movePosition(&body.x, mesh_->impl().query, f);
+  const float* onFloor = ca->corridor.getPos();
+  std::copy(onFloor, onFloor + 3, ca->npos);
+  // Thrown, carried or teleported further than a walk along the floor
+  // reaches: join again where the body is now.
+  if (DistXZ(body, V(ca->npos)) > std::max(1.f, a.radius * 3.f)) {
+    Place(a, body);
+    return;
+  }
+  a.distanceToCorner_ = a.hasPath_ ? glm::distance(V(ca->npos), a.corners_[a.corner_]) : 0.f;
+}
+
 void NavWorld::FrameUpdate(float dt) {
   if (!crowd_) return;
   dtCrowd& crowd = *crowd_->crowd;
@@ -323,6 +354,16 @@ void NavWorld::FrameUpdate(float dt) {
   }
   int planned = 0;
   for (NavAgent* a : agents_) {
+    if (a->placed_) {
+      // Planning only: its own motor walks the path.
+      if (a->pending_ && planned < pathsPerFrame) {
+        Plan(*a);
+        ++planned;
+      }
+      continue;
+    }
+    if (a->crowdIndex_ < 0) continue;
+    if (!a->updatePosition) Follow(*a);
     if (a->crowdIndex_ < 0) continue;
     const float now[5] = {a->radius, a->height, a->acceleration, a->speed, 0};
     if (!std::equal(now, now + 4, a->pushed_) || a->pushedFilter_ != FilterFor(a->areaMask)) {
@@ -352,8 +393,28 @@ void NavWorld::FrameUpdate(float dt) {
     ca->npos[0] = o->lastPosition_.x;
     ca->npos[2] = o->lastPosition_.z;
   }
-  for (NavAgent* a : agents_)
+  for (NavAgent* a : agents_) {
     if (a->crowdIndex_ >= 0) Collect(*a, dt);
+    else if (a->placed_) Follow(*a, dt);
+  }
+}
+
+void NavWorld::Follow(NavAgent& a, float dt) {
+  // The body is wherever its motor took it: the path is measured from there.
+  const vec3 pos = a.transform().position();
+  if (dt > 0) a.velocity_ = (pos - a.lastBody_) / dt;
+  a.lastBody_ = pos;
+  if (!a.hasPath_ || a.corners_.empty()) {
+    a.desiredVelocity_ = vec3(0.f);
+    return;
+  }
+  const float turnEarly = std::max(1.f, a.radius * 3.f);
+  while (a.corner_ + 1 < a.corners_.size() && DistXZ(pos, a.corners_[a.corner_]) < turnEarly) ++a.corner_;
+  const vec3 to = a.corners_[a.corner_] - pos;
+  a.distanceToCorner_ = glm::length(to);
+  const vec3 flat(to.x, 0.f, to.z);
+  const float len = glm::length(flat);
+  a.desiredVelocity_ = len > 1e-3f && !a.stopped_ ? flat / len * a.speed : vec3(0.f);
 }
 
 bool NavWorld::SamplePosition(const vec3& point, float maxDistance, int areaMask, NavMeshHit& hit) {

@@ -25,6 +25,9 @@ struct Collision {
   // the solver has already stopped the bodies.
   vec3 relativeVelocity{0.f};
   float relativeSpeed = 0.f;
+  // The other body's own linear velocity before that step (zero for static
+  // geometry): how fast the thing that hit the receiver was going.
+  vec3 otherVelocity{0.f};
   std::vector<ContactPoint> contacts;
   // Total impulse the solver applied on the receiver this step.
   vec3 impulse{0.f};

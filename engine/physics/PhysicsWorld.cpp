@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/BulletTypes.h"
@@ -99,6 +101,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     matrixVersion = Physics::matrixVersion();
   }
   ~Impl() {
+    for (auto& j : joints)
+      if (j.inWorld) world.removeConstraint(j.constraint.get());
     for (auto& e : entries) {
       if (e->inWorld) world.removeRigidBody(e->body.get());
       if (e->root) e->root->SetWatcher(nullptr);
@@ -123,6 +127,22 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<BodyEntry*> toBuild;
   // Entries whose object moved or changed layer since the last sync.
   std::vector<BodyEntry*> moved;
+  std::vector<BodyEntry*> syncBatch;  // kept for its storage
+  PhysicsWorld::SyncStats stats;
+  bool timingOn = false;
+  PhysicsWorld::Timing timing;
+
+  // Adds the time from construction to destruction to a sum, when timing.
+  struct Timer {
+    double* sum;
+    std::chrono::steady_clock::time_point start;
+    explicit Timer(bool on, double& s) : sum(on ? &s : nullptr) {
+      if (sum) start = std::chrono::steady_clock::now();
+    }
+    ~Timer() {
+      if (sum) *sum += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  };
   std::unordered_map<SceneObject*, std::vector<BodyEntry*>> watched;
   bool membershipDirty = false;
   vec3 gravity{0.f};
@@ -130,6 +150,18 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   std::vector<Pair> previous;
   std::vector<Event> events;
+
+  struct JointEntry {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+    bool inWorld = false;
+  };
+  std::vector<JointEntry> joints;
+  // Bodies joined, left, were rebuilt or switched kinematic: joints look again.
+  bool jointsDirty = true;
+  std::vector<std::pair<int, BodyEntry*>> written;  // per step, kept for its storage
 
   // --- membership -------------------------------------------------------
   RigidBody* NearestBody(const Collider& c) const {
@@ -224,6 +256,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   }
 
   void DestroyEntry(BodyEntry* e) {
+    jointsDirty = true;
+    if (e->body) DropJointsOf(e->body.get());
     if (e->inWorld) {
       WakeAround(*e->body);
       world.removeRigidBody(e->body.get());
@@ -288,6 +322,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   void Build(BodyEntry& e) {
     e.dirty = false;
+    jointsDirty = true;
     if (e.inWorld) {
       WakeAround(*e.body);
       world.removeRigidBody(e.body.get());
@@ -362,6 +397,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       }
       e.mass = -1.f;
       e.drag = e.angularDrag = -1.f;
+      e.sleepThreshold = -1.f;
       e.constraints = ~0u;
       e.kinematic = !rb.isKinematic;  // forces the flags below
       ApplySettings(e, false);
@@ -392,6 +428,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     btRigidBody& b = *e.body;
     if (rb.isKinematic != e.kinematic) {
       e.kinematic = rb.isKinematic;
+      jointsDirty = true;
       if (readd && e.inWorld) world.removeRigidBody(&b);
       int flags = b.getCollisionFlags();
       if (rb.isKinematic) {
@@ -411,6 +448,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       e.useGravity = !rb.useGravity;  // gravity is cleared by a mass change
     }
     if (rb.mass != e.mass) ApplyMass(e);
+    if (rb.sleepThreshold != e.sleepThreshold) {
+      e.sleepThreshold = rb.sleepThreshold;
+      b.setSleepingThresholds(rb.sleepThreshold, rb.sleepThreshold);
+    }
     if (rb.drag != e.drag || rb.angularDrag != e.angularDrag) {
       e.drag = rb.drag;
       e.angularDrag = rb.angularDrag;
@@ -437,6 +478,66 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     world.addRigidBody(e.body.get(), int(1u << e.layer), -1);
   }
 
+  // --- joints -------------------------------------------------------------
+  void DropConstraint(JointEntry& j) {
+    if (j.inWorld) world.removeConstraint(j.constraint.get());
+    j.inWorld = false;
+    j.constraint.reset();
+    j.a = j.b = nullptr;
+  }
+
+  // A library body is about to go: nothing may still hold on to it.
+  void DropJointsOf(btRigidBody* body) {
+    for (JointEntry& j : joints)
+      if (j.constraint && (j.a == body || j.b == body)) DropConstraint(j);
+  }
+
+  static BodyEntry* LiveEntry(RigidBody* rb) {
+    return rb && rb->entry_ && rb->entry_->inWorld && rb->entry_->body ? rb->entry_ : nullptr;
+  }
+
+  void MakeConstraint(JointEntry& j, btRigidBody& a, btRigidBody* b) {
+    const Joint& jt = *j.joint;
+    btTransform frameA(ToBt(jt.frameRotation()), ToBt(jt.anchor));
+    btTransform frameB(ToBt(jt.connectedRotation()), ToBt(jt.connectedAnchor()));
+    // Held to the world: the fixed body sits at the origin, so frame B is
+    // the rest pose in world space.
+    btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+    if (jt.kind() == JointKind::Hinge) {
+      const auto& h = static_cast<const HingeJoint&>(jt);
+      auto c = std::make_unique<btHingeConstraint>(a, other, frameA, frameB);
+      c->setLimit(h.minAngle * Mathf::Deg2Rad, h.maxAngle * Mathf::Deg2Rad);
+      j.constraint = std::move(c);
+    } else {
+      const auto& ct = static_cast<const ConeTwistJoint&>(jt);
+      auto c = std::make_unique<btConeTwistConstraint>(a, other, frameA, frameB);
+      c->setLimit(ct.swingLimit1 * Mathf::Deg2Rad, ct.swingLimit2 * Mathf::Deg2Rad, ct.twistLimit * Mathf::Deg2Rad);
+      j.constraint = std::move(c);
+    }
+    world.addConstraint(j.constraint.get(), !jt.enableCollision);
+    j.inWorld = true;
+    j.a = &a;
+    j.b = b;
+    a.activate(true);
+    if (b) b->activate(true);
+  }
+
+  // A joint acts while its bodies are in the world and one of them is
+  // dynamic; the library bodies behind them may have been made anew.
+  void SyncJoints() {
+    for (JointEntry& j : joints) {
+      Joint& jt = *j.joint;
+      BodyEntry* ea = LiveEntry(jt.object().GetComponent<RigidBody>());
+      RigidBody* other = jt.connectedBody.get();
+      BodyEntry* eb = LiveEntry(other);
+      const bool ready = ea && (!other || eb) && (IsDynamic(ea) || (eb && IsDynamic(eb)));
+      btRigidBody* a = ready ? ea->body.get() : nullptr;
+      btRigidBody* b = ready && eb ? eb->body.get() : nullptr;
+      if (j.constraint && (!ready || j.a != a || j.b != b)) DropConstraint(j);
+      if (ready && !j.constraint) MakeConstraint(j, *a, b);
+    }
+  }
+
   // --- per step -----------------------------------------------------------
   void SyncAll() {
     SyncMembership();
@@ -455,12 +556,17 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     for (BodyEntry* e : bodyEntries) ApplySettings(*e, true);
     // Only what moved or changed layer since the last sync; a static
     // collider that stays put is never looked at.
-    std::vector<BodyEntry*> batch;
-    batch.swap(moved);
-    for (BodyEntry* e : batch) {
+    syncBatch.clear();
+    syncBatch.swap(moved);
+    stats.poseChecks = int(syncBatch.size());
+    stats.entries = int(entries.size());
+    stats.bodies = int(bodyEntries.size());
+    for (BodyEntry* e : syncBatch) {
       e->queued = false;
       SyncPose(*e);
     }
+    if (jointsDirty && !joints.empty()) SyncJoints();
+    jointsDirty = false;
   }
 
   void SyncPose(BodyEntry& e) {
@@ -497,12 +603,30 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       }
       e.preVelocity = FromBt(e.body->getLinearVelocity());
     }
-    world.stepSimulation(dt, 0);
+    {
+      Timer inLibrary(timingOn, timing.librarySeconds);
+      world.stepSimulation(dt, 0);
+    }
     // The library updates bounds before it moves the bodies; queries made
     // right after the step need the moved ones. Static bounds never change.
+    // Parents first: a body nested under another (a rag doll's forearm
+    // under its upper arm) is carried along when its parent's pose is
+    // written, so it must be written after it, or it would read as moved
+    // by game code at the next step.
+    written.clear();
+    bool nested = false;
     for (BodyEntry* ep : bodyEntries) {
       BodyEntry& e = *ep;
       if (!e.inWorld || !e.body->isActive()) continue;
+      int depth = 0;
+      for (const Transform* t = e.rb->transform().parent(); t; t = t->parent()) ++depth;
+      nested |= !written.empty() && depth != written.back().first;
+      written.push_back({depth, &e});
+    }
+    if (nested)
+      std::stable_sort(written.begin(), written.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, ep] : written) {
+      BodyEntry& e = *ep;
       world.updateSingleAabb(e.body.get());
       const btTransform& w = e.body->getWorldTransform();
       Transform& t = e.rb->transform();
@@ -616,6 +740,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       col.rigidbody = BodyOf(*other);
       col.relativeVelocity = sideA ? p.velA - p.velB : p.velB - p.velA;
       col.relativeSpeed = glm::length(col.relativeVelocity);
+      col.otherVelocity = sideA ? p.velB : p.velA;
       col.impulse = sideA ? p.impulseOnA : -p.impulseOnA;
       col.contacts = p.points;
       if (!sideA)
@@ -759,6 +884,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     vec3 d = direction / len;
     btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
     NearestRay cb(filter, from, to, dist);
+    Timer inLibrary(timingOn, timing.librarySeconds);
     world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     out = cb.hit;
@@ -774,7 +900,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     vec3 d = direction / len;
     btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
     RayCollect cb(mask, all, from, to, dist);
-    world.rayTest(from, to, cb);
+    {
+      Timer inLibrary(timingOn, timing.librarySeconds);
+      world.rayTest(from, to, cb);
+    }
     if (all) {
       std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; });
       // One hit per collider (a mesh can be crossed at several triangles).
@@ -792,6 +921,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
 
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : impl_->colliderList) c->world_ = nullptr;
+  for (auto& j : impl_->joints) j.joint->world_ = nullptr;
   for (auto& e : impl_->entries)
     if (e->rb) {
       e->rb->world_ = nullptr;
@@ -800,9 +930,18 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   impl_->SyncAll();
   impl_->Step(dt);
 }
+
+PhysicsWorld::SyncStats PhysicsWorld::lastSync() const { return impl_->stats; }
+
+void PhysicsWorld::SetTiming(bool on) {
+  impl_->timingOn = on;
+  if (on) impl_->timing = {};
+}
+PhysicsWorld::Timing PhysicsWorld::timing() const { return impl_->timing; }
 
 void PhysicsWorld::AfterFixedStep() { impl_->Dispatch(); }
 
@@ -881,6 +1020,34 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
   impl_->RebindSubtree(b.object());
 }
 
+void PhysicsWorld::AddJoint(Joint& j) {
+  assert(!j.world_ && "joint joined the world twice");
+  j.world_ = this;
+  Impl::JointEntry e;
+  e.joint = &j;
+  impl_->joints.push_back(std::move(e));
+  impl_->jointsDirty = true;
+}
+
+void PhysicsWorld::RemoveJoint(Joint& j) {
+  auto& list = impl_->joints;
+  auto it = std::find_if(list.begin(), list.end(), [&](const Impl::JointEntry& e) { return e.joint == &j; });
+  if (it != list.end()) {
+    // Whatever it held may now fall apart.
+    if (it->a) it->a->activate(true);
+    if (it->b) it->b->activate(true);
+    impl_->DropConstraint(*it);
+    list.erase(it);
+  }
+  j.world_ = nullptr;
+}
+
+bool PhysicsWorld::JointActing(const Joint& j) const {
+  for (const Impl::JointEntry& e : impl_->joints)
+    if (e.joint == &j) return e.inWorld;
+  return false;
+}
+
 void PhysicsWorld::OnObjectReparented(SceneObject& object) { impl_->RebindSubtree(object); }
 
 void PhysicsWorld::ApplyBodySettings(RigidBody& b) {
@@ -890,6 +1057,7 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& b) {
 
 bool PhysicsWorld::Raycast(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
                            uint32_t layerMask) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   auto hits = impl_->Ray(origin, direction, maxDistance, layerMask, false);
   if (hits.empty()) return false;
   hit = hits[0];
@@ -898,11 +1066,13 @@ bool PhysicsWorld::Raycast(const vec3& origin, const vec3& direction, RaycastHit
 
 bool PhysicsWorld::RaycastNearest(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance,
                                   const RayFilter& filter) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   return impl_->Nearest(origin, direction, maxDistance, filter, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const vec3& origin, const vec3& direction, float maxDistance,
                                                  uint32_t layerMask) {
+  Impl::Timer all(impl_->timingOn, impl_->timing.totalSeconds);
   return impl_->Ray(origin, direction, maxDistance, layerMask, true);
 }
 

@@ -19,6 +19,7 @@ class Scene;
 class SceneObject;
 class Collider;
 class RigidBody;
+class Joint;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -53,7 +54,28 @@ class PhysicsWorld : public SceneSystem {
   void AddBody(RigidBody& b);
   void RemoveBody(RigidBody& b);
   void ApplyBodySettings(RigidBody& b);
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
+  bool JointActing(const Joint& j) const;
   void OnObjectReparented(SceneObject& object) override;
+
+  // What the last sync looked at: library objects whose pose or layer was
+  // checked, against all of them (benchmarks and tests read this).
+  struct SyncStats {
+    int poseChecks = 0;
+    int entries = 0;
+    int bodies = 0;
+  };
+  SyncStats lastSync() const;
+  // Time spent in steps and ray queries, and the part of it inside the
+  // library, summed while timing is on (benchmarks turn it on; off, the
+  // clock is never read).
+  struct Timing {
+    double totalSeconds = 0.0;
+    double librarySeconds = 0.0;
+  };
+  void SetTiming(bool on);
+  Timing timing() const;
 
   struct Impl;
 

@@ -44,6 +44,9 @@ class RigidBody : public Component {
   // dynamic bodies but is not pushed. May be toggled at any time.
   bool isKinematic = false;
   uint32_t constraints = kFreezeNone;
+  // Below this speed (m/s) and turn rate (rad/s) for two seconds the body
+  // may sleep.
+  float sleepThreshold = 0.1f;
   // Stored for the renderer, which may smooth the pose between steps; the
   // world itself always writes the stepped pose.
   bool interpolate = false;

@@ -16,6 +16,12 @@ struct Material {
   // An emissive material ignores shadow and keeps its colour at night
   // (lamp heads, car lights); 0 lit normally, 1 fully self-lit.
   float emission = 0;
+  // "_WaveAndDistance", the sway of grass and leaves in the wind: x and y
+  // are the wind's phase along world x and z (a waving component drifts
+  // them), z is how far a vertex one metre above the mesh's origin swings,
+  // in metres (0: no sway at all), w is the wind's strength, which also
+  // quickens the sway.
+  vec4 waveAndDistance{0, 0, 0, 0};
 };
 
 }  // namespace engine::render

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Quality.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -62,6 +63,7 @@ struct Instance {
   glm::mat4 model;
   vec4 color;
   vec4 params;  // texture scale xy, emission, unlit
+  vec4 wave;    // the material's waveAndDistance
 };
 
 struct GpuMesh {
@@ -232,6 +234,9 @@ struct Renderer::Impl {
       glEnableVertexAttribArray(9);
       glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, params));
       glVertexAttribDivisor(9, 1);
+      glEnableVertexAttribArray(10);
+      glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, wave));
+      glVertexAttribDivisor(10, 1);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     }
     glBindVertexArray(g.vao);
@@ -349,7 +354,8 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     b.texture = tex;
     b.transparent = m.color.a < 0.999f;
     b.castShadows = mr->castShadows;
-    b.instances.push_back({mr->transform().localToWorldMatrix(), m.color, vec4(m.textureScale, m.emission, m.unlit ? 1.f : 0.f)});
+    b.instances.push_back({mr->transform().localToWorldMatrix(), m.color, vec4(m.textureScale, m.emission, m.unlit ? 1.f : 0.f),
+                           m.waveAndDistance});
   }
 
   glEnable(GL_DEPTH_TEST);
@@ -415,6 +421,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     glUseProgram(r.prog.shadow);
     glUniformMatrix4fv(U(r.prog.shadow, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
     glUniformMatrix4fv(U(r.prog.shadow, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
+    glUniform1f(U(r.prog.shadow, "uTime"), Time::time());
     glDisable(GL_CULL_FACE);  // thin props (planes, ramps) still cast
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
@@ -475,6 +482,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     glUseProgram(lp);
     glUniformMatrix4fv(U(lp, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
     glUniformMatrix4fv(U(lp, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
+    glUniform1f(U(lp, "uTime"), Time::time());
     glUniform3fv(U(lp, "uSunDir"), 1, glm::value_ptr(sunDir));
     glUniform3fv(U(lp, "uSunColor"), 1, glm::value_ptr(sunColor));
     glUniform3fv(U(lp, "uSkyAmbient"), 1, glm::value_ptr(vec3(env.skyZenith) * env.ambientIntensity * 1.4f));

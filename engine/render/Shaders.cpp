@@ -10,8 +10,10 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iParams;  // texture scale xy, emission, unlit
+layout(location = 10) in vec4 iWave;   // wind phase xz, sway per metre of height, wind strength
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform float uTime;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -20,6 +22,14 @@ out vec4 vParams;
 out vec4 vLightPos;
 void main() {
   vec4 w = iModel * vec4(aPos, 1.0);
+  // Wind: the higher a vertex stands above the mesh's foot, the further it
+  // swings; neighbouring tufts swing a little out of step.
+  if (iWave.z > 0.0) {
+    float h = max(aPos.y, 0.0);
+    float phase = uTime * (1.5 + iWave.w) + dot(w.xz, vec2(0.37, 0.23));
+    w.x += sin(phase + iWave.x * 6.2831853) * iWave.z * h;
+    w.z += sin(phase * 0.83 + iWave.y * 6.2831853) * iWave.z * h * 0.6;
+  }
   vWorld = w.xyz;
   // Exact for translate-rotate-scale without shear, and cheaper than an
   // inverse per vertex: divide by each axis' squared scale.

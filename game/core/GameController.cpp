@@ -57,8 +57,9 @@ int GameController::PickTemplateIndex(int count) {
 void GameController::Awake() {
   Instance = this;
   // The start-up path and "PlayPrevious" open a gameplay scene before any
-  // mode was chosen; those play the open world. A chosen mode is left alone.
-  if (GlobalConstant::Mode == GameMode::None) GlobalConstant::Mode = GameMode::OpenWorld;
+  // mode was chosen, and so may the command line: those play the scene's
+  // own mode (the open world in "GamePlay"). A chosen mode is left alone.
+  if (GlobalConstant::Mode == GameMode::None) GlobalConstant::Mode = modeOfScene;
   if (isTestMode) {
     Data::Instance.SetSelectedCharacter(testCharacter);
     Data::Instance.SetSelectedGun(testGun);
@@ -265,7 +266,10 @@ void GameController::ResetPlayerPos() {
 
 void GameController::ResetTimer() {
   timecheck = true;
-  CancelInvoke();
+  // Only the reset's own pending calls go: a reset in the first second of
+  // a race must not cancel the race's hold, or its countdown never shows
+  // and the rivals never start.
+  CancelInvoke<&GameController::ResetTimer>();
 }
 
 void GameController::CarBodyStatic() {

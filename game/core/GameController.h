@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/GlobalConstant.h"
 #include "game/core/Prefab.h"
 
 class ArrowManager;
@@ -98,6 +99,11 @@ class GameController : public engine::Component {
   ShootingModeHandler shootingModeHandler;
   RacingModeHandler racingModeHandler;
   StuntModeHandler stuntModeHandler;
+
+  // The mode this scene is built for. A scene entered with no mode chosen
+  // (Mode 0: the start-up path, "PlayPrevious", the command line's --scene)
+  // plays it; a chosen mode is left alone.
+  int modeOfScene = GameMode::OpenWorld;
 
   ObjectRef Canvas;             // the HUD canvas, activated by every set-up
   ObjectRef mainControlPannel;  // not used here

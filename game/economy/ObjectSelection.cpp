@@ -309,17 +309,20 @@ void ObjectSelection::UnlockItem(StoreCategory category, int item) {
   View v = ViewOf(category);
   if (!v.Has(item)) return;
   const int count = (Data::Instance.*v.getWatch)(item) + 1;
-  (Data::Instance.*v.setWatch)(item, count);
-  *v.watchCount = count;
-  // Only the video that reaches the target unlocks: a target of 0 never
-  // does, and later videos only raise the count.
-  if (count == v.Target(item)) {
-    v.Reload();
-    if (!v.Owns(item)) {
-      v.owned->push_back(item);
-      (Data::Instance.*v.setOwned)(*v.owned);
+  {
+    Data::Transaction unlock;  // the video that unlocks is never counted without the item
+    (Data::Instance.*v.setWatch)(item, count);
+    // Only the video that reaches the target unlocks: a target of 0 never
+    // does, and later videos only raise the count.
+    if (count == v.Target(item)) {
+      v.Reload();
+      if (!v.Owns(item)) {
+        v.owned->push_back(item);
+        (Data::Instance.*v.setOwned)(*v.owned);
+      }
     }
   }
+  *v.watchCount = count;
   // The panel shows the item the video was for only if the player is still on it.
   if (category == openCategory() && item == buttonIndex) {
     v.Reload();

@@ -15,8 +15,10 @@
 #include "engine/ui/Screen.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
+#include "game/missions/activateOBjects.h"
 #include "game/player/ControlScheme.h"
 #include "game/vehicles/BikeRiderDeathController.h"
+#include "game/vehicles/BottleEffectController.h"
 #include "kits/touch/TouchInput.h"
 
 using engine::vec3;
@@ -163,9 +165,7 @@ void PlayerCamera::CastCrosshairRay() {
   } else if (hitObject.CompareTag("Bottle")) {
     if (GlobalConstant::isFireing) {
       GlobalConstant::isFireing = false;
-      // The bottle's blast belongs to the world props, which are not in the
-      // game yet; the shot is spent all the same.
-      engine::Log::Info("PlayerCamera: bottle ", hitObject.name(), " shot (no blast component yet)");
+      if (auto* bottle = hitObject.GetComponent<BottleEffectController>()) bottle->BottleBlast();
     }
   } else {
     GlobalConstant::isFireing = false;
@@ -175,10 +175,7 @@ void PlayerCamera::CastCrosshairRay() {
   // A "man" target dies the moment the crosshair is on him, fired or not.
   if (hitObject.CompareTag("man")) {
     if (auto* animator = hitObject.GetComponent<engine::Animator>()) animator->SetBool("die", true);
-    if (!warnedNoObjectives_) {
-      warnedNoObjectives_ = true;
-      engine::Log::Info("PlayerCamera: no mission objectives to mark the man dead in");
-    }
+    if (auto* setPiece = scene().FindObjectOfType<activateOBjects>()) setPiece->isAlive = false;
   }
 }
 

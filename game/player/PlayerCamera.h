@@ -96,5 +96,4 @@ class PlayerCamera : public engine::Component {
   engine::vec3 temp_offset_{0.f};
   engine::vec3 position_{0.f};  // not used after start
   bool humanFront_ = false;
-  bool warnedNoObjectives_ = false;
 };

@@ -139,6 +139,22 @@ bool TrafficManager::FindVehiclePoint(TrafficSpawnPoint& out) {
   }
   if (fit.empty()) return false;
   PathNode* n = fit[size_t(engine::Random::Range(0, int(fit.size())))];
+  if (populating_ && player) {
+    // Filling the streets at once: as many cars at each distance rather
+    // than on each square metre, so the streets round the player, the ones
+    // he sees, are as busy as a city's are.
+    const engine::vec3 at = player->transform().position();
+    float total = 0.f;
+    std::vector<float> weight(fit.size());
+    for (size_t i = 0; i < fit.size(); ++i)
+      total += weight[i] = 1.f / std::max(GroundDistance(fit[i]->transform().position(), at), 10.f);
+    float pick = engine::Random::Range(0.f, total);
+    for (size_t i = 0; i < fit.size(); ++i)
+      if ((pick -= weight[i]) <= 0.f || i + 1 == fit.size()) {
+        n = fit[i];
+        break;
+      }
+  }
   out.node = n;
   out.position = n->transform().position();
   engine::vec3 along = n->next->transform().position() - out.position;
@@ -150,13 +166,51 @@ bool TrafficManager::FindVehiclePoint(TrafficSpawnPoint& out) {
   return true;
 }
 
+bool TrafficManager::FindVehiclePointInSight(TrafficSpawnPoint& out) {
+  if (!nodesGathered_) RefreshPathNodes();
+  if (!player) return false;
+  const engine::vec3 at = player->transform().position();
+  struct Spot {
+    PathNode* node;
+    engine::vec3 point;
+  };
+  std::vector<Spot> fit;
+  constexpr float kStep = 4.f;
+  for (const auto& r : nodes_) {
+    PathNode* n = r.get();
+    if (!n || !n->next || !n->isActiveAndEnabled()) continue;
+    const engine::vec3 a = n->transform().position(), b = n->next->transform().position();
+    if (GroundDistance(a, at) > maxSpawnDistance + glm::distance(a, b)) continue;
+    const int steps = std::max(1, int(glm::distance(a, b) / kStep));
+    for (int k = 0; k < steps; ++k) {
+      const engine::vec3 p = glm::mix(a, b, float(k) / float(steps));
+      if (InRing(p) && InView(p) && Spaced(p)) fit.push_back({n, p});
+    }
+  }
+  if (fit.empty()) return false;
+  const Spot& s = fit[size_t(engine::Random::Range(0, int(fit.size())))];
+  out.node = s.node;
+  out.position = s.point;
+  engine::vec3 along = s.node->next->transform().position() - s.node->transform().position();
+  along.y = 0.f;
+  out.rotation = glm::length(along) > 1e-4f ? engine::Mathf::LookRotation(glm::normalize(along))
+                                            : s.node->transform().rotation();
+  const engine::vec3 f = out.rotation * engine::vec3(0, 0, 1);
+  out.heading = glm::degrees(std::atan2(f.x, f.z));
+  return true;
+}
+
 bool TrafficManager::FindPersonPoint(TrafficSpawnPoint& out) {
   if (!player) return false;
   auto& nav = scene().System<engine::NavWorld>();
   const engine::vec3 centre = player->transform().position();
   for (int i = 0; i < spawnAttempts; ++i) {
     engine::vec3 p;
-    if (!nav.RandomPointAround(centre, maxSpawnDistance, p, personAreaMask)) return false;  // no mesh at all
+    // Filling at once, people come at every distance alike (near ones are
+    // the ones the player sees), not spread thin over the whole ring.
+    const float radius =
+        populating_ ? engine::Random::Range(minSpawnDistance, maxSpawnDistance) : maxSpawnDistance;
+    if (!nav.RandomPointAround(centre, radius, p, personAreaMask)) return false;  // no mesh at all
     if (!Acceptable(p)) continue;
     out.node = nullptr;
     out.position = p;
@@ -175,7 +229,9 @@ engine::SceneObject* TrafficManager::TrySpawn(TrafficKind kind) {
                                                                : spawnChaseVehicle;
   if (!build) return nullptr;
   TrafficSpawnPoint at;
-  const bool found = kind == TrafficKind::Person ? FindPersonPoint(at) : FindVehiclePoint(at);
+  const bool found = kind == TrafficKind::Person ? FindPersonPoint(at)
+                     : inSightOnly_              ? FindVehiclePointInSight(at)
+                                                 : FindVehiclePoint(at);
   if (!found) return nullptr;
   engine::SceneObject* o = build(scene(), at);
   if (!o) return nullptr;
@@ -188,9 +244,13 @@ int TrafficManager::Populate(float nearest) {
   const float ring = minSpawnDistance;
   minSpawnDistance = std::min(nearest, maxSpawnDistance);
   populating_ = true;
+  int made = 0;
+  inSightOnly_ = true;
+  for (int i = 0; i < populateInSight && TrySpawn(TrafficKind::Vehicle); ++i) ++made;
+  inSightOnly_ = false;
   const int slots = std::max(0, maxVehicles - currentVehicles) + std::max(0, maxPersons - currentPersons) +
                     std::max(0, maxChaseVehicles - currentChaseVehicles);
-  const int made = SpawnTick(slots);
+  made += SpawnTick(slots);
   populating_ = false;
   minSpawnDistance = ring;
   return made;

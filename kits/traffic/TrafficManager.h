@@ -108,11 +108,15 @@ class TrafficManager : public engine::Component {
   // Spawns one object of the kind if a free slot and a good point exist.
   engine::SceneObject* TrySpawn(TrafficKind kind);
   // Fills every free slot at once, anywhere from `nearest` out to
-  // maxSpawnDistance, in view or not. For a scene's first frame: nothing
-  // has been seen yet, so nothing can pop into view, and the player starts
-  // in a busy street instead of watching the ring fill from afar. Returns
-  // how many were made (fewer where no point fits).
+  // maxSpawnDistance, in view or not, nearer ones as likely as far ones.
+  // For a scene's first frame: nothing has been seen yet, so nothing can
+  // pop into view, and the player starts in a busy street instead of
+  // watching the ring fill from afar. The first `populateInSight` cars go
+  // where the view camera sees them, anywhere along a lane, so even a
+  // player facing a short stretch of road sees traffic on it. Returns how
+  // many were made (fewer where no point fits).
   int Populate(float nearest);
+  int populateInSight = 2;
 
   // True when the view camera would show the point (inside its widened
   // frustum and nearer than viewDistance). No camera: nothing is in view.
@@ -128,6 +132,9 @@ class TrafficManager : public engine::Component {
   void RefreshPathNodes();
 
   bool FindVehiclePoint(TrafficSpawnPoint& out);
+  // A point anywhere along a lane (not only on a node) that the view camera
+  // sees, in the ring and spaced from the other vehicles.
+  bool FindVehiclePointInSight(TrafficSpawnPoint& out);
   bool FindPersonPoint(TrafficSpawnPoint& out);
 
   template <typename T>
@@ -149,6 +156,7 @@ class TrafficManager : public engine::Component {
   std::vector<engine::Ref<PathNode>> nodes_;
   bool nodesGathered_ = false;
   bool populating_ = false;
+  bool inSightOnly_ = false;
   std::vector<engine::Ref<TrafficMember>> members_;
 };
 

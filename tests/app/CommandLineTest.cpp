@@ -19,6 +19,11 @@ TEST(CommandLineTest, GoodLinesParse) {
   EXPECT_TRUE(r.options.inputScript.empty());
   EXPECT_EQ(app::ParseCommandLine({"--input-script", "walk.txt"}).options.inputScript, "walk.txt");
   EXPECT_NE(app::UsageText().find("--input-script FILE"), std::string::npos);
+  auto t = app::ParseCommandLine({"--traffic", "60,150"});
+  ASSERT_TRUE(t.ok()) << t.error;
+  EXPECT_EQ(t.options.trafficCars, 60);
+  EXPECT_EQ(t.options.trafficPeople, 150);
+  EXPECT_FALSE(app::ParseCommandLine({}).options.trafficCars);
 }
 
 TEST(CommandLineTest, AdsFlagChoosesTheStandInOrNothing) {
@@ -78,6 +83,10 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--window", "800x-600"}, "--window wants WIDTHxHEIGHT"},
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--screenshot", ""}, "--screenshot needs a file path"},
+      {{"--traffic", "30"}, "--traffic wants CARS,PEOPLE"},
+      {{"--traffic", "30,x"}, "--traffic wants CARS,PEOPLE"},
+      {{"--traffic", "-1,5"}, "--traffic wants CARS,PEOPLE"},
+      {{"--traffic", ",5"}, "--traffic wants CARS,PEOPLE"},
   };
   for (const auto& [args, message] : cases) {
     auto r = app::ParseCommandLine(args);

@@ -46,7 +46,7 @@ struct BodyEntry {
   quat lastRot{1.f, 0.f, 0.f, 0.f};
   vec3 preVelocity{0.f};
   // Settings as last applied, to notice plain field writes.
-  float mass = -1.f, drag = -1.f, angularDrag = -1.f;
+  float mass = -1.f, drag = -1.f, angularDrag = -1.f, sleepThreshold = -1.f;
   bool useGravity = false, kinematic = false;
   uint32_t constraints = ~0u;
   bool hasMoveTarget = false;

@@ -56,6 +56,9 @@ TEST_F(ModeCarsTest, ThePlayerDrivesTheModeCarAndTheRivalsRace) {
       if (o->name().rfind("AI Racer", 0) == 0)
         if (auto* r = o->GetComponent<kits::VehicleAI>()) grid[r] = r->transform().position();
     ASSERT_GE(grid.size(), 2u);
+    // Held on the grid until "GO" (4 s in), then away.
+    StepSeconds(2.5f);
+    for (auto& [racer, from] : grid) EXPECT_LT(glm::distance(racer->transform().position(), from), 0.5f);
     StepSeconds(8.f);
     for (auto& [racer, from] : grid) {
       SCOPED_TRACE(racer->object().name());

@@ -108,15 +108,16 @@ TEST_F(OpenWorldHeroTest, TheCameraStartsBehindTheHeroOutInTheStreet) {
   EXPECT_LT(AngleGap(Bearing(heroAt(), lens()), city.heroHeading + 180.f), 5.f) << "behind him";
   EXPECT_GT(std::hypot(back.x, back.z), 2.f);
 
-  // A person ten metres along the crosshair: the ray passes through the
-  // hero in between, so the person is under it and a shot kills him.
+  // A person six metres along the crosshair: the ray passes through the
+  // hero in between, so the person is under it and a shot kills him. Six,
+  // not more: the street's traffic passes a little further out.
   const vec3 forward = camera->transform().forward();
   StatusInGame* status = nullptr;
   {
     engine::SceneObject& walker = scene().CreateObject("Walker");
     walker.SetTag("Human");
     walker.SetLayer(15);  // the hero's layer: every person's
-    walker.transform().SetPosition(lens() + forward * 10.f - vec3(0, 1, 0));
+    walker.transform().SetPosition(lens() + forward * 6.f - vec3(0, 1, 0));
     auto& capsule = walker.AddComponent<engine::CapsuleCollider>();
     capsule.center = {0, 1, 0};
     capsule.radius = 0.4f;

@@ -27,12 +27,12 @@ using engine::vec3;
 
 class OpenWorldSceneTest : public testing_support::SceneFixture {
  protected:
-  GameController& Load() {
-    content::RegisterScenes(engine().scenes());
+  GameController& Load(float seconds = 1.f) {
+    if (!engine().scenes().Find("OpenWorld")) content::RegisterScenes(engine().scenes());
     GlobalConstant::Reset();
     GlobalConstant::Mode = GameMode::OpenWorld;
     EXPECT_TRUE(engine().scenes().LoadNow("OpenWorld"));
-    StepSeconds(1.f);
+    StepSeconds(seconds);
     EXPECT_TRUE(GameController::Instance);
     return *GameController::Instance;
   }
@@ -91,31 +91,62 @@ TEST_F(OpenWorldSceneTest, TheHeroStartsInTheGeneratedCityWithDrivableCars) {
   EXPECT_EQ(bikes, 1);
 }
 
-TEST_F(OpenWorldSceneTest, TrafficFillsUpAndDrivesTheLanes) {
-  Load();
-  auto* traffic = kits::TrafficManager::Instance();
-  ASSERT_TRUE(traffic);
-  StepSeconds(6.f);
-  EXPECT_EQ(traffic->currentVehicles, traffic->maxVehicles);
-  EXPECT_EQ(traffic->currentPersons, traffic->maxPersons);
-  auto cars = TrafficCars();
-  EXPECT_EQ(int(cars.size()), traffic->currentVehicles);
+// Wherever the city puts the hero, the street he steps into is busy from
+// the first second - cars driving the lanes in view, people on the
+// sidewalks round him - and the cars near him keep moving: none stuck at a
+// crossing, none holding another up for good.
+TEST_F(OpenWorldSceneTest, TheStreetsRoundTheHeroAreBusyFromTheFirstSecondAndKeepMoving) {
+  for (uint64_t seed : {content::kDefaultCitySeed, uint64_t(4)}) {
+    SCOPED_TRACE(testing::Message() << "city seed " << seed);
+    content::SetOpenWorldSeed(seed);
+    GameController& gc = Load(0.1f);
+    content::SetOpenWorldSeed(content::kDefaultCitySeed);
+    auto* traffic = kits::TrafficManager::Instance();
+    ASSERT_TRUE(traffic);
+    EXPECT_GE(traffic->maxVehicles, 40) << "a city's worth";
+    EXPECT_GE(traffic->maxPersons, 60);
+    EXPECT_EQ(traffic->currentVehicles, traffic->maxVehicles) << "all there from the start";
+    EXPECT_EQ(traffic->currentPersons, traffic->maxPersons);
+    auto cars = TrafficCars();
+    EXPECT_EQ(int(cars.size()), traffic->currentVehicles);
 
-  std::map<kits::VehicleAI*, vec3> start;
-  for (auto* ai : cars) start[ai] = ai->transform().position();
-  StepSeconds(10.f);
-  int moved = 0, onLane = 0;
-  for (auto& [ai, from] : start) {
-    if (ai->object().isDestroying()) continue;
-    const vec3 now = ai->transform().position();
-    moved += glm::distance(now, from) > 12.f;
-    onLane += LaneGap(now) < 2.5f;
-    EXPECT_EQ(ai->vehicleStatus, kits::VehicleStatus::AI);
+    const vec3 hero = gc.MainPlayer->transform().position();
+    auto near = [&](const vec3& p, float r) {
+      return glm::distance(vec3(p.x, 0, p.z), vec3(hero.x, 0, hero.z)) < r;
+    };
+    int people = 0;
+    for (auto& o : scene().objects())
+      if (o->name() == "Pedestrian" && !o->isDestroying()) people += near(o->transform().position(), 40.f);
+    EXPECT_GE(people, 4) << "people on the sidewalks near him";
+
+    std::vector<std::pair<engine::Ref<kits::VehicleAI>, vec3>> start;
+    int inSight = 0;
+    for (auto* ai : cars)
+      if (near(ai->transform().position(), 80.f)) {
+        start.emplace_back(ai, ai->transform().position());
+        inSight += traffic->InView(ai->transform().position());
+      }
+    EXPECT_GE(start.size(), 6u) << "cars on the streets round him";
+    EXPECT_GE(inSight, 1) << "and on the one he looks down";
+
+    StepSeconds(12.f);
+    int moved = 0, onLane = 0, gone = 0;
+    for (auto& [ref, from] : start) {
+      // A car that drove far enough from the hero was cleared away: it drove on.
+      kits::VehicleAI* ai = ref.get();
+      if (!ai || ai->object().isDestroying()) {
+        ++moved, ++gone;
+        continue;
+      }
+      const vec3 now = ai->transform().position();
+      moved += glm::distance(now, from) > 12.f;
+      onLane += LaneGap(now) < 2.5f;
+      EXPECT_EQ(ai->vehicleStatus, kits::VehicleStatus::AI);
+    }
+    // One may wait behind a pedestrian on a crossing; the rest drive on.
+    EXPECT_GE(moved, int(start.size()) * 4 / 5) << "the cars near him drove on";
+    EXPECT_GE(onLane, int(start.size() - size_t(gone)) * 9 / 10) << "and keep to the lanes";
   }
-  // A few queue behind the parked car by the hero's start, a pedestrian on
-  // a crossing or each other at a junction; the rest drive on.
-  EXPECT_GE(moved, int(start.size()) * 2 / 3) << "most cars drove on";
-  EXPECT_GE(onLane, int(start.size()) * 9 / 10) << "and they keep to the lanes";
 }
 
 }  // namespace

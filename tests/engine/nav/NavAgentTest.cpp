@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavWalkable.h"
@@ -268,6 +269,91 @@ TEST_F(NavAgentTest, AHundredAgentsOnLongWalksAllGetGoing) {
     if (agents[i]->transform().position().x - start[i].x > 3.f) ++moving;
   }
   EXPECT_EQ(moving, 100);
+}
+
+// A body walked by something else (a character motor steered by the
+// agent's desired velocity) is followed by the agent: the path and the
+// remaining distance are measured from where the body is, also after the
+// body is knocked somewhere else.
+struct WalkByDesiredVelocity : engine::Component {
+  float share = 0.5f;
+  void Update() override {
+    auto* a = GetComponent<NavAgent>();
+    transform().SetPosition(transform().position() + a->desiredVelocity() * share * engine::Time::deltaTime());
+  }
+};
+
+TEST_F(NavAgentTest, AgentThatDoesNotMoveItsBodyFollowsTheBody) {
+  NavAgent* agent = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    BuildYard(s);
+    agent = &AddAgent(s, "walker", vec3(3, 0, 3));
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+    agent->speed = 4;
+    agent->stoppingDistance = 0.5f;
+    agent->object().AddComponent<WalkByDesiredVelocity>();
+  });
+  Step(2);
+  agent->SetDestination(vec3(17, 0, 3));
+  Step(60);
+  const float x = agent->transform().position().x;
+  EXPECT_GT(x, 4.f) << "the body walks at half the desired speed";
+  EXPECT_NEAR(agent->remainingDistance(), 17.f - 0.f - x, 0.6f) << "measured from the body, not ahead of it";
+  EXPECT_GT(glm::length(agent->desiredVelocity()), 2.5f);
+
+  // Knocked back across the yard: the agent picks up from there.
+  agent->transform().SetPosition(vec3(5, 0, 6));
+  Step(2);
+  EXPECT_NEAR(agent->remainingDistance(), glm::distance(vec3(5, 0, 6), vec3(17, 0, 3)), 1.f);
+  StepSeconds(12);
+  EXPECT_LT(glm::distance(agent->transform().position(), vec3(17, 0, 3)), 1.2f);
+  EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance + 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+class PlanningOnlyAgentTest : public NavAgentTest {};
+
+// A walker with its own motor: the agent plans round the divider but never
+// moves the body, and the path is measured from wherever the body is. A
+// crowd-steered agent walking through its place does not swerve for it.
+TEST_F(PlanningOnlyAgentTest, PlansFromTheBodyAndLeavesTheWalkingToIt) {
+  NavAgent *planner = nullptr, *walker = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    BuildYard(s);
+    planner = &AddAgent(s, "planner", vec3(3, 0, 3));
+    planner->crowdSteering = false;
+    planner->updatePosition = false;
+    walker = &AddAgent(s, "walker", vec3(3, 0, 1));
+  });
+  Step();
+  ASSERT_TRUE(planner->isOnNavMesh());
+  ASSERT_TRUE(planner->SetDestination(vec3(3, 0, 17)));
+  ASSERT_TRUE(walker->SetDestination(vec3(3, 0, 8)));
+  Step();
+  ASSERT_TRUE(planner->hasPath());
+  const float start = planner->remainingDistance();
+  EXPECT_GT(start, 24.f);
+  ASSERT_GE(planner->pathCorners().size(), 3u);  // round the divider's end
+  Step(120);
+  EXPECT_LT(glm::distance(planner->transform().position(), vec3(3, 0, 3)), 1e-3f) << "the agent moved the body";
+  // The walker went straight through the planner's spot.
+  EXPECT_GT(walker->transform().position().z, 6.f);
+  EXPECT_LT(std::abs(walker->transform().position().x - 3.f), 0.2f);
+  // The motor carries the body toward the first corner: the count goes down.
+  planner->transform().SetPosition(vec3(8, 0, 6));
+  Step();
+  EXPECT_LT(planner->remainingDistance(), start - 4.f);
+  EXPECT_GT(planner->desiredVelocity().x, 0.f);
+  // Carried past the divider and warped there, it plans from there.
+  planner->transform().SetPosition(vec3(3, 0, 14));
+  ASSERT_TRUE(planner->Warp(vec3(3, 0, 14)));
+  ASSERT_TRUE(planner->SetDestination(vec3(3, 0, 17)));
+  Step();
+  EXPECT_LT(planner->remainingDistance(), 4.f);
 }
 
 }  // namespace

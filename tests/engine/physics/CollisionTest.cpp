@@ -157,4 +157,24 @@ TEST_F(CollisionTest, NestedBodyFollowsItsParentUntilItGoesLimp) {
   EXPECT_FLOAT_EQ(torso->transform().position().y, 3.f);
 }
 
+// The run-over rule reads the vehicle's own speed, not the closing speed.
+TEST_F(CollisionTest, CollisionReportsTheOtherBodysVelocityBeforeTheStep) {
+  ContactLog* log = nullptr;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    auto& ball = Ball(s, "ball", {0, 1, 0});
+    ball.useGravity = false;
+    ball.SetVelocity({6, 0, 0});
+    auto& target = s.CreateObject("target");
+    target.transform().SetPosition({2, 1, 0});
+    target.AddComponent<BoxCollider>().size = {0.4f, 0.4f, 0.4f};
+    target.AddComponent<RigidBody>().useGravity = false;
+    log = &target.AddComponent<ContactLog>();
+  });
+  StepFixed(30);
+  ASSERT_FALSE(log->enters.empty());
+  EXPECT_NEAR(log->enters[0].otherVelocity.x, 6.f, 0.2f);
+  EXPECT_EQ(log->enters[0].collider->object().name(), "ball");
+}
+
 }  // namespace

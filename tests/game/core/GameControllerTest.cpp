@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManger.h"
@@ -79,8 +80,10 @@ class GameControllerTest : public testing_support::SceneFixture {
       music.playOnAwake = false, music.loop = true;
       auto& sm = so.AddComponent<SoundManger>();
       sm.sourcePlaying = music;
-      auto clip = engine::AudioClip::FromFloat("m", std::vector<float>(8000, 0.1f), 1, 8000);
-      sm.S_Gameplay = clip, sm.RaceModeSoundBg = clip;
+      // Two tunes the tests tell apart by name.
+      sm.S_Gameplay = engine::AudioClip::FromFloat("S_Gameplay", std::vector<float>(8000, 0.1f), 1, 8000);
+      sm.RaceModeSoundBg =
+          engine::AudioClip::FromFloat("RaceModeSoundBg", std::vector<float>(8000, -0.1f), 1, 8000);
 
       auto& gc = s.CreateObject("GameController").AddComponent<GameController>();
       gc.Canvas = canvas, gc.camera = cam, gc.vehicleCamera = rig;
@@ -134,8 +137,11 @@ class GameControllerTest : public testing_support::SceneFixture {
     engine::Input::FeedKey("R", false);
     Step();
   }
-  static bool MusicPlaying() {
-    return SoundManger::Instance && SoundManger::Instance->sourcePlaying->isPlaying();
+  // The tune the sound manager plays, or "" when it plays none.
+  static std::string Music() {
+    if (!SoundManger::Instance) return "";
+    const engine::AudioSource& source = *SoundManger::Instance->sourcePlaying;
+    return source.isPlaying() && source.clip ? source.clip->name() : "";
   }
 };
 
@@ -193,6 +199,7 @@ TEST_F(GameControllerTest, MegaRampSpawnsARampAndTheVehicleOfTheChosenKind) {
       EXPECT_FLOAT_EQ(gc.vehicleCamera->distance, 9.f);
       EXPECT_FLOAT_EQ(gc.vehicleCamera->angle, 20.f);
       EXPECT_TRUE(gc.megaRampHandler.enviorment->activeSelf());
+      EXPECT_EQ(Music(), "RaceModeSoundBg");
     }
     EXPECT_EQ(ramps, c.rampNames) << "type " << c.vehicleType << ", " << c.templates << " templates";
     EXPECT_EQ(vehicles, c.vehicleNames) << "type " << c.vehicleType << ", " << c.templates << " templates";
@@ -231,7 +238,7 @@ TEST_F(GameControllerTest, OpenWorldWakesTheSelectedHeroWhereTheSceneSays) {
   EXPECT_EQ(gc.arrowManager->target.get(), gc.openWorldHandler.firstPoint.get());
   for (auto& v : gc.openWorldHandler.vehicleFirst) EXPECT_TRUE(v->activeSelf());
   EXPECT_TRUE(gc.openWorldHandler.AIControl->activeSelf());
-  EXPECT_TRUE(MusicPlaying());
+  EXPECT_EQ(Music(), "S_Gameplay");
 }
 
 TEST_F(GameControllerTest, ResetLiftsOnceInTwoSeconds) {
@@ -252,7 +259,7 @@ TEST_F(GameControllerTest, ResetLiftsOnceInTwoSeconds) {
   EXPECT_EQ(hero.transform().position(), start + vec3(0, 10, 1.f));
 }
 
-TEST_F(GameControllerTest, RacingFreezesTheCarAfterASecondUnlessTheResetTimerCancelsIt) {
+TEST_F(GameControllerTest, RacingFreezesTheCarAfterASecondEvenAcrossAReset) {
   for (bool cancel : {false, true}) {
     GlobalConstant::Reset();
     GlobalConstant::Mode = GameMode::Racing;
@@ -263,11 +270,12 @@ TEST_F(GameControllerTest, RacingFreezesTheCarAfterASecondUnlessTheResetTimerCan
     ASSERT_TRUE(gc.racingModeHandler.infoItem);
     EXPECT_EQ(gc.racingModeHandler.infoItem->target.get(), gc.racingModeHandler.firstCheckPoint.get());
     EXPECT_TRUE(gc.racingModeHandler.postionManager->activeSelf());
+    EXPECT_EQ(Music(), "RaceModeSoundBg");
     StepSeconds(0.5f);
     if (cancel) gc.ResetTimer();
     StepSeconds(1.f);
-    EXPECT_EQ(body->isKinematic, !cancel) << (cancel ? "cancelled" : "left alone");
-    EXPECT_EQ(gc.racingModeHandler.gamePlayUI->activeSelf(), !cancel);
+    EXPECT_TRUE(body->isKinematic) << (cancel ? "reset" : "left alone");
+    EXPECT_TRUE(gc.racingModeHandler.gamePlayUI->activeSelf());
   }
 }
 
@@ -292,6 +300,7 @@ TEST_F(GameControllerTest, ShootingLevelHandsOutItsOwnAmmunition) {
     EXPECT_TRUE(gc.shootingModeHandler.shootObject[2]->activeSelf());
     EXPECT_FALSE(gc.shootingModeHandler.shootObject[1]->activeSelf());
     EXPECT_EQ(gc.CompleteScene.get(), gc.shootingModeHandler.enviornment.get());
+    EXPECT_EQ(Music(), "S_Gameplay");
   }
 }
 
@@ -308,26 +317,41 @@ TEST_F(GameControllerTest, WakingClearsTheLevelCounters) {
   EXPECT_EQ(Data::Instance.GetSelectedGun(), 3);
 }
 
-TEST_F(GameControllerTest, NoModeBuildsTheOpenWorldAndFightingBuildsNothing) {
+TEST_F(GameControllerTest, NoModeBuildsTheScenesOwnModeAndFightingBuildsNothing) {
   struct Case {
     int mode;
+    int sceneMode;  // what the scene is built for
     int modeAfter;
     bool built;
+    const char* music;
   };
-  const Case cases[] = {{GameMode::None, GameMode::OpenWorld, true},
-                        {GameMode::Fighting, GameMode::Fighting, false},
-                        {8, 8, false},
-                        {GameMode::Shooting, GameMode::Shooting, true}};  // a chosen mode keeps its set-up
+  const Case cases[] = {
+      // "GamePlay" from the intro, --scene OpenShooting, --scene Racing.
+      {GameMode::None, GameMode::OpenWorld, GameMode::OpenWorld, true, "S_Gameplay"},
+      {GameMode::None, GameMode::Shooting, GameMode::Shooting, true, "S_Gameplay"},
+      {GameMode::None, GameMode::Racing, GameMode::Racing, true, "RaceModeSoundBg"},
+      {GameMode::Fighting, GameMode::OpenWorld, GameMode::Fighting, false, ""},
+      {8, GameMode::OpenWorld, 8, false, ""},
+      // A chosen mode wins over the scene's own.
+      {GameMode::Shooting, GameMode::OpenWorld, GameMode::Shooting, true, "S_Gameplay"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " in a scene for mode " << c.sceneMode);
     GlobalConstant::Reset();
+    engine::Prefs::UseMemory();
+    Data::Instance.SetCoins(70);
     GlobalConstant::Mode = c.mode;
-    GameController& gc = Build();
+    GameController& gc = Build([&](Scene&, GameController& g) { g.modeOfScene = c.sceneMode; });
     Step(3);
-    EXPECT_EQ(GlobalConstant::Mode, c.modeAfter) << "mode " << c.mode;
-    EXPECT_EQ(gc.Canvas->activeSelf(), c.built) << "mode " << c.mode;
-    EXPECT_EQ(gc.camera->activeSelf(), c.built) << "mode " << c.mode;
-    EXPECT_EQ(MusicPlaying(), c.built) << "mode " << c.mode;
-    EXPECT_EQ(gc.playerObject() != nullptr, c.built) << "mode " << c.mode;
+    EXPECT_EQ(GlobalConstant::Mode, c.modeAfter);
+    EXPECT_EQ(gc.Canvas->activeSelf(), c.built);
+    EXPECT_EQ(gc.camera->activeSelf(), c.built);
+    EXPECT_EQ(Music(), c.music);
+    EXPECT_EQ(gc.playerObject() != nullptr || gc.MainPlayer != nullptr, c.built);
+    // The one-time gift is the open world's alone.
+    const bool gift = c.modeAfter == GameMode::OpenWorld;
+    EXPECT_EQ(Data::Instance.GetCoins(), gift ? 500 : 70);
+    EXPECT_EQ(Data::Instance.GetMoneyReceivedOneTime(), gift);
   }
   // Only the open world wakes the city.
   GlobalConstant::Reset();
@@ -371,6 +395,7 @@ TEST_F(GameControllerLevelTest, ChaseAndStuntPlaceTheCarByTheLevelTables) {
     EXPECT_EQ(chase.MainPlayer.get(), chase.playerObject());
     for (int l = 0; l < 3; ++l) EXPECT_EQ(chase.chaseModeHandler.finisedPoint[size_t(l)]->activeSelf(), l == level);
     EXPECT_TRUE(chase.chaseModeHandler.enviornment->activeSelf());
+    EXPECT_EQ(Music(), "RaceModeSoundBg");
 
     GlobalConstant::Mode = GameMode::Stunt;
     GameController& stunt = Build(fill);
@@ -380,6 +405,7 @@ TEST_F(GameControllerLevelTest, ChaseAndStuntPlaceTheCarByTheLevelTables) {
     EXPECT_NEAR(stunt.playerObject()->transform().eulerAngles().y, float(level) * 60, 0.01f);
     for (int l = 0; l < 3; ++l) EXPECT_EQ(stunt.stuntModeHandler.levelStunts[size_t(l)]->activeSelf(), l == level);
     EXPECT_EQ(stunt.vehicleCamera->target.get(), stunt.playerObject());
+    EXPECT_EQ(Music(), "RaceModeSoundBg");
   }
 }
 
@@ -395,7 +421,7 @@ TEST_F(GameControllerLevelTest, AGapInTheTablesIsLoggedAndTheRestStillBuilds) {
   EXPECT_FALSE(gc.playerObject());
   EXPECT_TRUE(gc.Canvas->activeSelf());
   EXPECT_TRUE(gc.camera->activeSelf());
-  EXPECT_TRUE(MusicPlaying());
+  EXPECT_EQ(Music(), "S_Gameplay");
 }
 
 }  // namespace

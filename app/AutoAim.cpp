@@ -1,0 +1,48 @@
+#include "app/AutoAim.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/player/PlayerCamera.h"
+#include "game/vehicles/BottleEffectController.h"
+
+namespace app {
+namespace {
+
+float Wrap(float degrees) {
+  while (degrees > 180.f) degrees -= 360.f;
+  while (degrees < -180.f) degrees += 360.f;
+  return degrees;
+}
+
+}  // namespace
+
+void AutoAim::BeginFrame() {
+  if (!scene_) return;
+  auto* camera = scene_->FindObjectOfType<PlayerCamera>();
+  if (!camera) return;
+  const engine::vec3 from = camera->transform().position();
+  // The bottle nearest to where the camera looks now: short moves.
+  float bestTurn = std::numeric_limits<float>::infinity();
+  float yaw = 0, pitch = 0;
+  for (BottleEffectController* bottle : scene_->FindObjectsOfType<BottleEffectController>()) {
+    engine::SceneObject& o = bottle->object();
+    if (o.isDestroying() || !o.activeInHierarchy()) continue;
+    engine::vec3 at = o.transform().position();
+    if (auto* box = o.GetComponent<engine::BoxCollider>()) at = o.transform().TransformPoint(box->center);
+    const engine::vec3 d = at - from;
+    const float y = glm::degrees(std::atan2(d.x, d.z));
+    const float p = -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+    const float turn = std::fabs(Wrap(y - camera->xSmooth)) + std::fabs(p - camera->ySmooth);
+    if (turn < bestTurn) bestTurn = turn, yaw = y, pitch = p;
+  }
+  if (!std::isfinite(bestTurn)) return;
+  camera->y = pitch;
+  // Across only once the height is right.
+  if (std::fabs(camera->ySmooth - pitch) < 0.3f) camera->x = camera->xSmooth + Wrap(yaw - camera->xSmooth);
+}
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#pragma once
+// The brain of every non-player person in the city: pedestrians, street
+// fighters, armed thugs and police officers on foot. It wanders the
+// navigation mesh, reacts to the hero's blows, to gunfire and to vehicles by
+// its role, fights back with fists or a gun, and dies when its hit points
+// reach 0: the rag doll under playerRoot takes over, a death cry plays, a
+// money bag drops and the body goes 10 s later.
+//
+// Who moves the person: while it wanders, the character motor walks it from
+// half the agent's desired velocity and the agent follows the body (the
+// agent does not update the position); while it chases, follows or flees,
+// the agent walks it along the mesh and the motor only animates the walk.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/Prefab.h"
+#include "game/npc/CharacterAction.h"
+#include "kits/weapons/EffectPool.h"
+
+namespace engine {
+class Scene;
+class Animator;
+class AudioSource;
+class Collider;
+class NavAgent;
+class Transform;
+struct Collision;
+}  // namespace engine
+namespace kits {
+class ThirdPersonCharacter;
+class WeaponLauncher;
+}  // namespace kits
+class StatusInGame;
+
+class AICharacterControl : public engine::Component {
+ public:
+  // --- set in the scene ---------------------------------------------------
+  CharacterAction charaterAction = CharacterAction::Runner;
+  // Root of the skeleton: its rigid bodies and colliders are the rag doll.
+  engine::Ref<engine::SceneObject> playerRoot;
+  std::vector<engine::AudioClipPtr> deathSoundClips;
+  engine::Ref<kits::WeaponLauncher> weapon;
+  engine::Ref<engine::SceneObject> WeaponObj;
+  Prefab moneyBag;
+  bool activeEnemy = false;
+  kits::EffectPrefab blood;
+  engine::Ref<engine::AudioSource> audioSource;
+
+  // --- working state --------------------------------------------------------
+  engine::Ref<engine::NavAgent> agent;
+  engine::Ref<kits::ThirdPersonCharacter> character;
+  engine::Ref<engine::Animator> h_animator;
+  engine::Ref<StatusInGame> status;
+  engine::Ref<engine::SceneObject> player;
+  float fightrangeDistance = 2.f;
+  bool isAttack = false;
+  bool isActive = false;
+  bool isPlayerInRange = false;
+  engine::quat targetlook{1.f, 0.f, 0.f, 0.f};
+  engine::vec3 randomDirection{0.f};
+
+  // The agent's speed while it strolls (the roles' other speeds are fixed).
+  float walkSpeed = 1.8f;
+  // How hard a death throws the rag doll when no vehicle did it (m/s).
+  float blowThrow = 3.f;
+
+  // --- operations ---------------------------------------------------------
+  void RunOnFire();
+  virtual void MuckAbout();
+  engine::vec3 RandomNavmeshLocation(float radius);
+  void HandsUpPlay();
+  void HandsUpStop();
+  void Dead();
+  engine::Routine ChangePosition();
+  void AttackAnimControl(bool h_attack);
+  void MoveControlAfterAttack();
+  void DisableRagdoll(bool active);
+  void playerFind();
+
+  bool isDead() const { return dead_; }
+  // People of the scene alive now, and how many died in it so far.
+  static int Alive(const engine::Scene& scene);
+  static int Deaths(const engine::Scene& scene);
+
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+ private:
+  void Step();
+  void WanderStep();
+  void ChaseStep();
+  void ShootStep();
+  void FollowStep();
+  void CloseOrShootStep();
+  void RangeCheck();
+  void GameOverCheck();
+  void PoliceManStaticStep();
+  float Remaining() const;
+  float Stopping() const;
+  void SetSpeed(float speed);
+  // The motor walks the body (wandering) or the agent carries it.
+  void AgentCarries(bool carries);
+  void SetMotorEnabled(bool on);
+  void SetBool(const char* name, bool value);
+  void TurnToPlayer(float factor);
+  void AimWeapon();
+  bool TakeBlow(engine::Collider& limb);
+  bool FindNavmeshPoint(float radius, engine::vec3& out);
+
+  static inline const engine::Scene* deathsScene_ = nullptr;
+  static inline int deaths_ = 0;
+  bool dead_ = false;
+  engine::vec3 throwVelocity_{0.f};
+  engine::Ref<engine::Collider> lastLimb_;
+  float lastLimbTime_ = -1e9f;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// A blast's push: on start, every rigid body with a collider inside radius
+// is thrown away from this object, a little upwards.
+#include "engine/core/Component.h"
+
+class ExplosionForce : public engine::Component {
+ public:
+  float radius = 5.f;
+  float power = 10.f;
+  void Start() override;
+};
