@@ -23,6 +23,8 @@
 #include "kits/traffic/TrafficSpawner.h"
 #include "engine/render/Camera.h"
 #include "kits/vehicles/PathNode.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "engine/physics/RigidBody.h"
 #include "kits/vehicles/VehicleCamera.h"
 #include "kits/vehicles/VehicleRecipe.h"
 
@@ -84,9 +86,27 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
   }
 }
 
-// The car a new player takes first: parked up on the sidewalk in front of
-// the hero's start (out of the traffic's lane), its driver's door toward
-// him, its handle where he stands.
+// A parked car that nothing shoves: kinematic until the player drives it.
+class HeldUntilTaken : public engine::Component {
+ public:
+  void Start() override { SetHeld(true); }
+  void FixedUpdate() override {
+    const auto* ai = GetComponent<kits::VehicleAI>();
+    if (ai && ai->vehicleStatus == kits::VehicleStatus::Player) {
+      SetHeld(false);
+      SetEnabled(false);
+    }
+  }
+
+ private:
+  void SetHeld(bool held) {
+    if (auto* body = GetComponent<engine::RigidBody>()) body->isKinematic = held;
+  }
+};
+
+// The car a new player takes first: parked up on the sidewalk behind the
+// hero's start (the lane at the kerb is the traffic's, which would ram
+// it), its driver's door toward him, its handle where he stands.
 engine::SceneObject* PlaceStartCar(engine::Scene& s, const engine::Transform& start,
                                    GameController::OpenWorldHandler& h) {
   std::vector<Prefab> cars = PlayerCars();
@@ -96,13 +116,15 @@ engine::SceneObject* PlaceStartCar(engine::Scene& s, const engine::Transform& st
   if (!car) return nullptr;
   car->SetName("Start Car");
   // The handle sits to the car's left: move the car so that its handle is
-  // a hand's breadth in front of the hero; the car then fills the sidewalk
-  // between him and the kerb.
+  // a hand's breadth behind the hero, who stands at the kerb.
   engine::vec3 handleLocal(0.f);
   if (engine::Transform* handle = car->transform().Find("HandleTrigger")) handleLocal = handle->localPosition();
   const engine::vec3 handleAt = start.position() - start.forward() * 0.2f;
   car->transform().SetPosition(handleAt - rot * vec3(handleLocal.x, 0.f, handleLocal.z));
   car->SetTag("Vehicle");
+  // Held where it stands until the hero takes it: nothing passing shoves
+  // it off its place by the hero.
+  car->AddComponent<HeldUntilTaken>();
   car->SetActive(false);
   h.vehicleFirst.push_back(*car);
   return car;

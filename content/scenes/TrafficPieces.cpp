@@ -40,7 +40,7 @@ engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node) {
   r.status = kits::VehicleStatus::AI;
   // One saloon in five is a taxi: yellow, with its roof sign.
   const bool taxi = r.shape == kits::VehicleShape::Sedan && engine::Random::Range(0, 5) == 0;
-  if (taxi) r.name = "Taxi", r.color = vec4(0.98f, 0.78f, 0.05f, 1);
+  if (taxi) r.color = vec4(0.98f, 0.78f, 0.05f, 1);
   kits::VehicleParts car = kits::BuildVehicle(s, r);
   CarFitting fit;
   fit.taxi = taxi;
