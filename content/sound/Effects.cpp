@@ -302,7 +302,7 @@ std::vector<float> DoorOpen() {
   Noise noise(41);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = i / kRate;
-    const double click = noise.Next() * std::exp(-t / 0.008);
+    const double click = Rise(t, 0.002) * noise.Next() * std::exp(-t / 0.008);
     const double creak = 0.2 * std::sin(kTwoPi * (300 + 200 * t) * t) * std::exp(-t / 0.12);
     out[i] = static_cast<float>(0.5 * click + creak);
   }
