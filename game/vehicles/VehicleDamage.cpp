@@ -176,6 +176,9 @@ void VehicleDamage::EndOfPlayersCar() {
   ShowWreck();
   Show(carBody, false);
   playerObj = Hero();
+  // He is done with this car: nothing of his drives or watches it any more.
+  if (playerObj)
+    if (auto* drive = playerObj->GetComponent<DriveVehicle>()) drive->SetEnabled(false);
   if (playerObj && GlobalConstant::Mode != 1) playerObj->SetActive(false);
   GameController* gc = GameController::Instance.get();
   if (gc && gc->vehicleCamera) {

@@ -17,6 +17,7 @@
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/DriveVehicle.h"
 #include "game/vehicles/VehicleDamage.h"
+#include "game/player/FightController.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleCamera.h"
