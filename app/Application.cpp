@@ -54,6 +54,9 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
   for (long long frame = 0;; ++frame) {
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
+    // A game frozen by a pause or an overlay never reaches its seconds of
+    // game time: the run still ends, after twice the frames they take.
+    if (o.seconds && double(frame) >= 2.0 * double(*o.seconds) * o.fps + 1.0) break;
     if (engine.quitRequested()) break;
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.
@@ -69,6 +72,12 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
       std::printf("%s\n", StatusLine::Compose(float(whole), engine.scene().name()).c_str());
       std::fflush(stdout);
     }
+  }
+  // A frozen game (paused, an overlay open) prints no more lines of game
+  // time: the run's last state still gets one, so a script can see it.
+  if (engine::Time::timeScale() <= 0.f && engine.scenes().hasActive()) {
+    std::printf("%s\n", StatusLine::Compose(engine::Time::time(), engine.scene().name()).c_str());
+    std::fflush(stdout);
   }
   if (shots && !saved) shots->DrawAndSave(engine.scene(), o.screenshot);  // ended by a quit
   std::printf("%s\n", summary.Line().c_str());

@@ -7,6 +7,8 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/missions/TimerCountDown.h"
+#include "game/ui/GameUI.h"
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 #include "kits/traffic/TrafficManager.h"
@@ -83,9 +85,11 @@ void AddGameStatusFields() {
   });
   StatusLine::AddField("kills", [] { return std::to_string(GlobalConstant::totalKill); });
   StatusLine::AddField("rank", [] { return std::to_string(GlobalConstant::playerRank); });
-  // The screen showing: in the menu, its top-most panel.
+  // The screen showing: in the menu its top-most panel, in a gameplay
+  // scene the HUD's open overlay or end panel by its field name; "-" if none.
   StatusLine::AddField("panel", []() -> std::string {
     if (MainMenu* menu = MainMenu::Instance.get()) return menu->OpenPanelName();
+    if (GameUI* ui = GameUI::Instance.get()) return ui->openPanelName();
     return "-";
   });
   // The player's vehicle: name:status, its speed in km/h and hit points.
@@ -106,6 +110,11 @@ void AddGameStatusFields() {
     kits::VehicleAI* ai = PlayersVehicle();
     const StatusInGame* hp = ai ? ai->GetComponent<StatusInGame>() : nullptr;
     return hp ? Number(hp->hp) : "-";
+  });
+  // The shooting level's clock as it reads, "-" without one.
+  StatusLine::AddField("timer", []() -> std::string {
+    TimerCountDown* t = TimerCountDown::Current();
+    return t ? TimerCountDown::Format(t->totalTime) : "-";
   });
   // The city's live traffic, cars/people, as the manager counts them.
   StatusLine::AddField("traffic", []() -> std::string {

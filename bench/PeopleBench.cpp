@@ -8,7 +8,13 @@
 
 #include <cmath>
 
+#include <chrono>
+
+#include "content/SceneRegistry.h"
 #include "content/prefabs/Person.h"
+#include "content/scenes/OpenWorldScene.h"
+#include "engine/input/InputService.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,7 +57,8 @@ void BM_PeopleFrame(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
       content::PersonRecipe r;
       r.role = content::RandomCityRole();
-      r.position = {float(i % side) * 5.f - float(side) * 2.5f + 1, 0, float(i / side) * 5.f - float(side) * 2.5f + 1};
+      r.position = {float(i % side) * 5.f - float(side) * 2.5f + 1, 0,
+                    float(i / side) * 5.f - float(side) * 2.5f + 1};
       r.yaw = float(i * 37 % 360);
       people.push_back(content::BuildPerson(s, r).GetComponent<AICharacterControl>());
     }
@@ -68,5 +75,48 @@ void BM_PeopleFrame(benchmark::State& state) {
   state.counters["alive"] = double(AICharacterControl::Alive(engine.scene()));
 }
 BENCHMARK(BM_PeopleFrame)->Arg(20)->Arg(80)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// The real open world with no cars (so nobody is run over) and N people by
+// the traffic manager's role mix, a tenth of them killed into rag dolls once
+// the streets have filled: what a person costs in the city, at the scene
+// benchmark's people counts. us_per_person is against the empty city.
+double g_emptyCityUs = 0.0;
+
+void BM_OpenWorldPeople(benchmark::State& state) {
+  const int people = int(state.range(0));
+  GlobalConstant::Reset();
+  Prefs::UseMemory();
+  Log::SetEcho(false);
+  Random::Seed(1234);
+  Physics::Reset();
+  Engine engine;
+  engine.AddService(std::make_unique<InputService>());
+  content::SetOpenWorldTraffic({0, people});
+  content::RegisterScenes(engine.scenes());
+  engine.scenes().LoadNow("OpenWorld");
+  const float dt = 1.f / 60.f;
+  for (int i = 0; i < 60 * 20; ++i) engine.Frame(dt);
+  int n = 0;
+  for (AICharacterControl* p : engine.scene().FindObjectsOfType<AICharacterControl>())
+    if (n++ % 10 == 0) p->status->hp = 0.f;
+  for (int i = 0; i < 60 * 3; ++i) engine.Frame(dt);
+  double total = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    engine.Frame(dt);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++frames;
+  }
+  const double frameUs = total / double(frames) * 1e6;
+  state.counters["frame_us"] = frameUs;
+  state.counters["alive"] = double(AICharacterControl::Alive(engine.scene()));
+  state.counters["dolls"] = double(AICharacterControl::Deaths(engine.scene()));
+  if (people == 0) g_emptyCityUs = frameUs;
+  if (people > 0 && g_emptyCityUs > 0) state.counters["us_per_person"] = (frameUs - g_emptyCityUs) / people;
+  content::SetOpenWorldTraffic({});
+  Log::SetEcho(true);
+}
+BENCHMARK(BM_OpenWorldPeople)->Arg(0)->Arg(75)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "content/city/CityBuild.h"
-#include "content/prefabs/Pickups.h"
 #include "content/prefabs/PersonPose.h"
+#include "content/prefabs/Pickups.h"
 #include "content/sound/SharedClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -51,8 +51,8 @@ struct Action {
   float length;
 };
 constexpr Action kActions[] = {
-    {"Win", "onGameOver", 1.2f},   {"Fight", "StartFight", 0.8f}, {"Aim", "weaponOn", 0.5f},
-    {"Run", "isRun", 0.6f},        {"Flee", "RunOnfire", 0.55f},  {"Walk Attack", "walkInAttack", 0.9f},
+    {"Win", "onGameOver", 1.2f},  {"Fight", "StartFight", 0.8f}, {"Aim", "weaponOn", 0.5f},
+    {"Run", "isRun", 0.6f},       {"Flee", "RunOnfire", 0.55f},  {"Walk Attack", "walkInAttack", 0.9f},
     {"Attack", "isAttack", 0.9f},
 };
 
@@ -141,9 +141,12 @@ void Fist(Scene& s, SceneObject& forearm) {
 }
 
 bool Armed(CharacterAction r) {
-  return r == CharacterAction::Shooter || r == CharacterAction::PoliceMan || r == CharacterAction::PoliceManStatic;
+  return r == CharacterAction::Shooter || r == CharacterAction::PoliceMan ||
+         r == CharacterAction::PoliceManStatic;
 }
-bool Police(CharacterAction r) { return r == CharacterAction::PoliceMan || r == CharacterAction::PoliceManStatic; }
+bool Police(CharacterAction r) {
+  return r == CharacterAction::PoliceMan || r == CharacterAction::PoliceManStatic;
+}
 
 }  // namespace
 
@@ -233,7 +236,8 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -1.f : 1.f;
     Side& side = sides[i];
-    side.arm = &Pivot(s, i == 0 ? "Left Arm" : "Right Arm", vec3(0.28f * x, 0.56f, 0), torsoPivot.transform());
+    side.arm =
+        &Pivot(s, i == 0 ? "Left Arm" : "Right Arm", vec3(0.28f * x, 0.56f, 0), torsoPivot.transform());
     Limb upper = MakeLimb(s, *side.arm, "Upper Arm", vec3(0, -0.15f, 0), vec3(0.11f, 0.3f, 0.11f), shirt, 3);
     side.elbow = &Pivot(s, "Elbow", vec3(0, -0.3f, 0), side.arm->transform());
     side.forearm = MakeLimb(s, *side.elbow, "Forearm", vec3(0, -0.15f, 0), vec3(0.1f, 0.3f, 0.1f), kSkin, 2);

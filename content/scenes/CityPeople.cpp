@@ -8,18 +8,18 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/npc/NavmeshController.h"
-#include "kits/character/CharacterRecipe.h"
-#include "kits/character/ThirdPersonCharacter.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameController.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/npc/EnemyActivater.h"
+#include "game/npc/NavmeshController.h"
 #include "game/npc/NearObjectController.h"
 #include "game/npc/PoliceDispatch.h"
 #include "game/npc/PoliceManHandlerInCar.h"
+#include "kits/character/CharacterRecipe.h"
+#include "kits/character/ThirdPersonCharacter.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleRecipe.h"
@@ -32,8 +32,8 @@ using engine::vec3;
 using engine::vec4;
 using engine::render::Mesh;
 
-void Draw(engine::Scene& s, engine::SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh, vec4 color,
-          vec3 at) {
+void Draw(engine::Scene& s, engine::SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+          vec4 color, vec3 at) {
   auto& o = s.CreateObject(name, &parent.transform());
   o.transform().SetLocalPosition(at);
   engine::render::Material m;
@@ -43,13 +43,13 @@ void Draw(engine::Scene& s, engine::SceneObject& parent, const char* name, std::
 
 // Where the shirts of the crowd come from.
 vec4 RandomShirt() {
-  static const vec4 kShirts[] = {{0.2f, 0.4f, 0.8f, 1}, {0.8f, 0.25f, 0.3f, 1}, {0.3f, 0.7f, 0.4f, 1},
-                                 {0.85f, 0.75f, 0.3f, 1}, {0.5f, 0.3f, 0.6f, 1}, {0.9f, 0.9f, 0.88f, 1}};
+  static const vec4 kShirts[] = {{0.2f, 0.4f, 0.8f, 1},   {0.8f, 0.25f, 0.3f, 1}, {0.3f, 0.7f, 0.4f, 1},
+                                 {0.85f, 0.75f, 0.3f, 1}, {0.5f, 0.3f, 0.6f, 1},  {0.9f, 0.9f, 0.88f, 1}};
   return kShirts[engine::Random::Range(0, 6)];
 }
 
 engine::SceneObject& Person(engine::Scene& s, CharacterAction role, const char* name, vec3 at, float yaw,
-                           engine::Transform* parent = nullptr) {
+                            engine::Transform* parent = nullptr) {
   PersonRecipe r;
   r.parent = parent;
   r.name = name;
@@ -109,13 +109,16 @@ engine::SceneObject& MakePoliceCar(engine::Scene& s, const vec3& at, const engin
   // Cruising pursuit, not a rocket: the hero on foot can still dodge it.
   car.ai->chaseSpeedKmh = 70.f;
   engine::SceneObject& root = *car.root;
-  Draw(s, root, "Light Bar Red", Mesh::Box(vec3(0.5f, 0.12f, 0.25f)), vec4(0.95f, 0.1f, 0.1f, 1), vec3(-0.3f, 1.55f, 0));
-  Draw(s, root, "Light Bar Blue", Mesh::Box(vec3(0.5f, 0.12f, 0.25f)), vec4(0.1f, 0.2f, 0.95f, 1), vec3(0.3f, 1.55f, 0));
+  Draw(s, root, "Light Bar Red", Mesh::Box(vec3(0.5f, 0.12f, 0.25f)), vec4(0.95f, 0.1f, 0.1f, 1),
+       vec3(-0.3f, 1.55f, 0));
+  Draw(s, root, "Light Bar Blue", Mesh::Box(vec3(0.5f, 0.12f, 0.25f)), vec4(0.1f, 0.2f, 0.95f, 1),
+       vec3(0.3f, 1.55f, 0));
 
   // The officer at the wheel: a seated figure that turns to shoot.
   auto& officer = s.CreateObject("Officer", &root.transform());
   officer.transform().SetLocalPosition(vec3(-0.4f, 0.75f, 0.1f));
-  Draw(s, officer, "Chest", Mesh::Box(vec3(0.4f, 0.5f, 0.24f)), vec4(0.1f, 0.16f, 0.42f, 1), vec3(0, 0.25f, 0));
+  Draw(s, officer, "Chest", Mesh::Box(vec3(0.4f, 0.5f, 0.24f)), vec4(0.1f, 0.16f, 0.42f, 1),
+       vec3(0, 0.25f, 0));
   Draw(s, officer, "Head", Mesh::Sphere(0.13f), vec4(0.86f, 0.68f, 0.55f, 1), vec3(0, 0.65f, 0));
   auto& gun = s.CreateObject("Gun", &officer.transform());
   gun.transform().SetLocalPosition(vec3(0.25f, 0.45f, 0.3f));
@@ -139,24 +142,24 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
                      engine::SceneObject& holder) {
   engine::Transform* under = &holder.transform();
   const vec3 start = heroStart.position();
-  const vec3 ahead = heroStart.forward();
   const vec3 right = heroStart.right();
   const float yaw = heroStart.eulerAngles().y;
-  // A bystander who stands his ground a few steps ahead of the hero: the
-  // first person a new player can walk up to and punch. His agent is off,
+  // The start lies on the pavement by the kerb; everyone placed here
+  // stands along it, out of the traffic. A bystander who stands his ground
+  // a step to the hero's left: the first person a new player can turn to
+  // and punch. His agent is off,
   // so he never sets out for the one point a bystander walks to.
-  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start + ahead * 0.75f - right * 1.5f, yaw + 180.f, under);
+  auto& bystander = Person(s, CharacterAction::Other, "Bystander", start - right * 0.85f, yaw + 90.f,
+                           under);  // turned to the hero
   if (auto* agent = bystander.GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
-  // An officer on the beat across the pavement: gunfire in the first
-  // street brings him.
-  Person(s, CharacterAction::PoliceMan, "Officer On The Beat", start + right * 6.f + ahead * 1.2f, yaw - 90.f,
-         under);
+  // An officer on the beat along the pavement: gunfire in the first street
+  // brings him.
+  Person(s, CharacterAction::PoliceMan, "Officer On The Beat", start + right * 6.f, yaw - 90.f, under);
   for (int i = 0; i < 3; ++i)
-    Person(s, CharacterAction::Runner, "Pedestrian", start + ahead * 1.2f - right * (4.f + 3.f * float(i)),
+    Person(s, CharacterAction::Runner, "Pedestrian", start - right * (4.f + 3.f * float(i)),
            engine::Random::Range(0.f, 360.f), under);
 
-  for (int i = 0; i < 2; ++i)
-    BackgroundWalker(s, start + ahead * 1.2f + right * (10.f + 4.f * float(i)), under);
+  for (int i = 0; i < 2; ++i) BackgroundWalker(s, start + right * (10.f + 4.f * float(i)), under);
 
   // Two officers guard the gun shop's door; walking or driving up to it
   // wakes them.
@@ -171,8 +174,9 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
   area.center = vec3(0, 2, 0);
   auto& activater = zone.AddComponent<EnemyActivater>();
   for (float side : {-3.f, 3.f}) {
-    auto& guard = Person(s, CharacterAction::PoliceManStatic, "Gun Shop Guard",
-                         door.position() + door.right() * side + door.forward() * 1.5f, door.eulerAngles().y, under);
+    auto& guard =
+        Person(s, CharacterAction::PoliceManStatic, "Gun Shop Guard",
+               door.position() + door.right() * side + door.forward() * 1.5f, door.eulerAngles().y, under);
     activater.nearObjController.emplace_back(guard.GetComponent<AICharacterControl>());
   }
 }
@@ -183,7 +187,8 @@ void AddPoliceWatcher(engine::SceneObject& hero) {
 }
 
 PoliceDispatch& AddAlarmPolice(engine::SceneObject& control, kits::TrafficManager& traffic) {
-  traffic.spawnChaseVehicle = [](engine::Scene& scene, const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
+  traffic.spawnChaseVehicle = [](engine::Scene& scene,
+                                 const kits::TrafficSpawnPoint& at) -> engine::SceneObject* {
     return &MakePoliceCar(scene, at.position, at.rotation);
   };
   auto& dispatch = control.AddComponent<PoliceDispatch>();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/hud/HudBuilder.h"
 #include "content/prefabs/TouchLayout.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
@@ -46,17 +47,7 @@ GameController& BuildGameplayRig(Scene& s) {
 
   auto& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<ui::Canvas>();
-  auto& hud = canvas.AddComponent<GameUI>();
-  auto& label = s.CreateObject("Target Count", &canvas.transform());
-  auto& rect = label.AddComponent<ui::RectTransform>();
-  rect.SetAnchor(vec2(0.5f, 1));
-  rect.pivot = vec2(0.5f, 1);
-  rect.sizeDelta = vec2(200, 50);
-  rect.anchoredPosition = vec2(0, -20);
-  auto& text = label.AddComponent<ui::Text>();
-  text.fontSize = 36;
-  text.alignment = ui::TextAnchor::UpperCenter;
-  hud.targetKill = text;
+  BuildHud(s, canvas);
   canvas.SetActive(false);
 
   BuildSoundManager(s);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/PlayerCameraRig.h"
+#include "content/hud/HudBuilder.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/ScenePieces.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/ui/GameUI.h"
 #include "game/core/GlobalConstant.h"
 #include "kits/vehicles/VehicleCamera.h"
 
@@ -53,6 +55,7 @@ constexpr vec3 kBehindStand{0, 3, -7};
 void BuildOpenShootingScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
   gc.modeOfScene = GameMode::Shooting;
+  AddShootingHud(s, gc);
   GameController::ShootingModeHandler& h = gc.shootingModeHandler;
 
   auto& yard = s.CreateObject("Shooting Range");
@@ -69,13 +72,10 @@ void BuildOpenShootingScene(engine::Scene& s) {
   h.enviornment = yard;
   h.envPos = Marker(s, "Range Position", centre);
 
-  // Shown four seconds after the man is shot: the level is lost.
-  auto& missionFail =
-      ui_build::Element(s, "Missionfail", *gc.Canvas, vec2(0.5f), vec2(0, 40), vec2(620, 180));
-  ui_build::Panel(s, "Missionfail Back", missionFail, engine::ui::Color{0.35f, 0.05f, 0.05f, 0.85f});
-  ui_build::Label(s, "Missionfail Text", missionFail, vec2(0.5f), vec2(0), vec2(600, 160),
-                  "MISSION FAILED\nNever shoot the man", 40, engine::ui::Colors::White);
-  missionFail.SetActive(false);
+  // Shown four seconds after the man is shot: the HUD's popup types that the
+  // level is lost and restarts it.
+  engine::SceneObject* missionFail = nullptr;
+  if (auto* hud = gc.Canvas ? gc.Canvas->GetComponent<GameUI>() : nullptr) missionFail = hud->missionFailPopup.get();
 
   for (int i = 0; i < kShootingLevels; ++i) {
     const ShootingLevel& l = kLevels[i];
@@ -89,7 +89,7 @@ void BuildOpenShootingScene(engine::Scene& s) {
     auto& group = Marker(s, ("Targets " + std::to_string(i + 1)).c_str(), centre + l.stand, l.heading);
     auto& spot = Marker(s, "Set Piece Spot", vec3(0), 0, &group.transform());
     spot.transform().SetLocalPosition(vec3(l.aside, 0, l.range));
-    BuildShootingSetPiece(s, spot.transform(), SetPieceSpec{l.targets}, &missionFail);
+    BuildShootingSetPiece(s, spot.transform(), SetPieceSpec{l.targets}, missionFail);
     group.SetActive(false);
     h.shootObject.push_back(group);
     h.shootObjectPos.push_back(Marker(s, "Targets Position", centre + l.stand + vec3(0, 0, l.range)));

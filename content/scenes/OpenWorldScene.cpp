@@ -10,6 +10,7 @@
 #include "content/scenes/Characters.h"
 #include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
+#include "content/scenes/LaneCoins.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "content/scenes/VehicleFitting.h"
@@ -139,7 +140,7 @@ namespace {
 TrafficLimits g_traffic;
 }
 void SetOpenWorldTraffic(const TrafficLimits& limits) { g_traffic = limits; }
-TrafficLimits OpenWorldTraffic() { return g_traffic; }
+TrafficLimits OpenWorldTrafficLimits() { return g_traffic; }
 
 void BuildOpenWorldScene(engine::Scene& s) {
   GameController& gc = BuildGameplayRig(s);
@@ -216,6 +217,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
 
   engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
   PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));
+  // Coins on the traffic's lanes: the city's cars collect them for the player.
+  PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);
 
   // Every look stands in the scene, switched off; the set-up wakes the

@@ -21,7 +21,7 @@ struct TrafficLimits {
   int people = 60;
 };
 void SetOpenWorldTraffic(const TrafficLimits& limits);
-TrafficLimits OpenWorldTraffic();
+TrafficLimits OpenWorldTrafficLimits();
 
 void BuildOpenWorldScene(engine::Scene& s);
 

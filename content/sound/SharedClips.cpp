@@ -7,9 +7,17 @@
 
 namespace content {
 
-engine::AudioClipPtr SharedClip(const std::string& name) {
+namespace {
+std::map<std::string, engine::AudioClipPtr>& Made() {
   static std::map<std::string, engine::AudioClipPtr> made;
-  auto& slot = made[name];
+  return made;
+}
+}  // namespace
+
+void ClearSharedClips() { Made().clear(); }
+
+engine::AudioClipPtr SharedClip(const std::string& name) {
+  auto& slot = Made()[name];
   if (!slot) {
     // Made here, on the main thread, as ever: only the rendering is skipped
     // when the disk has this very recipe already.

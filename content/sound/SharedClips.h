@@ -8,5 +8,8 @@
 namespace content {
 
 engine::AudioClipPtr SharedClip(const std::string& name);
+// Forgets every shared clip, as a new process would start (benchmarks of
+// cold and warm loads).
+void ClearSharedClips();
 
 }  // namespace content

@@ -14,6 +14,7 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 Scene::~Scene() {
   // Unloading: every component gets its OnDisable and OnDestroy while the
   // scene's systems still exist.
+  unloading_ = true;
   for (auto& o : objects_)
     if (!o->destroying_) destroyQueue_.push_back(o.get());
   FlushDestroyed();

@@ -87,6 +87,9 @@ class Scene {
   void BroadcastFocus(bool focused);
   void SetBuilding(bool building) { building_ = building; }
   bool building() const { return building_; }
+  // True while the scene itself is being torn down (a load replaced it):
+  // OnDestroy can tell a removal in play from the end of the scene.
+  bool unloading() const { return unloading_; }
 
   // When true a callback's exception escapes the frame loop (tests); when
   // false it is logged and the next component runs, as a shipped game must.
@@ -107,6 +110,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool building_ = false;
+  bool unloading_ = false;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Ref<Component>> pendingActivation_;
   std::vector<Ref<Component>> startQueue_;

@@ -639,6 +639,20 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   static BodyEntry* EntryOf(const btCollisionObject* o) { return static_cast<BodyEntry*>(o->getUserPointer()); }
 
+  // Whether any component would hear this collider's contacts of the kind:
+  // pairs nobody listens to are not even collected.
+  static constexpr size_t kUnheard = ~size_t(0);
+  static bool Heard(const Collider& c, const BodyEntry& e, bool trigger) {
+    const uint32_t want = trigger ? kCbTriggerContact : kCbCollisionContact;
+    for (auto& comp : c.object().components())
+      if (comp->callbackMask() & want) return true;
+    const RigidBody* rb = e.Bound();
+    if (rb && &rb->object() != &c.object())
+      for (auto& comp : rb->object().components())
+        if (comp->callbackMask() & want) return true;
+    return false;
+  }
+
   void CollectContacts() {
     std::vector<Pair> current;
     std::unordered_map<PairKey, size_t, PairKeyHash> index;
@@ -670,6 +684,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
         }
         PairKey key{c0, c1};
         auto [it, added] = index.try_emplace(key, current.size());
+        if (added && !Heard(*c0, *ea, trigger) && !Heard(*c1, *eb, trigger)) it->second = kUnheard;
+        if (it->second == kUnheard) continue;
         if (added) {
           Pair p;
           p.a = c0;

@@ -58,6 +58,7 @@ void Data::SetPurchasedItemList(const std::vector<int>& items) const { SetArray(
 std::vector<int> Data::GetPurchaseCarList() const { return Array("PurchasedCar", 0); }
 void Data::SetPurchasedCarList(const std::vector<int>& items) const { SetArray("PurchasedCar", items); }
 int Data::getAmmo() const { return Int("Ammo", 0); }
+bool Data::HasAmmo() const { return engine::Prefs::HasKey("Ammo"); }
 void Data::SetAmmo(int ammo) const { SetInt("Ammo", ammo); }
 int Data::GetWatchVideo1() const { return Int("GetWatchVideo1", 0); }
 int Data::GetWatchVideo2() const { return Int("GetWatchVideo2", 0); }

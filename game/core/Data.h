@@ -45,6 +45,8 @@ class Data {
   std::vector<int> GetPurchaseCarList() const;
   void SetPurchasedCarList(const std::vector<int>& items) const;
   int getAmmo() const;
+  // Whether "Ammo" was ever stored: a fresh profile has no stock yet.
+  bool HasAmmo() const;
   void SetAmmo(int ammo) const;
   int GetWatchVideo1() const;
   int GetWatchVideo2() const;

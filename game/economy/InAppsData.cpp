@@ -6,6 +6,7 @@
 #include "game/economy/CoinBalance.h"
 #include "game/economy/ObjectSelection.h"
 #include "game/economy/WatchVideoStore.h"
+#include "game/ui/GameUI.h"
 
 void InAppsData::RewardedAdWatched(int code) {
   engine::Log::Info("Reward Received");
@@ -29,9 +30,8 @@ void InAppsData::RewardedAdWatched(int code) {
       engine::Log::Info("reward");
       return;
     case 6:
-      GlobalConstant::ammoCount += GlobalConstant::Mode == 3 ? 3 : 30;
-      engine::Time::SetTimeScale(1.f);
-      GlobalConstant::isPause = false;
+      // Ammunition, and the HUD's out-of-ammunition panel closes.
+      GameUI::GrantAmmoReward();
       return;
     default:
       return;

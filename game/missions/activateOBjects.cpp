@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GlobalConstant.h"
+#include "game/ui/GameUI.h"
 
 void activateOBjects::Start() { Invoke<&activateOBjects::ActivateStart>(2.f); }
 
@@ -27,6 +28,8 @@ void activateOBjects::Update() {
 
 void activateOBjects::Die() {
   died_ = true;
+  // His popup is the level's outcome: a success on its way is not paid.
+  if (GameUI* hud = GameUI::Instance.get()) hud->CancelReward();
   // What he balanced falls free of him.
   for (const auto& o : WatermelonObjects) {
     if (!o || o->isDestroying()) continue;

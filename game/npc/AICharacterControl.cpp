@@ -115,7 +115,9 @@ void AICharacterControl::Step() {
         SetBool("walkInAttack", true);
       }
       break;
-    case CharacterAction::Runner: WanderStep(); break;
+    case CharacterAction::Runner:
+      WanderStep();
+      break;
     case CharacterAction::Shooter:
       if (!isAttack) {
         WanderStep();
@@ -144,8 +146,11 @@ void AICharacterControl::Step() {
       }
       GameOverCheck();
       break;
-    case CharacterAction::PoliceManStatic: PoliceManStaticStep(); break;
-    case CharacterAction::Other: break;
+    case CharacterAction::PoliceManStatic:
+      PoliceManStaticStep();
+      break;
+    case CharacterAction::Other:
+      break;
   }
   // Carried by the agent, the motor only shows the walk: the push is the
   // agent's own velocity, at the agent's speed.
@@ -260,7 +265,8 @@ bool AICharacterControl::TakeBlow(engine::Collider& limb) {
   lastLimbTime_ = now;
   status->hp -= GlobalConstant::hitPower;
   if (player || (GameController::Instance && GameController::Instance->MainPlayer)) {
-    const vec3 from = player ? player->transform().position() : GameController::Instance->MainPlayer->transform().position();
+    const vec3 from = player ? player->transform().position()
+                             : GameController::Instance->MainPlayer->transform().position();
     vec3 away = transform().position() - from;
     away.y = 0;
     throwVelocity_ = engine::Mathf::SafeNormalize(away) * blowThrow + vec3(0, 1.5f, 0);
@@ -301,7 +307,8 @@ void AICharacterControl::OnTriggerEnter(engine::Collider& other) {
       GlobalConstant::isEnemyFight = true;
       break;
     case CharacterAction::PoliceManStatic:
-    case CharacterAction::Other: break;
+    case CharacterAction::Other:
+      break;
   }
 }
 
@@ -357,7 +364,8 @@ void AICharacterControl::RunOnFire() {
       SetBool("RunOnfire", false);
       break;
     case CharacterAction::PoliceManStatic:
-    case CharacterAction::Other: break;
+    case CharacterAction::Other:
+      break;
   }
 }
 
@@ -513,7 +521,8 @@ float AICharacterControl::Remaining() const {
   if (!agent || !agent->isActiveAndEnabled()) return engine::Mathf::Infinity;
   // Re-planned this step: until the plan lands, the straight way to the
   // goal stands in for the path (a chase re-plans every step).
-  if (agent->pathPending()) return agent->hasPath() ? Flat(transform().position(), agent->destination()) : engine::Mathf::Infinity;
+  if (agent->pathPending())
+    return agent->hasPath() ? Flat(transform().position(), agent->destination()) : engine::Mathf::Infinity;
   return agent->remainingDistance();
 }
 
@@ -541,7 +550,8 @@ void AICharacterControl::TurnToPlayer(float factor) {
   to.y = 0;
   if (glm::length(to) < 1e-3f) return;
   targetlook = engine::Mathf::LookRotation(to);
-  transform().SetRotation(engine::Mathf::Slerp(transform().rotation(), targetlook, factor * engine::Time::deltaTime()));
+  transform().SetRotation(
+      engine::Mathf::Slerp(transform().rotation(), targetlook, factor * engine::Time::deltaTime()));
 }
 
 void AICharacterControl::AimWeapon() {

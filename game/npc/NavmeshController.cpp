@@ -27,7 +27,8 @@ void NavmeshController::AttackAnimControl(bool h_attack) {
 void NavmeshController::Start() {
   animator = GetComponent<engine::Animator>();
   agent = GetComponent<engine::NavAgent>();
-  if (agent && glm::length(agent->desiredVelocity()) < 0.1f) agent->SetDestination(RandomNavmeshLocation(10.f));
+  if (agent && glm::length(agent->desiredVelocity()) < 0.1f)
+    agent->SetDestination(RandomNavmeshLocation(10.f));
 }
 
 void NavmeshController::Update() {

@@ -41,8 +41,8 @@ void PoliceDispatch::Update() {
 int PoliceHunting(const engine::Scene& scene) {
   int n = 0;
   for (AICharacterControl* p : scene.FindObjectsOfType<AICharacterControl>()) {
-    const bool police =
-        p->charaterAction == CharacterAction::PoliceMan || p->charaterAction == CharacterAction::PoliceManStatic;
+    const bool police = p->charaterAction == CharacterAction::PoliceMan ||
+                        p->charaterAction == CharacterAction::PoliceManStatic;
     if (police && !p->isDead() && (p->isAttack || p->isPlayerInRange)) ++n;
   }
   for (PoliceManHandlerInCar* o : scene.FindObjectsOfType<PoliceManHandlerInCar>()) {

@@ -22,7 +22,8 @@ class TrafficManager;
 
 class PoliceDispatch : public engine::Component {
  public:
-  using CarBuilder = std::function<engine::SceneObject*(engine::Scene&, const engine::vec3&, const engine::quat&)>;
+  using CarBuilder =
+      std::function<engine::SceneObject*(engine::Scene&, const engine::vec3&, const engine::quat&)>;
 
   engine::Ref<kits::TrafficManager> traffic;
   int alarmCars = 2;

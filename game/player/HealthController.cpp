@@ -13,6 +13,7 @@
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "game/economy/AchievementUpdater.h"
+#include "game/economy/CoinBalance.h"
 #include "game/player/FightController.h"
 #include "game/player/HeroObject.h"
 #include "game/player/PlayerGunInput.h"
@@ -90,13 +91,9 @@ void HealthController::PickUpHealthBag(engine::SceneObject& bag) {
 }
 
 void HealthController::PickUpMoney(engine::SceneObject& money) {
-  const int balance = Data::Instance.GetCoins() + coins[engine::Random::Range(0, 3)];
-  Data::Instance.SetCoins(balance);
-  if (GameUI::Instance && GameUI::Instance->panels.money) {
-    GameUI::Instance->panels.money->text = std::to_string(balance);
-  } else {
+  CoinBalance::Change(coins[engine::Random::Range(0, 3)]);
+  if (!GameUI::Instance || !GameUI::Instance->panels.money)
     engine::Log::Warning("money picked up with no HUD to show the balance on");
-  }
   scene().Destroy(money);
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
+#include "game/economy/CollectCoins.h"
 #include "game/player/FightController.h"
 #include "game/player/PlayerCamera.h"
 #include "game/ui/GameUI.h"
@@ -69,7 +70,11 @@ void VehicleDamage::OnCollisionEnter(const engine::Collision& c) {
 void VehicleDamage::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& o = other.object();
   if (o.CompareTag("coin")) {
-    scene().Destroy(o);
+    // A pick-up goes with its burst and its sound; anything else just goes.
+    if (auto* pickup = o.GetComponent<CollectCoins>())
+      pickup->Collect();
+    else
+      scene().Destroy(o);
     return;
   }
   if (o.CompareTag("win")) {

@@ -102,10 +102,14 @@ TEST_F(AICharacterControlTest, GunfireProvokesOfficersAndThugsUnlessThePoliceAla
     bool policeAlarm, onVehicle;
     bool attacks, flees;
   } cases[] = {
-      {CharacterAction::PoliceMan, false, false, true, false}, {CharacterAction::PoliceMan, true, false, true, false},
-      {CharacterAction::Shooter, false, false, true, false},   {CharacterAction::Shooter, true, false, false, false},
-      {CharacterAction::Runner, false, false, false, true},    {CharacterAction::Runner, false, true, false, false},
-      {CharacterAction::Fighter, false, false, false, true},   {CharacterAction::Other, false, false, false, false},
+      {CharacterAction::PoliceMan, false, false, true, false},
+      {CharacterAction::PoliceMan, true, false, true, false},
+      {CharacterAction::Shooter, false, false, true, false},
+      {CharacterAction::Shooter, true, false, false, false},
+      {CharacterAction::Runner, false, false, false, true},
+      {CharacterAction::Runner, false, true, false, false},
+      {CharacterAction::Fighter, false, false, false, true},
+      {CharacterAction::Other, false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.role) * 10 + c.policeAlarm + 2 * c.onVehicle);

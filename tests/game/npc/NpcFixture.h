@@ -7,9 +7,9 @@
 
 #include "content/prefabs/Person.h"
 #include "engine/anim/Animator.h"
-#include "engine/nav/NavAgent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
@@ -57,7 +57,8 @@ class NpcFixture : public testing_support::SceneFixture {
     Step(2);
   }
 
-  static AICharacterControl& Person(engine::Scene& s, CharacterAction role, vec3 at, const char* name = "Person") {
+  static AICharacterControl& Person(engine::Scene& s, CharacterAction role, vec3 at,
+                                    const char* name = "Person") {
     content::PersonRecipe r;
     r.name = name;
     r.role = role;

@@ -31,7 +31,8 @@ TEST_F(PoliceTest, WatcherMakesThePeopleInRangeReactToGunfireAndLowersTheAlarm) 
   std::vector<AICharacterControl*> runners;
   AICharacterControl *officer = nullptr, *far = nullptr, *off = nullptr;
   Build([&](engine::Scene& s) {
-    for (int i = 0; i < 3; ++i) runners.push_back(&Person(s, CharacterAction::Runner, vec3(4.f * float(i) - 4, 0, 8)));
+    for (int i = 0; i < 3; ++i)
+      runners.push_back(&Person(s, CharacterAction::Runner, vec3(4.f * float(i) - 4, 0, 8)));
     officer = &Person(s, CharacterAction::PoliceMan, vec3(0, 0, -12));
     far = &Person(s, CharacterAction::PoliceMan, vec3(45, 0, 0));
     off = &Person(s, CharacterAction::PoliceMan, vec3(-10, 0, 0));
