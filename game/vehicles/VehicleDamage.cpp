@@ -81,6 +81,7 @@ void VehicleDamage::OnTriggerEnter(engine::Collider& other) {
     // Every collider of the car crosses the line; the level ends once.
     if (stuntEndStarted_ || vehicleStatus() != VehicleStatus::Player) return;
     stuntEndStarted_ = true;
+    if (GameUI* hud = GameUI::Instance.get(); hud && hud->panels.mainPannel) hud->panels.mainPannel->SetActive(false);
     Invoke<&VehicleDamage::StuntComplete>(4.f);
     return;
   }
@@ -201,7 +202,12 @@ void VehicleDamage::EndOfPlayersCar() {
 void VehicleDamage::GameOverCall() { GlobalConstant::isGameOver = true; }
 
 void VehicleDamage::StuntComplete() {
-  // A level end already under way keeps its own outcome.
-  if (GlobalConstant::isGameOver || GlobalConstant::isGameSuccess) return;
+  GameUI* hud = GameUI::Instance.get();
+  // A level end already under way keeps its own outcome and its clock.
+  if (!hud || hud->levelEndStarted()) return;
+  hud->GameEndStuntMode();
+  // The shared record says so too, for whoever polls it; the HUD's own
+  // check sees its level end already begun.
   GlobalConstant::isGameSuccess = true;
+  engine::Time::SetTimeScale(0.f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/ui/GameUI.h"
 
 namespace vehicle_test {
 namespace {
@@ -134,6 +135,8 @@ TEST_F(VehicleDamageTest, WinLineEndsTheStuntOnceAndCoinsGo) {
   Options o;
   o.status = kits::VehicleStatus::Player;
   Build(o);
+  auto& hud = scene().CreateObject("Canvas").AddComponent<GameUI>();
+  Step();
   auto& line = scene().CreateObject("Win");
   line.SetTag("win");
   auto& box = line.AddComponent<engine::BoxCollider>();
@@ -143,6 +146,9 @@ TEST_F(VehicleDamageTest, WinLineEndsTheStuntOnceAndCoinsGo) {
   EXPECT_FALSE(GlobalConstant::isGameSuccess);
   StepSeconds(4.1f);
   EXPECT_TRUE(GlobalConstant::isGameSuccess);
+  EXPECT_TRUE(hud.levelEndStarted());
+  EXPECT_EQ(engine::Time::timeScale(), 0.f);
+  engine::Time::SetTimeScale(1.f);
 
   auto& coin = scene().CreateObject("Coin");
   coin.SetTag("coin");
