@@ -1,8 +1,12 @@
 #include "content/prefabs/PersonPose.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 namespace content {
 namespace {
@@ -63,6 +67,15 @@ PersonAngles PersonPoseFor(const std::string& state, float t, float forward) {
 
 void PersonPose::LateUpdate() {
   if (!animator || !animator->enabled()) return;
+  // The turn comes from the component's address, not the game's random
+  // source, so posing never shifts what a seeded run does.
+  if (turn_ < 0) turn_ = int(reinterpret_cast<uintptr_t>(this) / 64 % uint64_t(std::max(farEvery, 1)));
+  if (const engine::render::Camera* cam = engine::render::Camera::main(); cam && farEvery > 1) {
+    const vec3 d = cam->transform().position() - transform().position();
+    if (glm::dot(d, d) > farDistance * farDistance &&
+        int(engine::Time::frameCount() % uint64_t(farEvery)) != turn_)
+      return;
+  }
   const PersonAngles a =
       PersonPoseFor(animator->currentStateName(), animator->normalizedTime(), animator->GetFloat("Forward"));
   auto set = [](engine::Ref<engine::SceneObject>& o, const vec3& e) {

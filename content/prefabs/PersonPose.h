@@ -28,11 +28,16 @@ class PersonPose : public engine::Component {
  public:
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::SceneObject> pelvis, torso, head, armL, armR, elbowL, elbowR, legL, legR, kneeL, kneeR;
+  // Beyond this distance from the main camera a figure is a few pixels
+  // tall: it is posed on one frame in farEvery, its turn spread by person.
+  float farDistance = 60.f;
+  int farEvery = 6;
 
   void LateUpdate() override;
 
  private:
   float pelvisHeight_ = -1;
+  int turn_ = -1;
 };
 
 }  // namespace content

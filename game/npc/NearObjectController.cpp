@@ -10,6 +10,12 @@
 #include "game/core/GlobalConstant.h"
 #include "game/npc/AICharacterControl.h"
 
+void NearObjectController::OnEnable() { active_.push_back(this); }
+
+void NearObjectController::OnDisable() {
+  active_.erase(std::remove(active_.begin(), active_.end(), this), active_.end());
+}
+
 void NearObjectController::Start() {
   GlobalConstant::runOnFire = false;
   StartCoroutine(FindNearestObject());

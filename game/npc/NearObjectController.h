@@ -31,6 +31,12 @@ class NearObjectController : public engine::Component {
   // the scan may lower an alarm in the very frame it was raised).
   float alarmSeenAt = -1e9f;
 
+  // The watchers switched on now (the police dispatch reads their alarms
+  // every frame without searching the scene).
+  static const std::vector<NearObjectController*>& Active() { return active_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   engine::Routine FindNearestObject();
   void IsFire();
@@ -40,4 +46,5 @@ class NearObjectController : public engine::Component {
 
  private:
   void ReactAll();
+  static inline std::vector<NearObjectController*> active_;
 };

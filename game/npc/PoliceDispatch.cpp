@@ -18,8 +18,8 @@ bool PoliceDispatch::wanted() const { return engine::Time::time() - lastAlarm_ <
 void PoliceDispatch::Update() {
   if (GlobalConstant::runOnFire || GlobalConstant::policeManActive) lastAlarm_ = engine::Time::time();
   // The watcher may have lowered the alarm before this frame saw it.
-  for (NearObjectController* w : scene().FindObjectsOfType<NearObjectController>())
-    if (w->isActiveAndEnabled()) lastAlarm_ = std::max(lastAlarm_, w->alarmSeenAt);
+  for (const NearObjectController* w : NearObjectController::Active())
+    if (&w->scene() == &scene()) lastAlarm_ = std::max(lastAlarm_, w->alarmSeenAt);
   if (traffic) {
     traffic->maxChaseVehicles = GlobalConstant::isGameOver ? 0 : standingCars + (wanted() ? alarmCars : 0);
     return;
