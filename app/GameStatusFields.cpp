@@ -92,6 +92,11 @@ void AddGameStatusFields() {
     if (GameUI* ui = GameUI::Instance.get()) return ui->openPanelName();
     return "-";
   });
+  // The shooting level's clock as it reads, "-" without one.
+  StatusLine::AddField("timer", []() -> std::string {
+    TimerCountDown* t = TimerCountDown::Current();
+    return t ? TimerCountDown::Format(t->totalTime) : "-";
+  });
   // The player's vehicle: name:status, its speed in km/h and hit points.
   StatusLine::AddField("car", []() -> std::string {
     kits::VehicleAI* ai = PlayersVehicle();
@@ -110,11 +115,6 @@ void AddGameStatusFields() {
     kits::VehicleAI* ai = PlayersVehicle();
     const StatusInGame* hp = ai ? ai->GetComponent<StatusInGame>() : nullptr;
     return hp ? Number(hp->hp) : "-";
-  });
-  // The shooting level's clock as it reads, "-" without one.
-  StatusLine::AddField("timer", []() -> std::string {
-    TimerCountDown* t = TimerCountDown::Current();
-    return t ? TimerCountDown::Format(t->totalTime) : "-";
   });
   // The city's live traffic, cars/people, as the manager counts them.
   StatusLine::AddField("traffic", []() -> std::string {
