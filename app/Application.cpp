@@ -1,41 +1,46 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/AdsSetup.h"
 #include "app/AutoAim.h"
 #include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
+#include "app/Replay.h"
 #include "app/RunSummary.h"
 #include "app/StatusLine.h"
 #include "content/SceneRegistry.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
-#include "kits/ads/AdsService.h"
-#include "kits/vehicles/ControlManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/GamepadSource.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
-#include "engine/render/RendererService.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/FrameStatsOverlay.h"
-#include "engine/ui/UiService.h"
-#include "kits/ads/SponsoredBreakPanel.h"
-#include "kits/touch/TouchControlsDrawer.h"
 #include "engine/prefs/SqliteStore.h"
+#include "engine/render/RendererService.h"
+#include "engine/ui/FrameStatsOverlay.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiService.h"
 #include "game/core/GlobalConstant.h"
+#include "kits/ads/AdsService.h"
+#include "kits/ads/SponsoredBreakPanel.h"
+#include "kits/daily/Clock.h"
+#include "kits/touch/TouchControlsDrawer.h"
+#include "kits/vehicles/ControlManager.h"
 
 namespace app {
 namespace {
@@ -47,12 +52,18 @@ bool HaveDisplay() {
 }
 
 int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots,
-                RunSummary& summary) {
-  const float dt = 1.0f / float(o.fps);
+                const Replay* replay, RunSummary& summary) {
+  float dt = 1.0f / float(o.fps);
   long long lastWholeSecond = 0;
   bool saved = false;
   for (long long frame = 0;; ++frame) {
     if (o.frames && frame >= *o.frames) break;
+    if (replay) {
+      // The recorded frame's own time step and input, as it was played.
+      if (size_t(frame) >= replay->frames.size()) break;
+      dt = replay->frames[size_t(frame)].dt;
+      FeedReplayFrame(replay->frames[size_t(frame)], engine);
+    }
     if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
     // A game frozen by a pause or an overlay never reaches its seconds of
     // game time: the run still ends, after twice the frames they take.
@@ -60,7 +71,9 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     if (engine.quitRequested()) break;
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.
-    bool last = (o.frames && frame + 1 >= *o.frames) || (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f);
+    bool last = (o.frames && frame + 1 >= *o.frames) ||
+                (o.seconds && engine::Time::time() + dt >= *o.seconds - 1e-6f) ||
+                (replay && size_t(frame) + 1 >= replay->frames.size());
     const bool drawn = shots && last;
     if (drawn) shots->RequestScreenshot(o.screenshot), saved = true;
     const double cpu0 = RunSummary::ThreadCpuMs();
@@ -91,6 +104,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
   long long frame = 0;
+  long long lastWholeSecond = 0;
   while (!engine.quitRequested()) {
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
@@ -104,6 +118,14 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
     engine.Frame(dt);
     window.Present();
     ++frame;
+    // The same status lines a headless run prints: a replay of this run
+    // prints them again.
+    long long whole = (long long)std::floor(engine::Time::time() + 1e-4);
+    if (whole > lastWholeSecond) {
+      lastWholeSecond = whole;
+      std::printf("%s\n", StatusLine::Compose(float(whole), engine.scene().name()).c_str());
+      std::fflush(stdout);
+    }
     // Cap the rate: vsync alone would run a 144 Hz display at 144.
     int fps = engine::Application::targetFrameRate();
     if (fps > 0) {
@@ -116,7 +138,27 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
 
 }  // namespace
 
-int Run(const Options& o) {
+int Run(const Options& given) {
+  Options o = given;
+  // A replay starts where its recording did and plays headless.
+  std::optional<Replay> replay;
+  if (!o.replay.empty()) {
+    ReplayReadResult read = ReadReplay(o.replay);
+    if (!read.ok()) {
+      std::fprintf(stderr, "citybound: %s\n", read.error.c_str());
+      return 2;
+    }
+    replay = std::move(read.replay);
+    const ReplayStart& s = replay->start;
+    o.headless = true;
+    o.seed = s.seed;
+    o.scene = s.scene;
+    o.mode = s.mode;
+    o.level = s.level;
+    o.touch = s.touch;
+    o.ads = s.ads;
+    o.windowWidth = s.screenWidth, o.windowHeight = s.screenHeight;
+  }
   engine::LogLevel level = engine::LogLevel::Info;
   engine::Log::ParseLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
@@ -173,10 +215,12 @@ int Run(const Options& o) {
 
   // A level past the mode's list builds a broken level: a bad number, like
   // any other, before anything opens.
+  // The mode is the one chosen, else the one the start scene plays; with
+  // neither the menu chooses both later.
   if (o.level) {
-    const int mode = o.mode.value_or(GlobalConstant::Mode);
+    const int mode = o.mode ? *o.mode : GlobalConstant::Mode != 0 ? GlobalConstant::Mode : content::ModeOfScene(start);
     const int count = content::ModeLevelCount(mode);
-    if (*o.level >= count) {
+    if (mode != 0 && *o.level >= count) {
       std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
                    count == 1 ? "level 0 only" : ("levels 0 to " + std::to_string(count - 1)).c_str());
       return 2;
@@ -217,8 +261,13 @@ int Run(const Options& o) {
       engine::Log::Info("url: would open ", url);
       return true;
     });
-  engine::Prefs::Use(std::make_unique<engine::SqliteStore>(
-      o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));
+  // Watching a replay must not spend the player's coins: without a profile
+  // of its own it plays on one in memory.
+  if (replay && o.profile.empty())
+    engine::Prefs::UseMemory();
+  else
+    engine::Prefs::Use(std::make_unique<engine::SqliteStore>(
+        o.profile.empty() ? engine::Prefs::DefaultProfilePath() : o.profile));
 
   if (!o.headless) {
     if (!HaveDisplay()) {
@@ -257,10 +306,41 @@ int Run(const Options& o) {
   // The fields outlive a run (tests run several in one process).
   static bool statusFieldsAdded = false;
   if (!statusFieldsAdded) AddGameStatusFields(), statusFieldsAdded = true;
+  if (replay) engine::ui::Screen::SetSize(o.windowWidth, o.windowHeight);
+  std::unique_ptr<ReplayRecorder> recorder;
+  const int64_t startClock = kits::SystemClock::WallNow();
+  if (!o.record.empty()) {
+    recorder = std::make_unique<ReplayRecorder>();
+    ReplayStart rs{o.seed,
+                   start,
+                   o.mode,
+                   o.level,
+                   o.touch,
+                   o.ads,
+                   engine::ui::Screen::width(),
+                   engine::ui::Screen::height(),
+                   startClock};
+    std::string why;
+    if (!recorder->Open(o.record, rs, &why)) {
+      std::fprintf(stderr, "citybound: %s\n", why.c_str());
+      return 2;
+    }
+    engine::Input::SetListener([r = recorder.get()](const engine::InputEvent& e) { r->Hear(e); });
+    input.onInputComplete = [r = recorder.get()] { r->EndFrameInput(engine::Time::unscaledDeltaTime()); };
+  }
+  // The calendar's day comes from the recording, not from today.
+  if (recorder) kits::SystemClock::PinTo(startClock);
+  if (replay) kits::SystemClock::PinTo(replay->start.clock);
   RunSummary summary;
   summary.LoadStarted();
   engine.scenes().LoadNow(start);
-  int status = window ? RunWindowed(engine, *window, o, *renderer) : RunHeadless(engine, o, renderer, summary);
+  int status = window ? RunWindowed(engine, *window, o, *renderer)
+                      : RunHeadless(engine, o, renderer, replay ? &*replay : nullptr, summary);
+  kits::SystemClock::Unpin();
+  if (recorder) {
+    engine::Input::SetListener(nullptr);
+    input.onInputComplete = nullptr;
+  }
   engine::Prefs::UseMemory();  // closes the profile cleanly
   return status;
 }

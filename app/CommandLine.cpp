@@ -61,6 +61,8 @@ std::string UsageText() {
          "  --window WxH         window size in pixels, e.g. 1600x900 (default 1280x720)\n"
          "  --fullscreen         fill the screen at its own resolution\n"
          "  --screenshot FILE    save the last frame as a PNG; headless runs draw it offscreen\n"
+         "  --record FILE        write a replay of this run (seed, scene, frame times, every input)\n"
+         "  --replay FILE        play a replay back headless, frame by frame as it was recorded\n"
          "  --mode N             start with game mode N: 1 chase, 2 mega ramp, 3 shooting, 4 racing,\n"
          "                       5 fighting, 6 open world, 7 stunt (0, the default: none chosen)\n"
          "  --level L            start at level L of the mode, counted from 0 (default 0)\n"
@@ -95,7 +97,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0) return r.error = "--frames wants a whole number of frames, not " + Q(v), r;
+      if (!ParseNumber(v, n) || n < 0)
+        return r.error = "--frames wants a whole number of frames, not " + Q(v), r;
       o.frames = n;
     } else if (a == "--seconds") {
       float s = 0;
@@ -105,7 +108,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--fps") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 1 || n > 1000) return r.error = "--fps wants a frame rate from 1 to 1000, not " + Q(v), r;
+      if (!ParseNumber(v, n) || n < 1 || n > 1000)
+        return r.error = "--fps wants a frame rate from 1 to 1000, not " + Q(v), r;
       o.fps = n;
     } else if (a == "--profile") {
       if (!value(o.profile)) return r;
@@ -132,9 +136,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       size_t x = v.find('x');
       int w = 0, h = 0;
-      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
-          h < 64 || w > 16384 || h > 16384)
-        return r.error = "--window wants WIDTHxHEIGHT from 64x64 to 16384x16384, not " + Q(v), r;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+          w < 64 || h < 64 || w > 32768 || h > 32768)
+        return r.error =
+                   "--window wants WIDTHxHEIGHT from 64x64 to 32768x32768 (a screenshot also within what "
+                   "OpenGL draws), not " +
+                   Q(v),
+               r;
       o.windowWidth = w, o.windowHeight = h;
     } else if (a == "--traffic") {
       if (!value(v)) return r;
@@ -157,10 +165,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return r.error = "--screenshot wants a file, and " + Q(o.screenshot) + " is a folder", r;
       if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
         return r.error = "--screenshot: the folder " + Q(folder.string()) + " does not exist", r;
+    } else if (a == "--record" || a == "--replay") {
+      std::string& path = a == "--record" ? o.record : o.replay;
+      if (!value(path)) return r;
+      if (path.empty()) return r.error = a + " needs a file path", r;
+      std::error_code ec;
+      const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+      if (a == "--record" && !folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return r.error = "--record: the folder " + Q(folder.string()) + " does not exist", r;
     } else if (a == "--mode") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0 || n > 7) return r.error = "--mode wants a mode number from 0 to 7, not " + Q(v), r;
+      if (!ParseNumber(v, n) || n < 0 || n > 7)
+        return r.error = "--mode wants a mode number from 0 to 7, not " + Q(v), r;
       o.mode = n;
     } else if (a == "--level") {
       int n = 0;
@@ -172,6 +189,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  // A replay brings its own input and its own start.
+  if (!o.replay.empty() && !o.inputScript.empty())
+    r.error = "--replay plays the recorded input; leave out --input-script";
+  else if (!o.replay.empty() && !o.record.empty())
+    r.error = "--replay is already a recording; leave out --record";
+  else if (!o.replay.empty() && (!o.scene.empty() || o.mode || o.level || o.seed))
+    r.error = "--replay starts where the recording did; leave out --scene, --mode, --level and --seed";
   return r;
 }
 

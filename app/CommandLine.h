@@ -28,6 +28,8 @@ struct Options {
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
   bool fullscreen = false;
   std::string screenshot;  // empty: none; else the last frame is saved there as PNG
+  std::string record;      // empty: none; else the run's replay is written there
+  std::string replay;      // empty: none; else the run plays that replay back, headless
   // The shared game state's mode and level number, set before the first
   // scene loads; unset leaves the start values (no mode, level 0).
   std::optional<int> mode;

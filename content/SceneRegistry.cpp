@@ -1,12 +1,12 @@
 #include "content/SceneRegistry.h"
 
+#include "content/scenes/CityViewScene.h"
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/KitTestScene.h"
+#include "content/scenes/MenuData.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/OpenWorldScene.h"
-#include "content/scenes/CityViewScene.h"
 #include "content/scenes/RenderTestScene.h"
-#include "content/scenes/MenuData.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/Data.h"
 
@@ -46,21 +46,40 @@ constexpr Builder kBuilders[] = {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   for (const Builder& b : kBuilders) scenes.Register(b.name, b.buildIndex, b.build);
-  Data::SetItemCounts({int(menu_data::kCharacters.size()), int(menu_data::kCars.size()),
-                       int(menu_data::kGuns.size())});
+  Data::SetItemCounts(
+      {int(menu_data::kCharacters.size()), int(menu_data::kCars.size()), int(menu_data::kGuns.size())});
+}
+
+int ModeOfScene(std::string_view scene) {
+  if (scene == "Chasing") return 1;
+  if (scene == "MegaRamp") return 2;
+  if (scene == "OpenShooting") return 3;
+  if (scene == "Racing") return 4;
+  if (scene == "GamePlay" || scene == "OpenWorld") return 6;
+  if (scene == "StuntMode") return 7;
+  return 0;
 }
 
 int ModeLevelCount(int mode) {
   switch (mode) {
-    case 0: return 1;
-    case 1: return kChaseLevels;
-    case 2: return kMegaRampLevels;
-    case 3: return kShootingLevels;
-    case 4: return kRacingLevels;
-    case 5: return menu_data::kLevelsPerMode;  // the menu's fight panel; no scene of its own
-    case 6: return 1;
-    case 7: return kStuntLevels;
-    default: return 0;
+    case 0:
+      return 1;
+    case 1:
+      return kChaseLevels;
+    case 2:
+      return kMegaRampLevels;
+    case 3:
+      return kShootingLevels;
+    case 4:
+      return kRacingLevels;
+    case 5:
+      return menu_data::kLevelsPerMode;  // the menu's fight panel; no scene of its own
+    case 6:
+      return 1;
+    case 7:
+      return kStuntLevels;
+    default:
+      return 0;
   }
 }
 

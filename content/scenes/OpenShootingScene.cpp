@@ -7,15 +7,12 @@
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/ScenePieces.h"
-#include "content/scenes/SceneUi.h"
 #include "content/scenes/ShootingBackdrop.h"
 #include "content/scenes/ShootingSetPiece.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/ui/GameUI.h"
 #include "game/core/GlobalConstant.h"
@@ -89,7 +86,7 @@ void BuildOpenShootingScene(engine::Scene& s) {
     auto& group = Marker(s, ("Targets " + std::to_string(i + 1)).c_str(), centre + l.stand, l.heading);
     auto& spot = Marker(s, "Set Piece Spot", vec3(0), 0, &group.transform());
     spot.transform().SetLocalPosition(vec3(l.aside, 0, l.range));
-    BuildShootingSetPiece(s, spot.transform(), SetPieceSpec{l.targets}, missionFail);
+    BuildShootingSetPiece(s, spot.transform(), SetPieceLayout{l.targets}, missionFail);
     group.SetActive(false);
     h.shootObject.push_back(group);
     h.shootObjectPos.push_back(Marker(s, "Targets Position", centre + l.stand + vec3(0, 0, l.range)));

@@ -3,26 +3,28 @@
 #include <cstdio>
 
 #include "content/city/CityBuild.h"
-#include "content/prefabs/PlayerCameraRig.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/RoadNetworkBuilder.h"
+#include "content/prefabs/PlayerCameraRig.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
 #include "content/scenes/CityPeople.h"
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/LaneCoins.h"
+#include "content/scenes/MapBounds.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "content/scenes/VehicleFitting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/BelowWorldCatcher.h"
 #include "game/core/GameController.h"
 #include "kits/headlook/HeadLook.h"
 #include "kits/traffic/TrafficKind.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
-#include "engine/render/Camera.h"
 #include "kits/vehicles/PathNode.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "engine/physics/RigidBody.h"
@@ -214,6 +216,23 @@ void BuildOpenWorldScene(engine::Scene& s) {
     traffic.Register(MakeTrafficCar(s, node), kits::TrafficKind::Vehicle);
   }
   h.AIControl = control;
+
+  // The city ends in a wall round its ground that neither the hero nor a
+  // car gets over; whatever still falls below the world is caught.
+  MapBoundsStyle wall;
+  wall.barrierHeight = 4.f;
+  wall.barrierThickness = 1.f;
+  const float in = wall.barrierThickness * 0.5f;
+  const vec3 sw(layout.ground.minX + in, 0, layout.ground.minZ + in),
+      se(layout.ground.maxX - in, 0, layout.ground.minZ + in);
+  const vec3 nw(layout.ground.minX + in, 0, layout.ground.maxZ - in),
+      ne(layout.ground.maxX - in, 0, layout.ground.maxZ - in);
+  auto& edge = s.CreateObject("City Edge", &city.environment->transform());
+  for (auto [a, b] : {std::pair{sw, se}, {se, ne}, {ne, nw}, {nw, sw}})
+    BarrierLine(s, &edge.transform(), a, b, wall);
+  auto& catcher = s.CreateObject("Below World Catcher").AddComponent<BelowWorldCatcher>();
+  for (kits::PathNode* node : roads.nodes)
+    if (node) catcher.roadPoints.push_back(node->transform().position());
 
   engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
   PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));

@@ -123,12 +123,12 @@ engine::SceneObject& Bottle(engine::Scene& s, engine::Transform& parent, vec3 at
 
 float SetPieceBottleHeight() { return kPlankY + 0.05f + kBottleHeight * 0.5f; }
 
-float SetPieceBottleX(const SetPieceSpec& spec, int index) {
-  return (float(index) - float(spec.bottles - 1) * 0.5f) * spec.spacing;
+float SetPieceBottleX(const SetPieceLayout& layout, int index) {
+  return (float(index) - float(layout.bottles - 1) * 0.5f) * layout.spacing;
 }
 
 engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& parent,
-                                           const SetPieceSpec& spec, engine::SceneObject* missionFail) {
+                                           const SetPieceLayout& layout, engine::SceneObject* missionFail) {
   auto& root = s.CreateObject("Set Piece", &parent);
 
   // The man, facing the stand.
@@ -147,15 +147,15 @@ engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& 
 
   // The plank over his head, and the bottles on it, hidden until the set
   // piece raises them.
-  const float plankWidth = float(spec.bottles) * spec.spacing + 0.4f;
+  const float plankWidth = float(layout.bottles) * layout.spacing + 0.4f;
   auto& plank = Prop(s, "Plank", Mesh::Box(vec3(plankWidth, 0.1f, 0.3f)), vec4(0.55f, 0.38f, 0.22f, 1),
                      vec3(0), 0, &root.transform());
   plank.transform().SetLocalPosition(vec3(0, kPlankY, 0));
   auto& piece = root.AddComponent<activateOBjects>();
   piece.man = animator;
   if (missionFail) piece.Missionfail = *missionFail;
-  for (int i = 0; i < spec.bottles; ++i) {
-    const vec3 at(SetPieceBottleX(spec, i), kPlankY + 0.05f, 0);
+  for (int i = 0; i < layout.bottles; ++i) {
+    const vec3 at(SetPieceBottleX(layout, i), kPlankY + 0.05f, 0);
     auto& bottle = Bottle(s, root.transform(), at, i);
     bottle.SetActive(false);
     piece.WatermelonObjects.push_back(bottle);

@@ -11,7 +11,7 @@ class Transform;
 
 namespace content {
 
-struct SetPieceSpec {
+struct SetPieceLayout {
   int bottles = 3;
   // How far apart the bottles stand on the plank, in metres.
   float spacing = 0.8f;
@@ -21,10 +21,10 @@ struct SetPieceSpec {
 // facing back along the group's -z (toward the hero's stand). missionFail
 // is the popup shown when the man dies.
 engine::SceneObject& BuildShootingSetPiece(engine::Scene& s, engine::Transform& parent,
-                                           const SetPieceSpec& spec, engine::SceneObject* missionFail);
+                                           const SetPieceLayout& layout, engine::SceneObject* missionFail);
 
 // Where the bottles stand, in the group's frame: the test scripts aim at them.
 float SetPieceBottleHeight();
-float SetPieceBottleX(const SetPieceSpec& spec, int index);
+float SetPieceBottleX(const SetPieceLayout& layout, int index);
 
 }  // namespace content

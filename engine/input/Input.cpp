@@ -194,15 +194,33 @@ vec2 Input::mousePressPosition(int b) { return b >= 0 && b < 3 ? S().pressAt[b] 
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mousePressed[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseReleased[b]; }
 
-void Input::FeedKey(std::string_view key, bool down) { S().pendingKeys.push_back({std::string(key), down}); }
+namespace {
+Input::Listener& TheListener() {
+  static Input::Listener listener;
+  return listener;
+}
+}  // namespace
+
+void Input::SetListener(Listener listener) { TheListener() = std::move(listener); }
+void Input::Notify(const InputEvent& e) {
+  if (TheListener()) TheListener()(e);
+}
+
+void Input::FeedKey(std::string_view key, bool down) {
+  if (TheListener()) Notify({InputEvent::Kind::Key, std::string(key), down, {}, {}, 0.f});
+  S().pendingKeys.push_back({std::string(key), down});
+}
 void Input::FeedMouseMove(vec2 position, vec2 delta) {
+  if (TheListener()) Notify({InputEvent::Kind::MouseMove, {}, false, position, delta, 0.f});
   S().mouse = position;
   S().mouseDeltaPending += delta;
 }
 void Input::FeedMouseButton(int button, bool down) {
+  if (TheListener()) Notify({InputEvent::Kind::MouseButton, {}, down, {}, {}, float(button)});
   if (button >= 0 && button < 3) S().pendingMouse.push_back({button, down, S().mouse});
 }
 void Input::FeedAxis(std::string_view name, float value) {
+  if (TheListener()) Notify({InputEvent::Kind::Axis, std::string(name), false, {}, {}, value});
   S().fedAxes.insert_or_assign(std::string(name), value);
 }
 

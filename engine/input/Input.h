@@ -10,11 +10,13 @@
 // frame: "pressed this frame" is then true for that whole frame and false
 // again on the frame after. Physics steps read edges since the previous
 // step instead (see EndFixedStep). docs/input.md lists every name.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Mathf.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -58,6 +60,12 @@ class Input {
   // An axis value pressed directly (a gamepad stick, a script, the bot);
   // it holds until fed again.
   static void FeedAxis(std::string_view name, float value);
+
+  // Hears every feed above as it comes, and what the window reports besides
+  // (focus, wheel, size) through Notify: a recording of the run's input.
+  using Listener = std::function<void(const InputEvent&)>;
+  static void SetListener(Listener listener);
+  static void Notify(const InputEvent& e);
 
   // --- configuration ------------------------------------------------------
   // Keys bound to a virtual button; mouse buttons are "Mouse 0" .. "Mouse 2".

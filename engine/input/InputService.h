@@ -3,6 +3,7 @@
 // before any component reads them. Installed sources (an input script, a
 // gamepad, the bot) are polled first, with the game time of the frame about
 // to run.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,14 @@ class InputService : public EngineService {
     // components will read it plus this frame's delta.
     const float frameTime = Time::time() + Time::deltaTime();
     for (auto& s : sources_) s->Poll(frameTime);
+    // Everything this frame will read has been fed: a recorder closes the
+    // frame here.
+    if (onInputComplete) onInputComplete();
     Input::BeginFrame(Time::unscaledDeltaTime());
   }
   void AfterFixedStep() override { Input::EndFixedStep(); }
+
+  std::function<void()> onInputComplete;
 
   template <typename T>
   T& AddSource(std::unique_ptr<T> source) {

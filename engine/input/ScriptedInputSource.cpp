@@ -181,6 +181,7 @@ void ScriptedInputSource::Poll(float frameTime) {
         Click(e.point);
         break;
       case ScriptEvent::Kind::Button: {
+        Input::Notify({InputEvent::Kind::Note, "button " + e.name, false, {}, {}, 0.f});
         std::optional<vec2> at = g_locator ? g_locator(e.name) : std::nullopt;
         if (at)
           Click(*at);

@@ -112,17 +112,26 @@ void Window::PollEvents(Engine& engine) {
         break;
       case SDL_MOUSEWHEEL: {
         float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-        ui::UiService::FeedScrollWheel(vec2(float(e.wheel.x), float(e.wheel.y)) * dir);
+        const vec2 wheel = vec2(float(e.wheel.x), float(e.wheel.y)) * dir;
+        Input::Notify({InputEvent::Kind::Wheel, {}, false, {}, wheel, 0.f});
+        ui::UiService::FeedScrollWheel(wheel);
         break;
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          Input::Notify({InputEvent::Kind::Focus, {}, focused_, {}, {}, 0.f});
           // Keys held while the focus left never see their release.
           if (!focused_) Input::Reset();
           engine.SetFocus(focused_);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           PublishSize();
+          Input::Notify({InputEvent::Kind::Screen,
+                         {},
+                         false,
+                         vec2(float(ui::Screen::width()), float(ui::Screen::height())),
+                         {},
+                         0.f});
         }
         break;
       default: break;

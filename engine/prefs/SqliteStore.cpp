@@ -52,12 +52,15 @@ bool HeaderLooksLikeStore(const std::string& path) {
 
 StoredValue Column(sqlite3_stmt* st, int col) {
   switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER: return StoredValue::Int(sqlite3_column_int64(st, col));
-    case SQLITE_FLOAT: return StoredValue::Real(sqlite3_column_double(st, col));
+    case SQLITE_INTEGER:
+      return StoredValue::Int(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT:
+      return StoredValue::Real(sqlite3_column_double(st, col));
     case SQLITE_TEXT:
       return StoredValue::Text(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
                                            size_t(sqlite3_column_bytes(st, col))));
-    default: break;
+    default:
+      break;
   }
   StoredValue blob;
   blob.kind = StoredValue::Kind::Blob;
@@ -66,42 +69,78 @@ StoredValue Column(sqlite3_stmt* st, int col) {
 
 void Bind(sqlite3_stmt* st, int index, const StoredValue& v) {
   switch (v.kind) {
-    case StoredValue::Kind::Integer: sqlite3_bind_int64(st, index, v.integer); break;
-    case StoredValue::Kind::Real: sqlite3_bind_double(st, index, v.real); break;
+    case StoredValue::Kind::Integer:
+      sqlite3_bind_int64(st, index, v.integer);
+      break;
+    case StoredValue::Kind::Real:
+      sqlite3_bind_double(st, index, v.real);
+      break;
     case StoredValue::Kind::Text:
       sqlite3_bind_text(st, index, v.text.data(), int(v.text.size()), SQLITE_TRANSIENT);
       break;
-    case StoredValue::Kind::Blob: sqlite3_bind_null(st, index); break;
+    case StoredValue::Kind::Blob:
+      sqlite3_bind_null(st, index);
+      break;
   }
 }
 
-// One transaction for the whole batch: all of it lands or none of it.
-int WriteBatch(sqlite3* db, const SqliteStore::Batch& batch) {
-  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  for (const auto& op : batch) {
-    const char* sql = op.kind == SqliteStore::Op::Kind::Set
+}  // namespace
+
+// The write statements of one connection, prepared once.
+struct SqliteWriteStatements {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* eraseAll = nullptr;
+  explicit SqliteWriteStatements(sqlite3* connection) : db(connection) {}
+  ~SqliteWriteStatements() {
+    for (sqlite3_stmt* st : {upsert, erase, eraseAll}) sqlite3_finalize(st);
+  }
+  sqlite3_stmt* For(SqliteStore::Op::Kind kind) {
+    sqlite3_stmt** slot = kind == SqliteStore::Op::Kind::Set     ? &upsert
+                          : kind == SqliteStore::Op::Kind::Erase ? &erase
+                                                                 : &eraseAll;
+    const char* sql = kind == SqliteStore::Op::Kind::Set
                           ? "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                             "ON CONFLICT(key) DO UPDATE SET value=excluded.value"
-                      : op.kind == SqliteStore::Op::Kind::Erase ? "DELETE FROM settings WHERE key=?1"
-                                                                : "DELETE FROM settings";
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-    if (rc == SQLITE_OK) {
-      if (op.kind != SqliteStore::Op::Kind::EraseAll)
-        sqlite3_bind_text(st, 1, op.key.data(), int(op.key.size()), SQLITE_TRANSIENT);
-      if (op.kind == SqliteStore::Op::Kind::Set) Bind(st, 2, op.value);
-      rc = sqlite3_step(st);
-      if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    sqlite3_finalize(st);
+                      : kind == SqliteStore::Op::Kind::Erase ? "DELETE FROM settings WHERE key=?1"
+                                                             : "DELETE FROM settings";
+    if (!*slot) sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+    return *slot;
+  }
+};
+
+namespace {
+using WriteStatements = SqliteWriteStatements;
+
+int Step(WriteStatements& w, const SqliteStore::Op& op) {
+  sqlite3_stmt* st = w.For(op.kind);
+  if (!st) return sqlite3_errcode(w.db) == SQLITE_OK ? SQLITE_ERROR : sqlite3_errcode(w.db);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  if (op.kind != SqliteStore::Op::Kind::EraseAll)
+    sqlite3_bind_text(st, 1, op.key.data(), int(op.key.size()), SQLITE_TRANSIENT);
+  if (op.kind == SqliteStore::Op::Kind::Set) Bind(st, 2, op.value);
+  int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// One transaction for the whole batch: all of it lands or none of it. A
+// single write is a transaction of its own already.
+int WriteBatch(WriteStatements& w, const SqliteStore::Batch& batch) {
+  if (batch.size() == 1) return Step(w, batch.front());
+  int rc = sqlite3_exec(w.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  for (const auto& op : batch) {
+    rc = Step(w, op);
     if (rc != SQLITE_OK) {
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_exec(w.db, "ROLLBACK", nullptr, nullptr, nullptr);
       return rc;
     }
   }
-  rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  rc = sqlite3_exec(w.db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) sqlite3_exec(w.db, "ROLLBACK", nullptr, nullptr, nullptr);
   return rc;
 }
 }  // namespace
@@ -147,7 +186,8 @@ SqliteStore::~SqliteStore() {
   if (db_ && !memoryOnly_ && !queued_.empty()) {
     // A last try for what still waits; the lock may have just gone.
     sqlite3_busy_timeout(db_, 1000);
-    while (!queued_.empty() && WriteBatch(db_, queued_.front()) == SQLITE_OK) queued_.pop_front();
+    WriteStatements w(db_);
+    while (!queued_.empty() && WriteBatch(w, queued_.front()) == SQLITE_OK) queued_.pop_front();
     if (!queued_.empty())
       Log::Warning("profile: ", path_, " stayed locked by another program; ", queued_.size(),
                    " queued writes are lost");
@@ -173,7 +213,8 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   if (rc != SQLITE_OK)
     return IsDiskRefusal(rc) && (rc & 0xff) != SQLITE_IOERR ? OpenResult::Unwritable : OpenResult::Unreadable;
   rc = sqlite3_step(st);
-  bool ok = rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+  bool ok =
+      rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
   sqlite3_finalize(st);
   if (!ok) return OpenResult::Unreadable;
 
@@ -183,8 +224,10 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   if (rc != SQLITE_OK) return OpenResult::Unreadable;
   while (sqlite3_step(st) == SQLITE_ROW) {
     std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    if (name == "settings") hasSettings = true;
-    else otherTables = true;
+    if (name == "settings")
+      hasSettings = true;
+    else
+      otherTables = true;
   }
   sqlite3_finalize(st);
   if (otherTables) return OpenResult::Unreadable;
@@ -210,13 +253,17 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return IsDiskRefusal(rc) ? OpenResult::Unwritable : OpenResult::Unreadable;
 
-  sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
-  sqlite3_prepare_v3(db_, "SELECT 1 FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &exists_, nullptr);
+  sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &select_,
+                     nullptr);
+  sqlite3_prepare_v3(db_, "SELECT 1 FROM settings WHERE key=?1", -1, SQLITE_PREPARE_PERSISTENT, &exists_,
+                     nullptr);
   if (!select_ || !exists_) return OpenResult::Unreadable;
+  writes_ = std::make_unique<SqliteWriteStatements>(db_);
   return OpenResult::Ok;
 }
 
 void SqliteStore::CloseDb() {
+  writes_.reset();
   for (sqlite3_stmt** st : {&select_, &exists_}) {
     if (*st) sqlite3_finalize(*st);
     *st = nullptr;
@@ -258,7 +305,8 @@ void SqliteStore::LoadReadOnlyCopy() {
   // Keep what the player had, even if nothing new can be stored.
   std::string uri = "file:" + path_ + "?immutable=1";
   sqlite3* ro = nullptr;
-  if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) LoadAll(ro);
+  if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+    LoadAll(ro);
   if (ro) sqlite3_close_v2(ro);
 }
 
@@ -299,9 +347,12 @@ std::optional<StoredValue> SqliteStore::Read(std::string_view key) const {
   std::lock_guard lock(mutex_);
   StoredValue v;
   switch (FindPending(key, v)) {
-    case Found::Value: return v;
-    case Found::Erased: return std::nullopt;
-    case Found::No: break;
+    case Found::Value:
+      return v;
+    case Found::Erased:
+      return std::nullopt;
+    case Found::No:
+      break;
   }
   if (memoryOnly_) {
     auto it = memory_.find(key);
@@ -325,13 +376,14 @@ std::optional<T> SqliteStore::Convert(std::string_view key,
   std::optional<T> out = as(*stored, &note);
   // One line per key, however often a frame reads it; the stored value
   // stays as it is for whoever wrote it.
-  if (!note.empty() && noted_.insert(std::string(key)).second)
-    Log::Warning("profile: \"", key, "\" ", note);
+  if (!note.empty() && noted_.insert(std::string(key)).second) Log::Warning("profile: \"", key, "\" ", note);
   return out;
 }
 
 std::optional<int> SqliteStore::GetInt(std::string_view key) const { return Convert<int>(key, &ReadAsInt); }
-std::optional<float> SqliteStore::GetFloat(std::string_view key) const { return Convert<float>(key, &ReadAsFloat); }
+std::optional<float> SqliteStore::GetFloat(std::string_view key) const {
+  return Convert<float>(key, &ReadAsFloat);
+}
 std::optional<std::string> SqliteStore::GetString(std::string_view key) const {
   return Convert<std::string>(key, &ReadAsString);
 }
@@ -375,11 +427,13 @@ void SqliteStore::Submit(Op op) {
 
 void SqliteStore::ApplyToMemory(const Batch& batch) {
   for (const auto& op : batch) {
-    if (op.kind == Op::Kind::Set) memory_.insert_or_assign(op.key, op.value);
+    if (op.kind == Op::Kind::Set)
+      memory_.insert_or_assign(op.key, op.value);
     else if (op.kind == Op::Kind::Erase) {
       auto it = memory_.find(op.key);
       if (it != memory_.end()) memory_.erase(it);
-    } else memory_.clear();
+    } else
+      memory_.clear();
   }
 }
 
@@ -392,7 +446,7 @@ void SqliteStore::Apply(Batch batch) {
     wake_.notify_all();
     return;
   }
-  int rc = WriteBatch(db_, batch);
+  int rc = WriteBatch(*writes_, batch);
   if (rc == SQLITE_OK) return;
   if (IsBusy(rc)) {
     queued_.push_back(std::move(batch));
@@ -420,48 +474,52 @@ void SqliteStore::Worker() {
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, int(bounds_.busyWait.count()));
-  std::unique_lock lock(mutex_);
-  while (!stop_) {
-    if (queued_.empty()) {
-      wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !queued_.empty(); });
-      if (stop_) break;
+  {
+    WriteStatements writes(db);
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
       if (queued_.empty()) {
-        lock.unlock();
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        lock.lock();
+        wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !queued_.empty(); });
+        if (stop_) break;
+        if (queued_.empty()) {
+          lock.unlock();
+          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+          lock.lock();
+        }
+        continue;
       }
-      continue;
+      // Only this thread takes from the front; the main thread only appends
+      // while anything is queued.
+      Batch batch = queued_.front();
+      lock.unlock();
+      int rc = WriteBatch(writes, batch);
+      lock.lock();
+      if (rc == SQLITE_OK) {
+        queued_.pop_front();
+        if (queued_.empty() && reportedLocked_) {
+          reportedLocked_ = false;
+          Log::Info("profile: ", path_, " is free again; the queued progress is saved");
+        }
+        continue;
+      }
+      if (IsBusy(rc)) {
+        if (!reportedLocked_ && std::chrono::steady_clock::now() - queuedSince_ >= bounds_.reportAfter) {
+          reportedLocked_ = true;
+          Log::Warning("profile: ", path_, " cannot be written: another program has held it locked for ",
+                       bounds_.reportAfter.count() / 1000.0,
+                       " s; progress is kept and written when it lets go");
+        }
+        wake_.wait_for(lock, bounds_.busyWait, [this] { return stop_; });
+        continue;
+      }
+      LoadAll(db);
+      for (const auto& b : queued_) ApplyToMemory(b);
+      queued_.clear();
+      FallBackToMemory(sqlite3_errstr(rc));
+      break;
     }
-    // Only this thread takes from the front; the main thread only appends
-    // while anything is queued.
-    Batch batch = queued_.front();
     lock.unlock();
-    int rc = WriteBatch(db, batch);
-    lock.lock();
-    if (rc == SQLITE_OK) {
-      queued_.pop_front();
-      if (queued_.empty() && reportedLocked_) {
-        reportedLocked_ = false;
-        Log::Info("profile: ", path_, " is free again; the queued progress is saved");
-      }
-      continue;
-    }
-    if (IsBusy(rc)) {
-      if (!reportedLocked_ && std::chrono::steady_clock::now() - queuedSince_ >= bounds_.reportAfter) {
-        reportedLocked_ = true;
-        Log::Warning("profile: ", path_, " cannot be written: another program has held it locked for ",
-                     bounds_.reportAfter.count() / 1000.0, " s; progress is kept and written when it lets go");
-      }
-      wake_.wait_for(lock, bounds_.busyWait, [this] { return stop_; });
-      continue;
-    }
-    LoadAll(db);
-    for (const auto& b : queued_) ApplyToMemory(b);
-    queued_.clear();
-    FallBackToMemory(sqlite3_errstr(rc));
-    break;
-  }
-  lock.unlock();
+  }  // the statements go before their connection
   sqlite3_close_v2(db);
 }
 

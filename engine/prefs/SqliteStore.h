@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -32,10 +33,12 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+struct SqliteWriteStatements;
+
 class SqliteStore : public SettingsStore {
  public:
   struct Bounds {
-    std::chrono::milliseconds busyWait{100};  // a write waits this long for a lock
+    std::chrono::milliseconds busyWait{100};       // a write waits this long for a lock
     std::chrono::milliseconds reportAfter{10000};  // a lock held longer is reported
   };
 
@@ -79,13 +82,14 @@ class SqliteStore : public SettingsStore {
   OpenResult TryOpen();
   void SetAside();
   void FallBackToMemory(const char* why);  // mutex_ held
-  void LoadAll(sqlite3* db);  // mutex_ held
+  void LoadAll(sqlite3* db);               // mutex_ held
   void LoadReadOnlyCopy();
   bool Exec(const char* sql) const;
   Found FindPending(std::string_view key, StoredValue& out) const;
   std::optional<StoredValue> Read(std::string_view key) const;
   template <typename T>
-  std::optional<T> Convert(std::string_view key, std::optional<T> (*as)(const StoredValue&, std::string*)) const;
+  std::optional<T> Convert(std::string_view key,
+                           std::optional<T> (*as)(const StoredValue&, std::string*)) const;
   void Submit(Op op);
   void Apply(Batch batch);
   void ApplyToMemory(const Batch& batch);  // mutex_ held
@@ -100,6 +104,7 @@ class SqliteStore : public SettingsStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* exists_ = nullptr;
+  std::unique_ptr<SqliteWriteStatements> writes_;
 
   int depth_ = 0;  // open transactions; their writes wait in open_
   Batch open_;

@@ -25,7 +25,9 @@ std::optional<double> WholeReal(std::string_view s) {
 int Clamp(int64_t v, std::string* note) {
   if (v > INT_MAX || v < INT_MIN) {
     int c = v > INT_MAX ? INT_MAX : INT_MIN;
-    if (note) *note = "holds " + std::to_string(v) + ", beyond the range of a whole number; reading " + std::to_string(c);
+    if (note)
+      *note =
+          "holds " + std::to_string(v) + ", beyond the range of a whole number; reading " + std::to_string(c);
     return c;
   }
   return int(v);
@@ -44,27 +46,33 @@ std::optional<int> FromReal(double d, const StoredValue& v, std::string* note) {
 
 std::string StoredValue::Describe() const {
   switch (kind) {
-    case Kind::Integer: return std::to_string(integer);
+    case Kind::Integer:
+      return std::to_string(integer);
     case Kind::Real: {
       char buf[32];
       auto [end, ec] = std::to_chars(buf, buf + sizeof buf, real);
       return ec == std::errc() ? std::string(buf, end) : "a real number";
     }
-    case Kind::Text: return "'" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "'";
-    case Kind::Blob: break;
+    case Kind::Text:
+      return "'" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "'";
+    case Kind::Blob:
+      break;
   }
   return "a blob";
 }
 
 std::optional<int> ReadAsInt(const StoredValue& v, std::string* note) {
   switch (v.kind) {
-    case StoredValue::Kind::Integer: return Clamp(v.integer, note);
-    case StoredValue::Kind::Real: return FromReal(v.real, v, note);
+    case StoredValue::Kind::Integer:
+      return Clamp(v.integer, note);
+    case StoredValue::Kind::Real:
+      return FromReal(v.real, v, note);
     case StoredValue::Kind::Text:
       if (auto i = WholeInteger(v.text)) return Clamp(*i, note);
       if (auto d = WholeReal(v.text)) return FromReal(*d, v, note);
       break;
-    case StoredValue::Kind::Blob: break;
+    case StoredValue::Kind::Blob:
+      break;
   }
   if (note) *note = "holds " + v.Describe() + ", not a number; using the default";
   return std::nullopt;
@@ -72,12 +80,15 @@ std::optional<int> ReadAsInt(const StoredValue& v, std::string* note) {
 
 std::optional<float> ReadAsFloat(const StoredValue& v, std::string* note) {
   switch (v.kind) {
-    case StoredValue::Kind::Integer: return float(v.integer);
-    case StoredValue::Kind::Real: return float(v.real);
+    case StoredValue::Kind::Integer:
+      return float(v.integer);
+    case StoredValue::Kind::Real:
+      return float(v.real);
     case StoredValue::Kind::Text:
       if (auto d = WholeReal(v.text)) return float(*d);
       break;
-    case StoredValue::Kind::Blob: break;
+    case StoredValue::Kind::Blob:
+      break;
   }
   if (note) *note = "holds " + v.Describe() + ", not a number; using the default";
   return std::nullopt;

@@ -10,7 +10,8 @@
 
 namespace engine::render {
 
-std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std::string* why, bool* sizeRefused) {
+std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std::string* why,
+                                                           bool* sizeRefused) {
   auto fail = [&](const char* what) -> std::unique_ptr<OffscreenContext> {
     if (why) *why = what;
     return nullptr;
@@ -54,8 +55,9 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std:
   const int largest = std::min(int(maxTexture), int(maxRenderbuffer));
   if (largest > 0 && (size.x > largest || size.y > largest)) {
     if (why)
-      *why = std::to_string(size.x) + "x" + std::to_string(size.y) + " is larger than this OpenGL draws (at most " +
-             std::to_string(largest) + "x" + std::to_string(largest) + ")";
+      *why = std::to_string(size.x) + "x" + std::to_string(size.y) +
+             " is larger than this OpenGL draws (at most " + std::to_string(largest) + "x" +
+             std::to_string(largest) + ")";
     if (sizeRefused) *sizeRefused = true;
     return nullptr;
   }

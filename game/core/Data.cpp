@@ -81,7 +81,8 @@ std::vector<int> Data::GetPurchaseGunsList() const {
   const auto unknown = [](int g) { return g < 0 || g >= g_counts.guns; };
   if (std::any_of(owned.begin(), owned.end(), unknown)) {
     static bool reported = false;
-    if (!reported) engine::Log::Warning("profile: \"PurchasedGuns\" lists guns the game does not have; dropping them");
+    if (!reported)
+      engine::Log::Warning("profile: \"PurchasedGuns\" lists guns the game does not have; dropping them");
     reported = true;
     owned.erase(std::remove_if(owned.begin(), owned.end(), unknown), owned.end());
   }

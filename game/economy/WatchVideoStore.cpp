@@ -97,12 +97,15 @@ void WatchVideoStore::BtnClick(const std::string& name) {
 void WatchVideoStore::WatchSuccess(int offer) {
   if (offer < 1 || offer > 4) return;
   const size_t i = size_t(offer - 1);
-  const int count = StoredCount(offer) + 1;
-  StoreCount(offer, count);
-  // An offer that needs 0 videos never pays: its count only grows.
-  if (count == numberOfvideo[i]) {
-    economy::ChangeBalance(reward[i]);
-    StoreCount(offer, 0);
+  {
+    Data::Transaction paid;  // the count, the reward and the count's reset land as one
+    const int count = StoredCount(offer) + 1;
+    StoreCount(offer, count);
+    // An offer that needs 0 videos never pays: its count only grows.
+    if (count == numberOfvideo[i]) {
+      economy::ChangeBalance(reward[i]);
+      StoreCount(offer, 0);
+    }
   }
   RefreshOffer(offer);
   ShowBalance();

@@ -18,6 +18,12 @@ class SystemClock final : public Clock {
   int64_t now() const override;
   // One for everyone who has no reason to own a clock.
   static const SystemClock& Shared();
+  // A recorded or replayed run reads `start` plus the run's own real time
+  // (its frame times summed) instead of the wall clock, so the day a replay
+  // is watched on changes nothing in it.
+  static void PinTo(int64_t start);
+  static void Unpin();
+  static int64_t WallNow();
 };
 
 }  // namespace kits

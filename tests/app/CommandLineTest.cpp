@@ -83,6 +83,19 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
       {{"--window", "800x-600"}, "--window wants WIDTHxHEIGHT"},
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--screenshot", ""}, "--screenshot needs a file path"},
+      {{"--screenshot", "/nonexistent-folder/shot.png"}, "the folder \"/nonexistent-folder\" does not exist"},
+      {{"--screenshot", "/tmp"}, "is a folder"},
+      {{"--seconds", "0x1p3"}, "--seconds wants a number"},
+      {{"--seconds", " 5"}, "--seconds wants a number"},
+      {{"--seconds", "inf"}, "--seconds wants a number"},
+      {{"--seconds", "1e39"}, "--seconds wants a number"},
+      {{"--bogus\x1b[31m\n"}, "unknown option \"--bogus\\x1b[31m\\n\""},
+      {{"--seed", "7\r"}, "not \"7\\r\""},
+      {{"--record", "/nonexistent-folder/run.replay"},
+       "--record: the folder \"/nonexistent-folder\" does not exist"},
+      {{"--replay", "run.replay", "--input-script", "walk.txt"}, "leave out --input-script"},
+      {{"--replay", "run.replay", "--record", "again.replay"}, "leave out --record"},
+      {{"--replay", "run.replay", "--seed", "3"}, "starts where the recording did"},
       {{"--traffic", "30"}, "--traffic wants CARS,PEOPLE"},
       {{"--traffic", "30,x"}, "--traffic wants CARS,PEOPLE"},
       {{"--traffic", "-1,5"}, "--traffic wants CARS,PEOPLE"},
@@ -98,6 +111,17 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
 }  // namespace
 
 namespace {
+
+TEST(CommandLineTest, SecondsTakeEveryCountThatFramesTakes) {
+  for (const char* n : {"0", "7", "007", "120", "86400"}) {
+    EXPECT_TRUE(app::ParseCommandLine({"--frames", n}).ok()) << n;
+    auto r = app::ParseCommandLine({"--seconds", n});
+    ASSERT_TRUE(r.ok()) << n << ": " << r.error;
+    EXPECT_EQ(r.options.seconds, std::stof(n));
+  }
+  EXPECT_EQ(app::ParseCommandLine({"--seconds", "2.5"}).options.seconds, 2.5f);
+  EXPECT_EQ(app::ParseCommandLine({"--seconds", "1e2"}).options.seconds, 100.f);
+}
 
 TEST(CommandLineTest, ModeAndLevelFlags) {
   auto none = app::ParseCommandLine({});

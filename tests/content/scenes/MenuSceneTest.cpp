@@ -1,6 +1,7 @@
 // The "Menu" scene as the player meets it: its real panels, clicked by name.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "content/scenes/FlowScenes.h"
@@ -18,6 +19,7 @@
 #include "game/ui/DailyRewardPanel.h"
 #include "game/ui/MainMenu.h"
 #include "kits/ads/AdsService.h"
+#include "tests/support/GroupingStore.h"
 #include "tests/support/UiFixture.h"
 
 namespace {
@@ -104,6 +106,20 @@ TEST_F(MenuSceneTest, BuyingWithCoinsAndEquippingInOneTab) {
     EXPECT_EQ(D.GetSelectedVehicle(), 0) << "the other tabs keep their items";
     EXPECT_EQ(D.GetSelectedCharacter(), 0);
   }
+}
+
+TEST_F(MenuSceneTest, APurchaseSpendsTheCoinsAndGainsTheItemInOneWrite) {
+  auto store = std::make_unique<testing_support::GroupingStore>();
+  testing_support::GroupingStore& groups = *store;
+  engine::Prefs::Use(std::move(store));
+  D.SetCoins(1000);
+  Open();
+  OpenStore();
+  Click("btnGuns");
+  Click("Gun1");
+  Click("btnBuy");
+  EXPECT_EQ(D.GetCoins(), 600);
+  EXPECT_TRUE(groups.Together({"coins", "PurchasedGuns"})) << "never the price without the gun";
 }
 
 TEST_F(MenuSceneTest, AVideoItemUnlocksOnTheThirdFinishedVideoForTheItemAskedFor) {

@@ -275,6 +275,11 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
       {"1 click 10\n", "line 1: click needs two pixel coordinates"},
       {"1 click 10 20 30\n", "line 1: click needs two pixel coordinates"},
       {"-1 down W\n", "line 1: \"-1\" is not a time"},
+      {"0x1p3 down W\n", "line 1: \"0x1p3\" is not a time"},
+      {"inf down W\n", "line 1: \"inf\" is not a time"},
+      // Rejected tokens come back with control bytes shown, not obeyed.
+      {"1 \x1b[2Jjump W\n", "line 1: unknown event \"\\x1b[2Jjump\""},
+      {"1 down W\x07\x7f\n", "line 1: unknown key or button \"W\\x07\\x7f\""},
   };
   for (auto [text, message] : cases) {
     auto r = ScriptedInputSource::Parse(text);
@@ -284,6 +289,18 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
   }
   auto missing = ScriptedInputSource::ParseFile("/nonexistent/script.txt");
   EXPECT_NE(missing.error.find("cannot read input script \"/nonexistent/script.txt\""), std::string::npos);
+  auto folder = ScriptedInputSource::ParseFile("/tmp");
+  EXPECT_FALSE(folder.ok()) << "a folder is not an empty script";
+  EXPECT_NE(folder.error.find("is a folder"), std::string::npos) << folder.error;
+}
+
+TEST(ScriptedInputTest, ByteOrderMarkIsNotPartOfTheFirstLine) {
+  auto r = ScriptedInputSource::Parse(
+      "\xEF\xBB\xBF"
+      "0.5 down W\n1 up W\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 2u);
+  EXPECT_FLOAT_EQ(r.events[0].time, 0.5f);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryStore.h"
@@ -113,6 +118,8 @@ TEST_F(SqliteStoreTest, UnreadableFilesAreSetAsideNeverOverwritten) {
                       nullptr);
          sqlite3_close(db);
        }},
+      {"one byte", [](const fs::path& p) { std::ofstream(p) << 'x'; }},
+      {"shorter than a store's header", [](const fs::path& p) { std::ofstream(p) << "SQLite format 3"; }},
       {"settings table of another shape",
        [](const fs::path& p) {
          sqlite3* db = nullptr;
@@ -170,6 +177,163 @@ TEST_F(SqliteStoreTest, UnwritableFolderIsReportedOnceAndPlayGoesOnInMemory) {
   s.SetInt("coins", 11);
   EXPECT_EQ(s.GetInt("coins"), 11);
   EXPECT_EQ(Log::Count("cannot be written"), 1u);
+}
+
+// Another program's connection, for holding locks and writing raw values.
+struct Other {
+  sqlite3* db = nullptr;
+  explicit Other(const fs::path& p) { sqlite3_open(p.string().c_str(), &db); }
+  ~Other() { sqlite3_close(db); }
+  void Exec(const std::string& sql) const {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  // The value as stored, with its kind: "integer:8", "text:500".
+  std::string Raw(const std::string& key) const {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT typeof(value) || ':' || value FROM settings WHERE key=?1", -1, &st,
+                       nullptr);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string out =
+        sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+    sqlite3_finalize(st);
+    return out;
+  }
+};
+
+TEST_F(SqliteStoreTest, PathThatIsNotARegularFileIsRefusedWithoutHangingAndPlayGoesOnInMemory) {
+  const fs::path fifo = dir / "fifo.db";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path folder = dir / "folder.db";
+  fs::create_directories(folder);
+  for (const fs::path& p : {fifo, folder}) {
+    SCOPED_TRACE(p.string());
+    Log::Clear();
+    SqliteStore s(p.string());  // a pipe with no writer used to block here for ever
+    EXPECT_TRUE(s.inMemoryOnly());
+    s.SetInt("coins", 3);
+    EXPECT_EQ(s.GetInt("coins"), 3);
+    EXPECT_EQ(Log::Count("is not a regular file"), 1u);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(SetAsideFiles().empty()) << "not ours to move";
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(SqliteStoreTest, BusyStoreQueuesWritesReadsThemBackAndWritesThemWhenTheLockGoes) {
+  SqliteStore::Bounds bounds;
+  bounds.reportAfter = std::chrono::milliseconds(300);
+  SqliteStore s(file.string(), bounds);
+  s.SetInt("coins", 1);
+  Other other(file);
+  other.Exec("BEGIN IMMEDIATE");  // holds the write lock
+
+  const auto before = std::chrono::steady_clock::now();
+  s.SetInt("coins", 7);
+  s.SetString("PurchasedGuns", "0,2");
+  s.DeleteKey("Ammo");
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000))
+      << "a write waits briefly";
+  EXPECT_EQ(s.GetInt("coins"), 7) << "reads see the queued value";
+  EXPECT_EQ(s.GetString("PurchasedGuns"), "0,2");
+  EXPECT_GE(s.queuedWrites(), 1u);
+  EXPECT_FALSE(s.inMemoryOnly());
+  EXPECT_EQ(Log::Count("cannot be written"), 0u) << "a short lock is not reported";
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_EQ(Log::Count("cannot be written"), 1u) << "a long lock is reported once";
+  s.SetInt("coins", 8);
+  EXPECT_EQ(s.GetInt("coins"), 8);
+  other.Exec("COMMIT");
+
+  for (int i = 0; i < 100 && s.queuedWrites() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(s.queuedWrites(), 0u);
+  Other reader(file);
+  EXPECT_EQ(reader.Raw("coins"), "integer:8") << "the queue lands in order";
+  EXPECT_EQ(reader.Raw("PurchasedGuns"), "text:0,2");
+  EXPECT_FALSE(s.inMemoryOnly());
+}
+
+TEST_F(SqliteStoreTest, WritesOfATransactionLandTogetherOrNotAtAll) {
+  {
+    SqliteStore s(file.string());
+    s.BeginTransaction();
+    s.SetInt("OneTimeMoney", 1);
+    EXPECT_EQ(s.GetInt("OneTimeMoney"), 1) << "the open transaction reads its own writes";
+    EXPECT_EQ(Other(file).Raw("OneTimeMoney"), "") << "nothing lands before the commit";
+    s.SetInt("coins", 500);
+    s.CommitTransaction();
+    Other reader(file);
+    EXPECT_EQ(reader.Raw("OneTimeMoney"), "integer:1");
+    EXPECT_EQ(reader.Raw("coins"), "integer:500");
+  }
+  // Killed between the two writes: neither is there afterwards.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SqliteStore s(file.string());
+    s.BeginTransaction();
+    s.SetInt("gift", 1);
+    char c = 1;
+    (void)!::write(ready[1], &c, 1);
+    for (;;) ::pause();
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  SqliteStore s(file.string());
+  EXPECT_FALSE(s.HasKey("gift"));
+  EXPECT_EQ(s.GetInt("coins"), 500);
+}
+
+TEST_F(SqliteStoreTest, NumbersOfAnotherKindReadExactlyOrAsAbsentAndAreNeverRewritten) {
+  { SqliteStore create(file.string()); }
+  struct Case {
+    const char* key;
+    const char* sql;  // the stored value as SQL
+    std::optional<int> asInt;
+    const char* logged;  // a fragment of the one log line, or null
+  };
+  const Case cases[] = {
+      {"coins", "'500'", 500, nullptr},
+      {"OneTimeMoney", "1.0", 1, nullptr},
+      {"flag", "'1'", 1, nullptr},
+      {"negative", "'-12'", -12, nullptr},
+      {"big", "2147483648", INT_MAX, "beyond the range"},
+      {"small", "-3000000000", INT_MIN, "beyond the range"},
+      {"big text", "'9999999999'", INT_MAX, "beyond the range"},
+      {"half", "1.5", std::nullopt, "not a whole number"},
+      {"word", "'abc'", std::nullopt, "not a number"},
+      {"padded", "' 5'", std::nullopt, "not a number"},
+      {"hex", "'0x10'", std::nullopt, "not a number"},
+      {"blob", "x'01'", std::nullopt, "not a number"},
+  };
+  Other other(file);
+  for (const Case& c : cases)
+    other.Exec(std::string("INSERT INTO settings VALUES('") + c.key + "', " + c.sql + ")");
+  std::vector<std::string> rawBefore;
+  for (const Case& c : cases) rawBefore.push_back(other.Raw(c.key));
+
+  SqliteStore s(file.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Log::Clear();
+    EXPECT_EQ(s.GetInt(c.key), c.asInt);
+    EXPECT_EQ(s.GetInt(c.key), c.asInt);
+    if (c.logged)
+      EXPECT_EQ(Log::Count(c.logged), 1u) << "one line per key, not per read";
+    else
+      EXPECT_TRUE(Log::Lines().empty());
+  }
+  EXPECT_EQ(s.GetFloat("coins"), 500.f);
+  EXPECT_EQ(s.GetFloat("half"), 1.5f);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(other.Raw(cases[i].key), rawBefore[i]) << "reads write nothing";
 }
 
 }  // namespace

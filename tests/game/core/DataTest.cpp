@@ -1,10 +1,10 @@
-#include "game/core/Data.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "tests/support/SceneFixture.h"
 
@@ -156,6 +156,59 @@ TEST_F(DataTest, SharedStateStartsAtItsInitialValues) {
   EXPECT_TRUE(GlobalConstant::isFightControlOn);
   EXPECT_FALSE(GlobalConstant::isShootControlOn);
   EXPECT_FLOAT_EQ(GlobalConstant::playerStamina, 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own lists, as the scene registry tells the profile.
+class DataSelectionTest : public DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    Data::SetItemCounts({5, 6, 5});
+  }
+  void TearDown() override {
+    Data::SetItemCounts({});
+    engine::Log::SetEcho(true);
+    DataTest::TearDown();
+  }
+};
+
+TEST_F(DataSelectionTest, SelectionsOutsideTheirListReadAsItemZeroWithOneLine) {
+  struct Case {
+    const char* key;
+    std::function<void(int)> set;
+    std::function<int()> get;
+  };
+  const Case cases[] = {
+      {"selectedCharacter", [](int v) { D.SetSelectedCharacter(v); },
+       [] { return D.GetSelectedCharacter(); }},
+      {"selectedVehicle", [](int v) { D.SetSelectedVehicle(v); }, [] { return D.GetSelectedVehicle(); }},
+      {"selectedGun", [](int v) { D.SetSelectedGun(v); }, [] { return D.GetSelectedGun(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    c.set(4);
+    EXPECT_EQ(c.get(), 4);
+    for (int bad : {99, -1}) {
+      c.set(bad);
+      EXPECT_EQ(c.get(), 0);
+      EXPECT_EQ(c.get(), 0);
+      EXPECT_EQ(engine::Prefs::GetInt(c.key), bad) << "the stored value is left as it is";
+    }
+    EXPECT_EQ(engine::Log::Count(std::string("\"") + c.key + "\" selects item"), 1u);
+  }
+}
+
+TEST_F(DataSelectionTest, OwnedGunsTheGameDoesNotHaveDropOut) {
+  D.SetPurchaseGunsList({0, 99, 2, -1, 4});
+  EXPECT_EQ(D.GetPurchaseGunsList(), (std::vector<int>{0, 2, 4}));
+  D.SetPurchaseGunsList({3, 1});
+  EXPECT_EQ(D.GetPurchaseGunsList(), (std::vector<int>{3, 1})) << "order kept";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "game/core/GameController.h"
-
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -18,12 +17,14 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManger.h"
 #include "game/core/Data.h"
+#include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/missions/ArrowManager.h"
 #include "game/missions/InfoItem.h"
 #include "game/ui/GameUI.h"
 #include "game/vehicles/CarComponents.h"
 #include "kits/vehicles/VehicleCamera.h"
+#include "tests/support/GroupingStore.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -218,6 +219,17 @@ TEST_F(GameControllerTest, OpenWorldGiftIsExactly500OncePerProfile) {
   Build();
   Step();
   EXPECT_EQ(Data::Instance.GetCoins(), 40);
+}
+
+TEST_F(GameControllerTest, OpenWorldGiftAndItsFlagLandTogether) {
+  auto store = std::make_unique<testing_support::GroupingStore>();
+  testing_support::GroupingStore& groups = *store;
+  engine::Prefs::Use(std::move(store));
+  GlobalConstant::Mode = GameMode::OpenWorld;
+  Build();
+  Step();
+  EXPECT_TRUE(groups.Together({"OneTimeMoney", "coins"}))
+      << "a crash between them would lose the gift for good";
 }
 
 TEST_F(GameControllerTest, OpenWorldWakesTheSelectedHeroWhereTheSceneSays) {

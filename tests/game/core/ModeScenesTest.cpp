@@ -35,6 +35,8 @@ TEST_F(ModeScenesTest, EveryModeSceneBuildsEveryLevel) {
       {"OpenShooting", GameMode::Shooting, content::kShootingLevels},
       {"Racing", GameMode::Racing, content::kRacingLevels}, {"StuntMode", GameMode::Stunt, content::kStuntLevels},
   };
+  // What the command line checks --level against, before anything loads.
+  for (const Case& c : cases) EXPECT_EQ(content::ModeLevelCount(content::ModeOfScene(c.scene)), c.levels) << c.scene;
   for (const Case& c : cases)
     for (int level = 0; level < c.levels; ++level) {
       SCOPED_TRACE(std::string(c.scene) + " mode " + std::to_string(c.mode) + " level " + std::to_string(level));
@@ -49,6 +51,7 @@ TEST_F(ModeScenesTest, EveryModeSceneBuildsEveryLevel) {
         EXPECT_EQ(line.find("GameController"), std::string::npos) << line;
       GameController* gc = GameController::Instance.get();
       ASSERT_TRUE(gc);
+      EXPECT_EQ(content::ModeOfScene(c.scene), gc->modeOfScene);
       // The race hands its car to MainPlayer only; every other set-up keeps
       // what it placed as the reset's subject.
       engine::SceneObject* placed = c.mode == GameMode::Racing ? gc->MainPlayer.get() : gc->playerObject();
