@@ -33,8 +33,8 @@ SceneObject& Child(engine::Scene& s, SceneObject& parent, const char* name, vec3
   return o;
 }
 
-SceneObject& Shape(engine::Scene& s, SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh, vec4 color,
-                   vec3 local) {
+SceneObject& Shape(engine::Scene& s, SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                   vec4 color, vec3 local) {
   auto& o = Child(s, parent, name, local);
   engine::render::Material m;
   m.color = color;
@@ -105,14 +105,15 @@ void DamageEffects(engine::Scene& s, SceneObject& car, VehicleDamage& damage, co
 }  // namespace
 
 SceneObject& SeatedPerson(engine::Scene& s, SceneObject& seat, const char* name) {
-  static const vec4 kShirts[] = {{0.2f, 0.3f, 0.7f, 1}, {0.7f, 0.2f, 0.2f, 1}, {0.25f, 0.55f, 0.3f, 1},
-                                 {0.8f, 0.7f, 0.3f, 1}};
+  static const vec4 kShirts[] = {
+      {0.2f, 0.3f, 0.7f, 1}, {0.7f, 0.2f, 0.2f, 1}, {0.25f, 0.55f, 0.3f, 1}, {0.8f, 0.7f, 0.3f, 1}};
   auto& man = Child(s, seat, name, vec3(0));
   man.SetTag("Human");
   Shape(s, man, "Torso", Mesh::Box(vec3(0.42f, 0.6f, 0.26f)), kShirts[engine::Random::Range(0, 4)],
         vec3(0, 0.35f, 0));
   Shape(s, man, "Head", Mesh::Sphere(0.13f), vec4(0.85f, 0.68f, 0.55f, 1), vec3(0, 0.8f, 0));
-  Shape(s, man, "Legs", Mesh::Box(vec3(0.36f, 0.16f, 0.5f)), vec4(0.2f, 0.2f, 0.25f, 1), vec3(0, 0.05f, 0.2f));
+  Shape(s, man, "Legs", Mesh::Box(vec3(0.36f, 0.16f, 0.5f)), vec4(0.2f, 0.2f, 0.25f, 1),
+        vec3(0, 0.05f, 0.2f));
   // His own body rides the car kinematically; the collider waits for the fall.
   auto& body = man.AddComponent<engine::RigidBody>();
   body.mass = 70;
@@ -146,7 +147,8 @@ void FitCar(engine::Scene& s, SceneObject& car, const CarFitting& fit) {
   // Door panels on the hinges, so an opening door shows.
   const float doorLen = std::min(1.1f, h.size.z * 0.3f);
   const vec3 panel(0.06f, h.size.y * 0.55f, doorLen);
-  if (cc->door) Shape(s, *cc->door, "Door Panel", Mesh::Box(panel), paint * 0.85f, vec3(-0.04f, 0, -doorLen * 0.5f));
+  if (cc->door)
+    Shape(s, *cc->door, "Door Panel", Mesh::Box(panel), paint * 0.85f, vec3(-0.04f, 0, -doorLen * 0.5f));
 
   // The passenger side mirrors the driver's.
   if (cc->handleTrigger) {
@@ -166,7 +168,8 @@ void FitCar(engine::Scene& s, SceneObject& car, const CarFitting& fit) {
     Shape(s, door2, "Door Panel", Mesh::Box(panel), paint * 0.85f, vec3(0.04f, 0, -doorLen * 0.5f));
     cc->door2nd = door2;
   }
-  if (cc->sitPoint) cc->sitPoint2 = Child(s, car, "SitPoint2", cc->sitPoint->transform().localPosition() * vec3(-1, 1, 1));
+  if (cc->sitPoint)
+    cc->sitPoint2 = Child(s, car, "SitPoint2", cc->sitPoint->transform().localPosition() * vec3(-1, 1, 1));
   if (fit.withDriver && cc->sitPoint) cc->driver = SeatedPerson(s, *cc->sitPoint, "Driver");
   cc->driving = fit.withDriver;
 

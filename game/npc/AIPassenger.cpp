@@ -44,7 +44,8 @@ void AIPassenger::OnTriggerEnter(engine::Collider& other) {
 void AIPassenger::Update() {
   if (!doorPoint) return;
   if (!isStop) {
-    if (navMeshAgent && navMeshAgent->enabled()) navMeshAgent->SetDestination(doorPoint->transform().position());
+    if (navMeshAgent && navMeshAgent->enabled())
+      navMeshAgent->SetDestination(doorPoint->transform().position());
     return;
   }
   if (rigidBody) rigidBody->isKinematic = true;
@@ -66,8 +67,8 @@ bool AIPassenger::MoveTo(const engine::SceneObject& target, float dt) {
 
 void AIPassenger::TurnDoor(float y, float dt) {
   engine::Transform& d = doorPoint->transform();
-  d.SetLocalRotation(
-      engine::Mathf::RotateTowards(d.localRotation(), engine::Mathf::Euler(engine::vec3(0, y, 0)), kTurnSpeed * dt));
+  d.SetLocalRotation(engine::Mathf::RotateTowards(
+      d.localRotation(), engine::Mathf::Euler(engine::vec3(0, y, 0)), kTurnSpeed * dt));
 }
 
 float AIPassenger::Progress() const { return animator ? animator->normalizedTime() : 1.f; }
@@ -94,7 +95,8 @@ void AIPassenger::GetinCar() {
   const float p = Progress();
   switch (playerCarStatus) {
     case PlayerCarStatus::Idle:
-      if (sitPoint && transform().parent() != &sitPoint->transform()) transform().SetParent(&sitPoint->transform());
+      if (sitPoint && transform().parent() != &sitPoint->transform())
+        transform().SetParent(&sitPoint->transform());
       SetCarStatus(1);
       if (triggerHandle && MoveTo(*triggerHandle, dt)) {
         Restart();
@@ -128,7 +130,9 @@ void AIPassenger::GetinCar() {
       break;
     case PlayerCarStatus::Sit: {
       if (p < 1.f) break;
-      if (sitPoint) transform().SetPositionAndRotation(sitPoint->transform().position(), sitPoint->transform().rotation());
+      if (sitPoint)
+        transform().SetPositionAndRotation(sitPoint->transform().position(),
+                                           sitPoint->transform().rotation());
       if (GlobalConstant::passengerInCar) {
         SetEnabled(false);  // seated until the drop-off switches him on again
       }

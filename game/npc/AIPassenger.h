@@ -17,7 +17,15 @@ class RigidBody;
 
 class AIPassenger : public engine::Component {
  public:
-  enum class PlayerCarStatus { Idle = 0, OpenDoor = 1, inCar = 2, RollDoor = 3, Sit = 4, OutCar = 5, CloseDoor = 6 };
+  enum class PlayerCarStatus {
+    Idle = 0,
+    OpenDoor = 1,
+    inCar = 2,
+    RollDoor = 3,
+    Sit = 4,
+    OutCar = 5,
+    CloseDoor = 6
+  };
 
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::RigidBody> rigidBody;

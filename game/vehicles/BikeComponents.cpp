@@ -42,7 +42,8 @@ void BikeComponents::Update() {
     if (driver) DropRider(false);
     driving = false;
   }
-  if (GlobalConstant::isGameOver && aiVechicle && aiVechicle->vehicleStatus == VehicleStatus::Player && !heroFell_) {
+  if (GlobalConstant::isGameOver && aiVechicle && aiVechicle->vehicleStatus == VehicleStatus::Player &&
+      !heroFell_) {
     // Once is enough: the hero's body is already falling.
     heroFell_ = true;
     GameController* gc = GameController::Instance.get();

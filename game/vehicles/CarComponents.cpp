@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/economy/AchievementUpdater.h"
 #include "kits/vehicles/VehicleCamera.h"
-#include "game/core/GameController.h"
 
 void CarComponents::RagDoll(engine::SceneObject& person) {
   for (auto* body : person.GetComponentsInChildren<engine::RigidBody>(true)) body->isKinematic = false;
@@ -27,8 +27,9 @@ void CarComponents::ThrowOutDriver() {
   engine::SceneObject& man = *driver;
   // Off the car first: a body under the car's root would ride with it.
   man.transform().SetParent(nullptr);
-  if (handleTrigger) man.transform().SetPositionAndRotation(handleTrigger->transform().position(),
-                                                            handleTrigger->transform().rotation());
+  if (handleTrigger)
+    man.transform().SetPositionAndRotation(handleTrigger->transform().position(),
+                                           handleTrigger->transform().rotation());
   RagDoll(man);
   if (!deathSoundClips.empty()) {
     if (auto* voice = man.GetComponentInChildren<engine::AudioSource>(true)) {
@@ -48,6 +49,7 @@ void CarComponents::CameraDistanceStep(float dt) {
     cameraViewSetting.distance = d + (d + 0.3f - d) * std::min(1.f, 3.f * dt);
   } else if (cameraViewSetting.distance != temDistnce) {
     const float d = cameraViewSetting.distance, step = 5.f * dt;
-    cameraViewSetting.distance = d > temDistnce ? std::max(temDistnce, d - step) : std::min(temDistnce, d + step);
+    cameraViewSetting.distance =
+        d > temDistnce ? std::max(temDistnce, d - step) : std::min(temDistnce, d + step);
   }
 }

@@ -181,7 +181,8 @@ bool DriveVehicle::MoveTo(const engine::SceneObject& target, float dt) {
 void DriveVehicle::TurnDoor(const vec3& euler, float degreesPerSecond, float dt) {
   if (!door) return;
   engine::Transform& d = door->transform();
-  d.SetLocalRotation(engine::Mathf::RotateTowards(d.localRotation(), engine::Mathf::Euler(euler), degreesPerSecond * dt));
+  d.SetLocalRotation(
+      engine::Mathf::RotateTowards(d.localRotation(), engine::Mathf::Euler(euler), degreesPerSecond * dt));
 }
 
 float DriveVehicle::Progress() const { return m_Animator ? m_Animator->normalizedTime() : 1.f; }
@@ -204,9 +205,7 @@ void DriveVehicle::HeadLookOn(bool on) {
   if (auto* look = GetComponent<kits::HeadLook>()) look->SetEnabled(on);
 }
 
-void DriveVehicle::KeepHeading() {
-  transform().SetEulerAngles(vec3(0, transform().eulerAngles().y, 0));
-}
+void DriveVehicle::KeepHeading() { transform().SetEulerAngles(vec3(0, transform().eulerAngles().y, 0)); }
 
 void DriveVehicle::ShowGetIn(bool on) {
   kits::ControlManager* cm = kits::ControlManager::Instance();
@@ -302,7 +301,8 @@ void DriveVehicle::GetinCar() {
       if (p > 0.3f) {
         MoveTo(*sitPoint, dt);
       } else {
-        t.SetLocalRotation(engine::Mathf::RotateTowards(t.localRotation(), engine::quat(1, 0, 0, 0), 500.f * dt));
+        t.SetLocalRotation(
+            engine::Mathf::RotateTowards(t.localRotation(), engine::quat(1, 0, 0, 0), 500.f * dt));
       }
       if (p >= 1.f) {
         SetCarStatus(3);

@@ -28,7 +28,15 @@ class VehicleDrive;
 
 class DriveVehicle : public engine::Component {
  public:
-  enum class PlayerCarStatus { Idle = 0, OpenDoor = 1, inCar = 2, RollDoor = 3, Sit = 4, OutCar = 5, CloseDoor = 6 };
+  enum class PlayerCarStatus {
+    Idle = 0,
+    OpenDoor = 1,
+    inCar = 2,
+    RollDoor = 3,
+    Sit = 4,
+    OutCar = 5,
+    CloseDoor = 6
+  };
   enum class PlayerBikeStatus { Idle = 0, GettingOn = 1, Sit = 2, GettingOff = 3 };
 
   // The hero's own parts, switched off while he sits.

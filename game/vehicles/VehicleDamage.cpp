@@ -49,7 +49,9 @@ void VehicleDamage::Start() {
   if (GameController* gc = GameController::Instance.get()) playerObj = gc->MainPlayer;
 }
 
-VehicleStatus VehicleDamage::vehicleStatus() const { return ai_ ? ai_->vehicleStatus : VehicleStatus::EmptyOff; }
+VehicleStatus VehicleDamage::vehicleStatus() const {
+  return ai_ ? ai_->vehicleStatus : VehicleStatus::EmptyOff;
+}
 
 bool VehicleDamage::isHerosCar() const {
   if (vehicleStatus() == VehicleStatus::Player) return true;
@@ -81,7 +83,8 @@ void VehicleDamage::OnTriggerEnter(engine::Collider& other) {
     // Every collider of the car crosses the line; the level ends once.
     if (stuntEndStarted_ || vehicleStatus() != VehicleStatus::Player) return;
     stuntEndStarted_ = true;
-    if (GameUI* hud = GameUI::Instance.get(); hud && hud->panels.mainPannel) hud->panels.mainPannel->SetActive(false);
+    if (GameUI* hud = GameUI::Instance.get(); hud && hud->panels.mainPannel)
+      hud->panels.mainPannel->SetActive(false);
     Invoke<&VehicleDamage::StuntComplete>(4.f);
     return;
   }
@@ -100,7 +103,8 @@ void VehicleDamage::OnTriggerEnter(engine::Collider& other) {
     auto* body = GetComponent<engine::RigidBody>();
     if (body && gc && gc->camera) {
       engine::vec3 away = transform().position() - gc->camera->transform().position();
-      if (glm::length(away) > 1e-4f) body->AddForce(glm::normalize(away) * kKickSpeed, engine::ForceMode::VelocityChange);
+      if (glm::length(away) > 1e-4f)
+        body->AddForce(glm::normalize(away) * kKickSpeed, engine::ForceMode::VelocityChange);
     }
   }
 }
@@ -174,7 +178,8 @@ void VehicleDamage::Explode() {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -1,9 +1,8 @@
-#include "tests/game/vehicles/VehicleFixture.h"
-
 #include "engine/input/Input.h"
 #include "game/core/Data.h"
 #include "game/economy/AchievementUpdater.h"
 #include "game/vehicles/BikeComponents.h"
+#include "tests/game/vehicles/VehicleFixture.h"
 
 namespace vehicle_test {
 namespace {
@@ -41,7 +40,8 @@ TEST_F(DriveVehicleTest, CarRoundTripSwapsStatusTagAndCameras) {
   EXPECT_FALSE(GlobalConstant::isOnVehicle);
   EXPECT_EQ(drive().playerCarStatus, DriveVehicle::PlayerCarStatus::Idle);
   // The door is shut again.
-  EXPECT_LT(glm::degrees(glm::angle(car->GetComponent<CarComponents>()->door->transform().localRotation())), 0.5f);
+  EXPECT_LT(glm::degrees(glm::angle(car->GetComponent<CarComponents>()->door->transform().localRotation())),
+            0.5f);
 }
 
 // F takes a car only from inside its handle trigger; the get-in button
@@ -111,7 +111,9 @@ TEST_F(DriveVehicleTest, ALongFrameStillClosesTheDoor) {
   TapF();
   auto& animator = *hero->GetComponent<engine::Animator>();
   for (int i = 0; i < 600; ++i) {
-    if (drive().playerCarStatus == DriveVehicle::PlayerCarStatus::CloseDoor && animator.normalizedTime() > 0.18f) break;
+    if (drive().playerCarStatus == DriveVehicle::PlayerCarStatus::CloseDoor &&
+        animator.normalizedTime() > 0.18f)
+      break;
     Step();
   }
   ASSERT_EQ(drive().playerCarStatus, DriveVehicle::PlayerCarStatus::CloseDoor);
@@ -121,7 +123,8 @@ TEST_F(DriveVehicleTest, ALongFrameStillClosesTheDoor) {
   Step(2);
   EXPECT_FALSE(drive().gettingOnCar);
   EXPECT_FALSE(hero->GetComponent<engine::Animator>()->GetBool("DriveCar"));
-  EXPECT_LT(glm::degrees(glm::angle(car->GetComponent<CarComponents>()->door->transform().localRotation())), 0.5f);
+  EXPECT_LT(glm::degrees(glm::angle(car->GetComponent<CarComponents>()->door->transform().localRotation())),
+            0.5f);
 }
 
 // The bike: get-out is ignored until the seated animation has played once;

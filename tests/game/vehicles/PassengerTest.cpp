@@ -1,8 +1,7 @@
-#include "tests/game/vehicles/VehicleFixture.h"
-
 #include "engine/physics/CapsuleCollider.h"
 #include "game/npc/AIPassenger.h"
 #include "game/vehicles/DestroyGameObject.h"
+#include "tests/game/vehicles/VehicleFixture.h"
 
 namespace vehicle_test {
 namespace {

@@ -1,8 +1,7 @@
-#include "tests/game/vehicles/VehicleFixture.h"
-
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ui/GameUI.h"
+#include "tests/game/vehicles/VehicleFixture.h"
 
 namespace vehicle_test {
 namespace {
@@ -53,8 +52,9 @@ TEST_F(VehicleDamageTest, BurningCarExplodesSevenSecondsLater) {
     bool carStays;
     bool levelLost;
   };
-  for (const Case& k : {Case{kits::VehicleStatus::AI, true, false}, Case{kits::VehicleStatus::EmptyOn, false, false},
-                        Case{kits::VehicleStatus::Player, true, true}}) {
+  for (const Case& k :
+       {Case{kits::VehicleStatus::AI, true, false}, Case{kits::VehicleStatus::EmptyOn, false, false},
+        Case{kits::VehicleStatus::Player, true, true}}) {
     SCOPED_TRACE(int(k.status));
     GlobalConstant::isGameOver = false;
     Options o;
