@@ -57,6 +57,7 @@ std::string UsageText() {
          "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V (tests, bots)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
+         "                       | TIME button NAME (clicks the visible button of that name)\n"
          "                       (TIME in game seconds; see docs/input.md)\n"
          "  --window WxH         window size in pixels, e.g. 1600x900 (default 1280x720)\n"
          "  --fullscreen         fill the screen at its own resolution\n"

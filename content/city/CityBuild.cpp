@@ -228,6 +228,15 @@ vec3 FirstGuidePoint(const CityLayout& c) {
     const vec3 p = c.heroStart + along * d;
     if (IsOnSidewalk(c, p)) return p;
   }
+  // The hero starts by the kerb, so straight out from the house is the
+  // road: walk him along the pavement instead. A point under his feet
+  // would leave the guide arrow pointing at the ground.
+  const vec3 kerbwise(-along.z, 0.f, along.x);
+  for (float d : {12.f, 9.f, 6.f})
+    for (float side : {1.f, -1.f}) {
+      const vec3 p = c.heroStart + kerbwise * (d * side);
+      if (IsOnSidewalk(c, p)) return p;
+    }
   return c.heroStart;
 }
 

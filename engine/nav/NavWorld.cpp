@@ -395,11 +395,11 @@ void NavWorld::FrameUpdate(float dt) {
   }
   for (NavAgent* a : agents_) {
     if (a->crowdIndex_ >= 0) Collect(*a, dt);
-    else if (a->placed_) Follow(*a, dt);
+    else if (a->placed_) FollowPlanOnly(*a, dt);
   }
 }
 
-void NavWorld::Follow(NavAgent& a, float dt) {
+void NavWorld::FollowPlanOnly(NavAgent& a, float dt) {
   // The body is wherever its motor took it: the path is measured from there.
   const vec3 pos = a.transform().position();
   if (dt > 0) a.velocity_ = (pos - a.lastBody_) / dt;

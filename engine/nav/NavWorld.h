@@ -66,7 +66,7 @@ class NavWorld : public SceneSystem {
   void Join(NavObstacle& obstacle);
   void Plan(NavAgent& agent);
   void Steer(NavAgent& agent);
-  void Follow(NavAgent& agent, float dt);
+  void FollowPlanOnly(NavAgent& agent, float dt);
   void Collect(NavAgent& agent, float dt);
   void Follow(NavAgent& agent);
   int FilterFor(int areaMask);

@@ -161,6 +161,11 @@ TEST_P(CityBuildTest, HeroStartsOnTheWalkableMeshWithRoomToStand) {
   // The first guide point is a short walk away on the same sidewalk.
   EXPECT_TRUE(content::IsOnSidewalk(*city, built.firstGuidePointPosition));
   EXPECT_LT(glm::length(built.firstGuidePointPosition - start), 15.f);
+  // Far enough that the guide arrow over the hero points along the street,
+  // not down at his feet.
+  vec3 away = built.firstGuidePointPosition - start;
+  away.y = 0;
+  EXPECT_GT(glm::length(away), 3.f);
 }
 
 TEST_P(CityBuildTest, APedestrianCrossesTheRoadOnTheZebraAndNotBesideIt) {
