@@ -12,6 +12,10 @@
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 #include "kits/traffic/TrafficManager.h"
+#include "game/core/StatusInGame.h"
+#include "game/vehicles/DriveVehicle.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleDrive.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/npc/PoliceDispatch.h"
 #include "game/rope/QM_CharController.h"
@@ -24,6 +28,26 @@ std::string Number(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", double(v));
   return text;
+}
+
+// The vehicle the player controls: the mode's car, or the one the hero is in.
+kits::VehicleAI* PlayersVehicle() {
+  GameController* gc = GameController::Instance.get();
+  if (!gc || !gc->MainPlayer) return nullptr;
+  if (auto* ai = gc->MainPlayer->GetComponent<kits::VehicleAI>()) return ai;
+  if (auto* drive = gc->MainPlayer->GetComponent<DriveVehicle>()) return drive->currentVehicle();
+  return nullptr;
+}
+
+const char* StatusName(kits::VehicleStatus s) {
+  switch (s) {
+    case kits::VehicleStatus::EmptyOff: return "EmptyOff";
+    case kits::VehicleStatus::EmptyOn: return "EmptyOn";
+    case kits::VehicleStatus::AI: return "AI";
+    case kits::VehicleStatus::Player: return "Player";
+    case kits::VehicleStatus::ChasePlayer: return "ChasePlayer";
+  }
+  return "?";
 }
 
 }  // namespace
@@ -74,6 +98,25 @@ void AddGameStatusFields() {
   StatusLine::AddField("timer", []() -> std::string {
     TimerCountDown* t = TimerCountDown::Current();
     return t ? TimerCountDown::Format(t->totalTime) : "-";
+  });
+  // The player's vehicle: name:status, its speed in km/h and hit points.
+  StatusLine::AddField("car", []() -> std::string {
+    kits::VehicleAI* ai = PlayersVehicle();
+    if (!ai) return "-";
+    std::string name = ai->object().name();
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    return name + ":" + StatusName(ai->vehicleStatus);
+  });
+  StatusLine::AddField("speed", []() -> std::string {
+    kits::VehicleAI* ai = PlayersVehicle();
+    if (!ai || !ai->drive()) return "-";
+    return Number(ai->drive()->speed());
+  });
+  StatusLine::AddField("carhp", []() -> std::string {
+    kits::VehicleAI* ai = PlayersVehicle();
+    const StatusInGame* hp = ai ? ai->GetComponent<StatusInGame>() : nullptr;
+    return hp ? Number(hp->hp) : "-";
   });
   // The city's live traffic, cars/people, as the manager counts them.
   StatusLine::AddField("traffic", []() -> std::string {
