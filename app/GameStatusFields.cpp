@@ -17,6 +17,7 @@
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleDrive.h"
 #include "game/npc/AICharacterControl.h"
+#include "game/npc/PassengerStop.h"
 #include "game/npc/PoliceDispatch.h"
 #include "game/rope/QM_CharController.h"
 #include "game/rope/RopeThrowController.h"
@@ -153,6 +154,8 @@ void AddGameStatusFields() {
     GameController* gc = GameController::Instance.get();
     return gc ? std::to_string(PoliceHunting(gc->scene())) : "-";
   });
+  // The tutorial fare: waiting, boarding, riding, leaving, gone; "-" if none.
+  StatusLine::AddField("passenger", [] { return std::string(PassengerStop::FareState()); });
 }
 
 }  // namespace app
