@@ -15,6 +15,7 @@
 #include "game/vehicles/BikeComponents.h"
 #include "game/vehicles/BikeRiderDeathController.h"
 #include "game/vehicles/CarComponents.h"
+#include "game/vehicles/ExplosionForce.h"
 #include "game/vehicles/VehicleDamage.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleDrive.h"
@@ -68,6 +69,11 @@ Prefab ExplosionTemplate() {
     auto& bang = o.AddComponent<engine::AudioSource>();
     bang.clip = SharedClip("Explosion");
     bang.playOnAwake = true;
+    // Enough to shove a neighbouring car a metre or two and toss loose
+    // props, not to launch the wreck over the houses.
+    auto& push = o.AddComponent<ExplosionForce>();
+    push.radius = 8.f;
+    push.power = 5000.f;
     s.Destroy(o, 4.f);
     return o;
   });

@@ -1,6 +1,7 @@
 #pragma once
-// A blast's push: on start, every rigid body with a collider inside radius
-// is thrown away from this object, a little upwards.
+// A blast's push: on start, every loose rigid body with a collider inside
+// radius is thrown away from this object, a little upwards, by one impulse
+// of power (newton-seconds at the centre, falling off to nothing at radius).
 #include "engine/core/Component.h"
 
 class ExplosionForce : public engine::Component {

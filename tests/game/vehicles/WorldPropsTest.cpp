@@ -122,19 +122,30 @@ TEST_F(WorldPropsTest, TimedRemovalsAndTheDelayedSecondStage) {
   }
 }
 
-TEST_F(WorldPropsTest, ExplosionPushesBodiesInsideItsRadiusAwayAndUp) {
-  RigidBody *near = nullptr, *far = nullptr;
+// A car is one body under several colliders on children: the blast finds
+// that body and pushes it once, as hard as a one-box crate at the same
+// distance; a kinematic body is its owner's to move.
+TEST_F(WorldPropsTest, ExplosionPushesBodiesInsideItsRadiusAwayAndUpOnceEach) {
+  RigidBody *near = nullptr, *far = nullptr, *car = nullptr, *held = nullptr;
   LoadScene([&](Scene& s) {
-    auto body = [&](const char* name, vec3 at) {
+    auto body = [&](const char* name, vec3 at, int childBoxes) {
       SceneObject& o = s.CreateObject(name);
       o.transform().SetPosition(at);
-      o.AddComponent<BoxCollider>();
+      if (childBoxes == 0) o.AddComponent<BoxCollider>();
+      for (int i = 0; i < childBoxes; ++i) {
+        SceneObject& part = s.CreateObject("Part", &o.transform());
+        part.transform().SetLocalPosition(vec3(0, 0.2f * float(i), 0));
+        part.AddComponent<BoxCollider>();
+      }
       auto& rb = o.AddComponent<RigidBody>();
       rb.useGravity = false;
       return &rb;
     };
-    near = body("Crate", vec3(3, 0, 0));
-    far = body("Far Crate", vec3(8, 0, 0));
+    near = body("Crate", vec3(3, 0, 0), 0);
+    far = body("Far Crate", vec3(8, 0, 0), 0);
+    car = body("Car", vec3(0, 0, 3), 2);
+    held = body("Held", vec3(0, 0, -3), 0);
+    held->isKinematic = true;
     Box(s, "Wall", vec3(-2, 0, 0), vec3(1));  // static: nothing to push
   });
   Step();
@@ -145,6 +156,9 @@ TEST_F(WorldPropsTest, ExplosionPushesBodiesInsideItsRadiusAwayAndUp) {
   EXPECT_GT(near->velocity().x, 0.f) << "away from the blast";
   EXPECT_GT(near->velocity().y, 0.f) << "and up";
   EXPECT_FLOAT_EQ(glm::length(far->velocity()), 0.f);
+  EXPECT_GT(car->velocity().z, 0.f) << "the car's body, found from its hull";
+  EXPECT_NEAR(glm::length(car->velocity()), glm::length(near->velocity()), 1e-3f) << "pushed once";
+  EXPECT_FLOAT_EQ(glm::length(held->velocity()), 0.f);
 }
 
 TEST_F(WorldPropsTest, PropsTaggedForFallingGetABodyAndGoFiveSecondsLater) {
