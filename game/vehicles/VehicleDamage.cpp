@@ -1,9 +1,13 @@
 #include "game/vehicles/VehicleDamage.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -200,8 +204,31 @@ void VehicleDamage::EndOfPlayersCar() {
     follow->SetEnabled(false);
     if (auto* view = follow->GetComponent<engine::render::Camera>()) view->SetEnabled(false);
   }
+  KeepWreckCameraInTheOpen();
   Show(LastCamera, true);
   Invoke<&VehicleDamage::GameOverCall>(kGameOverDelay);
+}
+
+void VehicleDamage::KeepWreckCameraInTheOpen() {
+  if (!LastCamera) return;
+  // The wreck camera stands at a fixed offset from the car; by a house
+  // front that is inside the wall. It is drawn in along its line of sight
+  // to stand short of whatever is between it and the wreck.
+  engine::Transform& cam = LastCamera->transform();
+  const engine::vec3 target = transform().position() + engine::vec3(0, 1, 0);
+  const engine::vec3 offset = cam.position() - target;
+  const float length = glm::length(offset);
+  if (length < 1e-3f) return;
+  const engine::vec3 dir = offset / length;
+  const auto* own = GetComponent<engine::RigidBody>();
+  float clear = length;
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(target, dir, length)) {
+    if (!hit.collider || hit.collider->isTrigger() || (own && hit.rigidbody == own)) continue;
+    clear = std::min(clear, hit.distance);
+  }
+  constexpr float kStandOff = 0.4f, kClosest = 1.5f;
+  if (clear < length) cam.SetPosition(target + dir * std::max(kClosest, clear - kStandOff));
+  cam.LookAt(target);
 }
 
 void VehicleDamage::GameOverCall() { GlobalConstant::isGameOver = true; }

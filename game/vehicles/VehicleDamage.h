@@ -50,6 +50,7 @@ class VehicleDamage : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 
   void FireTimeOut();
+  void KeepWreckCameraInTheOpen();
   void GameOverCall();
   void StuntComplete();
 

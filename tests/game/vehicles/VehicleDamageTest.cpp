@@ -108,6 +108,36 @@ TEST_P(HerosCarExplodes, HeroHiddenExceptInTheChase) {
 }
 INSTANTIATE_TEST_SUITE_P(Modes, HerosCarExplodes, testing::Values(GameMode::Chase, GameMode::OpenWorld));
 
+// Blown up by a house front, the wreck camera stands on the wreck's side
+// of the wall, not inside it; in the open it keeps its place.
+class WreckCamera : public VehicleDamageTest, public testing::WithParamInterface<bool> {};
+TEST_P(WreckCamera, StaysOutOfTheWall) {
+  const bool wall = GetParam();
+  {
+    Build({});
+    TapF();
+    ASSERT_TRUE(StepUntilSeated());
+    const vec3 carAt = car->transform().position() + vec3(0, 1, 0);
+    const vec3 camAt = damage().LastCamera->transform().position();
+    const float full = glm::length(camAt - carAt);
+    if (wall) {
+      auto& w = scene().CreateObject("House Front");
+      w.transform().SetPosition(glm::mix(carAt, camAt, 0.6f));
+      w.transform().LookAt(carAt);
+      w.AddComponent<engine::BoxCollider>().size = vec3(30, 30, 0.5f);
+      Step();
+    }
+    SetHp(0);
+    Step(2);
+    const float now = glm::length(damage().LastCamera->transform().position() - carAt);
+    if (wall)
+      EXPECT_LT(now, 0.6f * full - 0.25f);
+    else
+      EXPECT_NEAR(now, full, 0.05f);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(OpenOrWalled, WreckCamera, testing::Bool());
+
 // A kick hurts a traffic car by 500 once per kick and knocks it away; a
 // parked car does not care.
 TEST_F(VehicleDamageTest, KickHurtsTrafficOnceAndParkedCarsNot) {
