@@ -12,8 +12,14 @@
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 #include "kits/traffic/TrafficManager.h"
+#include "game/core/StatusInGame.h"
+#include "game/vehicles/DriveVehicle.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleDrive.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/npc/PoliceDispatch.h"
+#include "game/rope/QM_CharController.h"
+#include "game/rope/RopeThrowController.h"
 
 namespace app {
 namespace {
@@ -22,6 +28,26 @@ std::string Number(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", double(v));
   return text;
+}
+
+// The vehicle the player controls: the mode's car, or the one the hero is in.
+kits::VehicleAI* PlayersVehicle() {
+  GameController* gc = GameController::Instance.get();
+  if (!gc || !gc->MainPlayer) return nullptr;
+  if (auto* ai = gc->MainPlayer->GetComponent<kits::VehicleAI>()) return ai;
+  if (auto* drive = gc->MainPlayer->GetComponent<DriveVehicle>()) return drive->currentVehicle();
+  return nullptr;
+}
+
+const char* StatusName(kits::VehicleStatus s) {
+  switch (s) {
+    case kits::VehicleStatus::EmptyOff: return "EmptyOff";
+    case kits::VehicleStatus::EmptyOn: return "EmptyOn";
+    case kits::VehicleStatus::AI: return "AI";
+    case kits::VehicleStatus::Player: return "Player";
+    case kits::VehicleStatus::ChasePlayer: return "ChasePlayer";
+  }
+  return "?";
 }
 
 }  // namespace
@@ -73,6 +99,25 @@ void AddGameStatusFields() {
     TimerCountDown* t = TimerCountDown::Current();
     return t ? TimerCountDown::Format(t->totalTime) : "-";
   });
+  // The player's vehicle: name:status, its speed in km/h and hit points.
+  StatusLine::AddField("car", []() -> std::string {
+    kits::VehicleAI* ai = PlayersVehicle();
+    if (!ai) return "-";
+    std::string name = ai->object().name();
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    return name + ":" + StatusName(ai->vehicleStatus);
+  });
+  StatusLine::AddField("speed", []() -> std::string {
+    kits::VehicleAI* ai = PlayersVehicle();
+    if (!ai || !ai->drive()) return "-";
+    return Number(ai->drive()->speed());
+  });
+  StatusLine::AddField("carhp", []() -> std::string {
+    kits::VehicleAI* ai = PlayersVehicle();
+    const StatusInGame* hp = ai ? ai->GetComponent<StatusInGame>() : nullptr;
+    return hp ? Number(hp->hp) : "-";
+  });
   // The city's live traffic, cars/people, as the manager counts them.
   StatusLine::AddField("traffic", []() -> std::string {
     const kits::TrafficManager* t = kits::TrafficManager::Instance();
@@ -85,6 +130,24 @@ void AddGameStatusFields() {
     if (!gc) return "-";
     return std::to_string(AICharacterControl::Alive(gc->scene())) + "/" +
            std::to_string(AICharacterControl::Deaths(gc->scene()));
+  });
+  // The hero's rope: free, launch, flight, wall or pull.
+  StatusLine::AddField("rope", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc || !gc->MainPlayer) return "-";
+    auto* rope = gc->MainPlayer->GetComponent<RopeThrowController>();
+    return rope ? RopeStateName(rope->state()) : "-";
+  });
+  // The wall walker, where one walks (its own courtyard): where it stands
+  // and which way its up points.
+  StatusLine::AddField("walker", []() -> std::string {
+    QM_CharController* w = QM_CharController::Walking().get();
+    if (!w) return "-";
+    const engine::vec3 p = w->transform().position();
+    char text[128];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f/%.1f,%.1f,%.1f", double(p.x), double(p.y), double(p.z),
+                  double(w->myNormal.x), double(w->myNormal.y), double(w->myNormal.z));
+    return text;
   });
   StatusLine::AddField("police", []() -> std::string {
     GameController* gc = GameController::Instance.get();

@@ -7,8 +7,9 @@ namespace app {
 // Adds mode=, level=, coins=, pos=x,y,z (or "-" without a player), hp=,
 // stamina=, ammo=, shoot=0/1, anim=State (spaces as _, "-" without a
 // player), end=, kills=, rank=, panel= (the menu's top-most screen, or the
-// HUD's open overlay or end panel) and timer= (the shooting clock, mm:ss);
-// call once, each call adds the fields again.
+// HUD's open overlay or end panel), timer= (the shooting clock, mm:ss),
+// rope= (free, launch, flight, wall, pull) and walker= (the wall walker's
+// position/up, "-" without one); call once, each call adds the fields again.
 void AddGameStatusFields();
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "content/scenes/ModeScenes.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "content/scenes/WallWalkScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/Data.h"
 
@@ -39,6 +40,8 @@ constexpr Builder kBuilders[] = {
     {"RenderTest", -1, &BuildRenderTest},
     // The kits at work: traffic round a block, a car, a bike, walkers.
     {"KitTest", -1, &BuildKitTest},
+    // The wall walker's courtyard: floors, walls and a ceiling to walk on.
+    {"WallWalk", -1, &BuildWallWalk},
     // The generated city with a camera to look round it, by name only.
     {"CityView", -1, &BuildCityView},
 };

@@ -4,7 +4,9 @@
 
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudPieces.h"
+#include "content/scenes/AchievementListUi.h"
 #include "content/scenes/ScenePieces.h"
+#include "content/scenes/VideoStoreUi.h"
 #include "content/sound/SharedClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
@@ -22,6 +24,7 @@
 #include "game/core/GameController.h"
 #include "game/economy/DestroyMoneyItem.h"
 #include "game/economy/MoneyCounterAdd.h"
+#include "game/economy/WatchVideoStore.h"
 #include "game/missions/GameOvertTextType.h"
 #include "game/missions/TimerCountDown.h"
 #include "game/ui/CoinImageFlight.h"
@@ -213,9 +216,16 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   TextButton(s, hud, "btnCloseStore", CardOf(store), {0.5f, 0}, {0, 56}, {200, 60}, "CLOSE");
   hud.panels.gameplayStore = store;
 
-  auto& achievements = Overlay(s, "AchivementPannel", canvas, {760, 520}, "ACHIEVEMENTS");
-  TextButton(s, hud, "btnAchivementClose", CardOf(achievements), {0.5f, 0}, {0, 56}, {200, 60}, "CLOSE");
-  hud.panels.AchivementPannel = achievements;
+  // The same achievement list as the menu's, its badge on the HUD's trophy
+  // button; the HUD opens and closes it (pausing the game).
+  SceneObject* trophy = nullptr;
+  if (hud.panels.mainPannel)
+    if (Transform* t = hud.panels.mainPannel->transform().Find("btnAchivementBtn")) trophy = &t->object();
+  AchievementListParts achievements = BuildAchievementList(s, canvas, trophy, "btnAchivementClose");
+  achievements.backButton->GetComponent<ui::Button>()->onClickName = [h = Ref<GameUI>(hud)](const std::string& n) {
+    if (h) h->btnClick(n);
+  };
+  hud.panels.AchivementPannel = *achievements.panel;
 
   auto& gunShop = Overlay(s, "GunShopPannel", canvas, {760, 520}, "GUN SHOP");
   // The shop's own close, until the shop brings one: back to play.
@@ -228,6 +238,17 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
     if (ref->panels.mainPannel) ref->panels.mainPannel->SetActive(true);
   };
   hud.panels.GunShopPannel = gunShop;
+
+  // Coins for reward videos: the video store, opened from its button in
+  // the column on the right; it pauses the game while it shows.
+  WatchVideoStore& videos = BuildVideoStorePanel(s, canvas, hud.panels.mainPannel.get(), &gunShop);
+  if (hud.panels.mainPannel) {
+    auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1}, {-20, -460}, 60,
+                            icons::Coin());
+    open.onClickName = [v = Ref<WatchVideoStore>(videos)](const std::string& n) {
+      if (v) v->BtnClick(n);
+    };
+  }
 
   // The big map: the map camera's picture inside a frame, zoom and close.
   auto& big = s.CreateObject("bigMap", &canvas.transform());

@@ -1,11 +1,15 @@
 #include "content/prefabs/Hero.h"
 
+#include "engine/nav/NavObstacle.h"
+#include "game/vehicles/DriveVehicle.h"
+
 #include <map>
 #include <string>
 
 #include "content/prefabs/HeroAnimator.h"
 #include "content/prefabs/HeroHealth.h"
 #include "content/prefabs/HeroPose.h"
+#include "content/prefabs/HeroRope.h"
 #include "engine/render/Material.h"
 #include "game/player/HealthController.h"
 #include "engine/render/MeshRenderer.h"
@@ -211,7 +215,8 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
 
   // --- fighting -----------------------------------------------------------
   auto& kick = Pivot(s, "Kick Sphere", vec3(0, 0.7f, 0.55f), root);
-  kick.SetTag("fightingOrgan");
+  // Cars feel the kick by this tag; the feet hurt people.
+  kick.SetTag("Kick");
   kick.SetLayer(kHeroLayer);
   auto& kickSphere = kick.AddComponent<SphereCollider>();
   kickSphere.radius = 0.45f;
@@ -240,7 +245,16 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   // Health and death, then swimming: both listen on the hero's own trigger
   // volume, and death switches the player control off.
   content::AttachHeroHealth(hero).controler = &control;
+  // Cars and bikes: taken over from their handle triggers. People walk
+  // round him as round a standing person.
+  auto& obstacle = hero.AddComponent<engine::NavObstacle>();
+  obstacle.size = vec3(0.7f, 1.9f, 0.7f);
+  obstacle.center = vec3(0, 0.95f, 0);
+  hero.AddComponent<DriveVehicle>();
   content::AttachHeroSwimming(hero);
+  // The rope and the magic: after the player control, which they switch off
+  // while he flies or hangs on a wall.
+  AttachHeroRope(hero, handR);
   return hero;
 }
 

@@ -42,6 +42,44 @@ constexpr Action kActions[] = {
     {"Treadmill", "exrunning", 0.6f, true, true},
 };
 
+// The rope and the magic: each trigger plays its state from anywhere. The
+// flight and the wall hold hold until the rope says otherwise ("IsGrounding"
+// back to the walk); the one-shots fall back to the walk when done.
+struct RopeMove {
+  const char* state;
+  const char* trigger;
+  float length;
+  bool holds;
+  const char* after;  // where a one-shot goes when done
+};
+constexpr RopeMove kRopeMoves[] = {
+    {"Rope Throw", "RopeThrow", 0.7f, true, nullptr},
+    {"Fly Hero Idle", "FlyHeroIdle", 0.2f, true, nullptr},
+    {"Fly", "Fly", 0.8f, true, nullptr},
+    {"Idle On Wall", "IdleOnWall", 1.0f, true, nullptr},
+    {"Roof Climb", "RoofClimb", 0.9f, false, "Grounded"},
+    {"Move Up", "MoveUp", 0.5f, false, "Idle On Wall"},
+    {"Area Magic 1", "IsAreaMagicAttack_1", 1.4f, false, "Grounded"},
+    {"Area Magic 2", "IsAreaMagicAttack_2", 1.2f, false, "Grounded"},
+    {"Throw Laser", "IsThrowMagicLaser", 1.0f, false, "Grounded"},
+    {"Throw Ball", "IsThrowMagicBall", 2.0f, false, "Grounded"},
+};
+
+void AddRopeStates(AnimatorController& c) {
+  c.AddParameter("IsGrounding", AnimatorParameterType::Trigger);
+  c.AddParameter("WallForward", AnimatorParameterType::Float);
+  c.AddParameter("WallTurn", AnimatorParameterType::Float);
+  for (const RopeMove& m : kRopeMoves) {
+    c.AddParameter(m.trigger, AnimatorParameterType::Trigger);
+    c.AddState(m.state, m.length, m.holds);
+    c.AddAnyStateTransition(m.state).When(m.trigger, AnimatorConditionMode::If).Duration(0.1f);
+    if (m.holds)
+      c.AddTransition(m.state, "Grounded").When("IsGrounding", AnimatorConditionMode::If).Duration(0.15f);
+    else
+      c.AddTransition(m.state, m.after).ExitTime(1.0f).Duration(0.15f);
+  }
+}
+
 std::shared_ptr<const AnimatorController> Make() {
   auto c = std::make_shared<AnimatorController>("Hero");
   kits::AddLocomotion(*c);
@@ -68,6 +106,7 @@ std::shared_ptr<const AnimatorController> Make() {
   }
   for (const Action& a : kActions)
     if (a.exits) c->AddTransition(a.state, "Grounded").When(a.parameter, AnimatorConditionMode::IfNot).Duration(0.15f);
+  AddRopeStates(*c);
   c->Validate();
   return c;
 }

@@ -34,6 +34,11 @@ const ZoneSpec kZones[] = {
     {"Nitro", "Nitro", {300, 500, 110, 80}},
     {"ExerciseExit", "Stop exercise", {540, 40, 200, 70}},
     {"Handbrake", "Brake", {300, 600, 110, 80}},
+    {"RopeThrow", "Rope", {1040, 210, 95, 90}},
+    {"JumpToGround", "Drop", {935, 210, 95, 90}},
+    {"MoveUp", "Up", {935, 320, 95, 90}},
+    {"AreaMagic", "Area", {830, 210, 95, 90}},
+    {"ThrowMagic", "Magic", {830, 320, 95, 90}},
 };
 
 kits::TouchRect Scaled(kits::TouchRect r) {

@@ -21,7 +21,8 @@ namespace content {
 // Zone and stick indices of the layout.
 namespace touch_layout {
 inline constexpr int kFire = 0, kSwitchGun = 1, kToShoot = 2, kJump = 3, kRun = 4, kPunch = 5, kKick = 6,
-                     kDance = 7, kToFight = 8, kNitro = 9, kExerciseExit = 10, kHandbrake = 11;
+                     kDance = 7, kToFight = 8, kNitro = 9, kExerciseExit = 10, kHandbrake = 11,
+                     kRope = 12, kJumpToGround = 13, kMoveUp = 14, kAreaMagic = 15, kThrowMagic = 16;
 inline constexpr int kMoveStick = 0, kLookStick = 1;
 }  // namespace touch_layout
 

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/PropKnocker.h"
 #include "content/scenes/ScenePieces.h"
+#include "content/scenes/VehicleFitting.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
@@ -93,6 +94,12 @@ engine::SceneObject& BuildCar(engine::Scene& s, const CarSpec& c) {
   AddPropKnocker(s, car);
   if ((c.shape == Shape::Bathtub || c.shape == Shape::Ball) && car.model) AddNoveltyBody(s, *car.model, c);
   auto& cc = car.root->AddComponent<CarComponents>();
+  // The garage's cars stand empty, a little softer than the traffic's.
+  CarFitting fit;
+  fit.hitPoints = 1100.f;
+  fit.withDriver = false;
+  fit.van = c.shape == Shape::Van;
+  FitCar(s, *car.root, fit);
   cc.cameraViewSetting.distance = c.cameraDistance;
   cc.cameraViewSetting.height = c.cameraHeight;
   cc.cameraViewSetting.Angle = c.cameraAngle;

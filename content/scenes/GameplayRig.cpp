@@ -1,5 +1,8 @@
 #include "content/scenes/GameplayRig.h"
 
+#include "content/scenes/SceneUi.h"
+#include "engine/ui/Button.h"
+
 #include <map>
 #include <string>
 
@@ -21,6 +24,8 @@
 #include "game/core/GameController.h"
 #include "game/ui/GameUI.h"
 #include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/weapons/BulletDamage.h"
 #include "kits/vehicles/VehicleCamera.h"
 
 namespace content {
@@ -51,7 +56,21 @@ GameController& BuildGameplayRig(Scene& s) {
 
   // The driving controls the player's vehicle follows (keyboard, or touch
   // with --touch).
-  s.CreateObject("Control Manager").AddComponent<kits::ControlManager>();
+  auto& controls = s.CreateObject("Control Manager").AddComponent<kits::ControlManager>();
+  // A bullet at a bike costs the hero only when it is the bike he rides;
+  // any other bike takes it in its own hit points (its rider's life).
+  kits::BulletDamage::isBike = [](const SceneObject& o) {
+    const auto* ai = o.GetComponent<kits::VehicleAI>();
+    return ai && ai->isBike && ai->vehicleStatus == kits::VehicleStatus::Player;
+  };
+  // Beside a car's handle the get-in button shows; seated, the get-out one.
+  // On the desktop they are clicked with the mouse, or F is pressed.
+  auto& getIn = ui_build::Button(s, "GetIn", canvas, vec2(1, 0.5f), vec2(-110, 60), vec2(180, 70), "GET IN");
+  auto& getOut = ui_build::Button(s, "GetOut", canvas, vec2(1, 0.5f), vec2(-110, 60), vec2(180, 70), "GET OUT");
+  getIn.object().SetActive(false);
+  getOut.object().SetActive(false);
+  controls.getInButton = getIn.object();
+  controls.getOutButton = getOut.object();
   // The on-screen controls: shown and reporting only in the touch scheme.
   BuildTouchLayout(s);
 

@@ -14,6 +14,7 @@
 #include "content/scenes/MapBounds.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
+#include "content/scenes/VehicleFitting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +26,8 @@
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
 #include "kits/vehicles/PathNode.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "engine/physics/RigidBody.h"
 #include "kits/vehicles/VehicleCamera.h"
 #include "kits/vehicles/VehicleRecipe.h"
 
@@ -53,13 +56,16 @@ uint64_t g_seed = kDefaultCitySeed;
 
 // The parked cars take the garage's looks in turn; the showroom shows the
 // bike.
-void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController::OpenWorldHandler& h) {
+void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController::OpenWorldHandler& h,
+                        const vec3& keepClear) {
   std::vector<Prefab> cars = PlayerCars();
   size_t next = 0;
   bool bike = false;
   for (const BuiltVehicleSpawn& v : city.vehicleSpawns) {
     if (v.kind == VehicleSpawnKind::Traffic || !v.point) continue;
     const engine::Transform& at = v.point->transform();
+    // The start car has the kerb in front of the hero to itself.
+    if (v.kind != VehicleSpawnKind::Showroom && glm::length(at.position() - keepClear) < 8.f) continue;
     engine::SceneObject* made = nullptr;
     if (v.kind == VehicleSpawnKind::Showroom && !bike) {
       kits::VehicleRecipe r;
@@ -70,6 +76,7 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
       r.heading = at.eulerAngles().y;
       r.status = kits::VehicleStatus::EmptyOff;
       made = kits::BuildVehicle(s, r).root;
+      FitBike(s, *made, false);
       bike = true;
     } else {
       made = cars[next++ % cars.size()].Instantiate(s, at.position(), at.rotation());
@@ -80,6 +87,50 @@ void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController:
     made->SetActive(false);
     h.vehicleFirst.push_back(*made);
   }
+}
+
+// A parked car that nothing shoves: kinematic until the player drives it.
+class HeldUntilTaken : public engine::Component {
+ public:
+  void Start() override { SetHeld(true); }
+  void FixedUpdate() override {
+    const auto* ai = GetComponent<kits::VehicleAI>();
+    if (ai && ai->vehicleStatus == kits::VehicleStatus::Player) {
+      SetHeld(false);
+      SetEnabled(false);
+    }
+  }
+
+ private:
+  void SetHeld(bool held) {
+    if (auto* body = GetComponent<engine::RigidBody>()) body->isKinematic = held;
+  }
+};
+
+// The car a new player takes first: parked up on the sidewalk behind the
+// hero's start (the lane at the kerb is the traffic's, which would ram
+// it), its driver's door toward him, its handle where he stands.
+engine::SceneObject* PlaceStartCar(engine::Scene& s, const engine::Transform& start,
+                                   GameController::OpenWorldHandler& h) {
+  std::vector<Prefab> cars = PlayerCars();
+  const float yaw = start.eulerAngles().y + 90.f;  // the car's left is the hero's forward
+  const engine::quat rot = engine::Mathf::Euler(vec3(0, yaw, 0));
+  engine::SceneObject* car = cars.front().Instantiate(s, start.position(), rot);
+  if (!car) return nullptr;
+  car->SetName("Start Car");
+  // The handle sits to the car's left: move the car so that its handle is
+  // a hand's breadth behind the hero, who stands at the kerb.
+  engine::vec3 handleLocal(0.f);
+  if (engine::Transform* handle = car->transform().Find("HandleTrigger")) handleLocal = handle->localPosition();
+  const engine::vec3 handleAt = start.position() - start.forward() * 0.2f;
+  car->transform().SetPosition(handleAt - rot * vec3(handleLocal.x, 0.f, handleLocal.z));
+  car->SetTag("Vehicle");
+  // Held where it stands until the hero takes it: nothing passing shoves
+  // it off its place by the hero.
+  car->AddComponent<HeldUntilTaken>();
+  car->SetActive(false);
+  h.vehicleFirst.push_back(*car);
+  return car;
 }
 
 }  // namespace
@@ -183,7 +234,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   for (kits::PathNode* node : roads.nodes)
     if (node) catcher.roadPoints.push_back(node->transform().position());
 
-  PlaceStartVehicles(s, city, h);
+  engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
+  PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));
   // Coins on the traffic's lanes: the city's cars collect them for the player.
   PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);

@@ -239,6 +239,14 @@ engine::SceneObject& BuildCourse(engine::Scene& s, const StuntCourse& c, int ind
                     i % 2 ? vec4(0.1f, 0.1f, 0.1f, 1) : vec4(0.95f, 0.95f, 0.95f, 1), vec3(0), 0, t);
     Local(sq, vec3(-kLaneWidth * 0.5f + kLaneWidth * (float(i) + 0.5f) / 7.f, 0.045f, c.length - 12));
   }
+  // Crossing the end line wins the level: the car's damage component sees
+  // this trigger's tag.
+  auto& win = s.CreateObject("Win Line", t);
+  win.SetTag("win");
+  Local(win, vec3(0, 2.f, c.length - 12));
+  auto& line = win.AddComponent<engine::BoxCollider>();
+  line.SetTrigger(true);
+  line.size = vec3(kLaneWidth, 4.f, 2.f);
   course.SetActive(false);
   return course;
 }

@@ -3,6 +3,10 @@
 #include "content/city/CityBuild.h"
 #include "content/prefabs/PropKnocker.h"
 #include "content/scenes/SidewalkWanderer.h"
+#include "content/scenes/VehicleFitting.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -34,7 +38,21 @@ engine::SceneObject& MakeTrafficCar(engine::Scene& s, kits::PathNode& node) {
   r.color = kColours[engine::Random::Range(0, 6)];
   r.position = node.transform().position();
   r.status = kits::VehicleStatus::AI;
+  // One saloon in five is a taxi: yellow, with its roof sign.
+  const bool taxi = r.shape == kits::VehicleShape::Sedan && engine::Random::Range(0, 5) == 0;
+  if (taxi) r.color = vec4(0.98f, 0.78f, 0.05f, 1);
   kits::VehicleParts car = kits::BuildVehicle(s, r);
+  CarFitting fit;
+  fit.taxi = taxi;
+  fit.van = r.shape == kits::VehicleShape::Van;
+  FitCar(s, *car.root, fit);
+  if (taxi) {
+    auto& sign = s.CreateObject("Taxi Sign", &car.root->transform());
+    sign.transform().SetLocalPosition(vec3(0, car.hull->center.y + car.size.y * 0.5f + 0.12f, -0.2f));
+    engine::render::Material m;
+    m.color = vec4(1, 1, 0.85f, 1);
+    sign.AddComponent<engine::render::MeshRenderer>(engine::render::Mesh::Box(vec3(0.6f, 0.22f, 0.25f)), m);
+  }
   car.ai->laneMode = kits::LaneMode::Centre;
   car.ai->cruiseSpeedKmh = engine::Random::Range(28.f, 42.f);
   car.ai->PlaceOnPath(node);

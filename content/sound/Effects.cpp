@@ -293,3 +293,34 @@ std::vector<float> GlassBreak() {
 }
 
 }  // namespace content
+
+namespace content {
+
+// A car door: the latch's click, then (closing) the body's dull thud.
+std::vector<float> DoorOpen() {
+  std::vector<float> out(FramesOf(0.3));
+  Noise noise(41);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = i / kRate;
+    const double click = Rise(t, 0.002) * noise.Next() * std::exp(-t / 0.008);
+    const double creak = 0.2 * std::sin(kTwoPi * (300 + 200 * t) * t) * std::exp(-t / 0.12);
+    out[i] = static_cast<float>(0.5 * click + creak);
+  }
+  return out;
+}
+
+std::vector<float> DoorClose() {
+  std::vector<float> out(FramesOf(0.35));
+  Noise noise(42);
+  double low = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = i / kRate;
+    low += 0.08 * (noise.Next() - low);
+    const double thud = 0.8 * std::sin(kTwoPi * 70 * t) * std::exp(-t / 0.06) + 1.5 * low * std::exp(-t / 0.04);
+    const double latch = t > 0.02 ? 0.3 * noise.Next() * std::exp(-(t - 0.02) / 0.006) : 0.0;
+    out[i] = static_cast<float>(Rise(t, 0.001) * thud + latch);
+  }
+  return out;
+}
+
+}  // namespace content

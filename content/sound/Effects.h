@@ -23,6 +23,8 @@ std::vector<float> Explosion();
 std::vector<float> EngineLoop();
 std::vector<float> Footstep();
 std::vector<float> FootstepWater();
+std::vector<float> DoorOpen();
+std::vector<float> DoorClose();
 std::vector<float> RaceGo();
 std::vector<float> GlassBreak();
 

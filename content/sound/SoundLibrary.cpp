@@ -34,6 +34,8 @@ const EffectEntry kEffects[] = {
     {"CarEngine", true, 1.0, EngineLoop},
     {"Footstep", false, 0.22, Footstep},
     {"FootstepWater", false, 0.45, FootstepWater},
+    {"DoorOpen", false, 0.3, DoorOpen},
+    {"DoorClose", false, 0.35, DoorClose},
     {"RaceGo", false, 0.75, RaceGo},
     {"GlassBreak", false, 0.6, GlassBreak},
 };

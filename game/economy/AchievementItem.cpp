@@ -27,7 +27,7 @@ void AchievementItem::ClaimBtn() {
   // The reward is the goal's own figure, not the label's text read back.
   {
     Data::Transaction claim;  // paid once: the reward and its claim land together
-    economy::ChangeBalance(record.RewardPoints);
+    CoinBalance::Change(record.RewardPoints, CoinBalance::WorkingCopy::Set);
     Data::Instance.SetAchievemenClaim(claimKey, true);
   }
   claimBtn->SetActive(false);

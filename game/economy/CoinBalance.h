@@ -24,11 +24,3 @@ class CoinBalance {
   // day is due.
   static std::optional<kits::DailyRewardClaim> ClaimDailyReward(kits::DailyRewardCalendar& calendar);
 };
-
-namespace economy {
-
-// The stores' spelling of the same change: they keep GlobalConstant::money
-// beside the profile. Adds delta (negative to spend), returns the balance.
-inline int ChangeBalance(int delta) { return CoinBalance::Change(delta, CoinBalance::WorkingCopy::Set); }
-
-}  // namespace economy

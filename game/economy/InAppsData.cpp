@@ -26,7 +26,7 @@ void InAppsData::RewardedAdWatched(int code) {
       return;
     }
     case 5:
-      economy::ChangeBalance(kCoinsForVideo);
+      CoinBalance::Change(kCoinsForVideo, CoinBalance::WorkingCopy::Set);
       engine::Log::Info("reward");
       return;
     case 6:

@@ -240,7 +240,7 @@ void ObjectSelection::Buy() {
     } else {
       {
         Data::Transaction purchase;  // never the price without the item
-        economy::ChangeBalance(-price);
+        CoinBalance::Change(-price, CoinBalance::WorkingCopy::Set);
         v.owned->push_back(id);
         (Data::Instance.*v.setOwned)(*v.owned);
       }

@@ -103,7 +103,7 @@ void WatchVideoStore::WatchSuccess(int offer) {
     StoreCount(offer, count);
     // An offer that needs 0 videos never pays: its count only grows.
     if (count == numberOfvideo[i]) {
-      economy::ChangeBalance(reward[i]);
+      CoinBalance::Change(reward[i], CoinBalance::WorkingCopy::Set);
       StoreCount(offer, 0);
     }
   }

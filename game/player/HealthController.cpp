@@ -1,5 +1,7 @@
 #include "game/player/HealthController.h"
 
+#include "game/vehicles/DriveVehicle.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -55,6 +57,8 @@ void HealthController::StopHeroInput() {
   engine::SceneObject& hero = HeroObjectOf(*this);
   if (auto* fight = hero.GetComponent<FightController>()) fight->SetEnabled(false);
   if (auto* guns = hero.GetComponent<PlayerGunInput>()) guns->SetEnabled(false);
+  // Nor take a car.
+  if (auto* drive = hero.GetComponent<DriveVehicle>()) drive->SetEnabled(false);
   // The handle keeps the last frame's trigger held; let go of it.
   if (auto* handle = hero.GetComponent<kits::GunHandle>()) {
     handle->fireHeld = false;

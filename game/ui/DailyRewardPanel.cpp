@@ -51,10 +51,9 @@ void DailyRewardPanel::Refresh() {
 void DailyRewardPanel::Claim() {
   if (days.empty()) return;
   if (SoundManger* sound = SoundManger::Instance.get()) sound->BtnClickSound();
-  const auto paid = Calendar().Claim();
+  // The calendar pays into the profile; the working copy and the labels follow.
+  const auto paid = CoinBalance::ClaimDailyReward(Calendar());
   if (!paid) return;
-  // The calendar paid into the profile; the working copy and the labels follow.
-  economy::ChangeBalance(0);
   std::string text = "+" + std::to_string(paid->coins) + " COINS";
   if (paid->carAdded) text += " AND A CAR";
   if (resultText) resultText->text = text;

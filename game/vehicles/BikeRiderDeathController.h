@@ -1,7 +1,7 @@
 #pragma once
-// Seam, to be completed by vehicle use: the part of the shot-bike-rider
-// component the crosshair ray writes. The vehicle code adds the frame that
-// turns `isDead` into the bike's death.
+// A shot bike rider: the crosshair ray sets `isDead`, and the next frame
+// turns it into the bike's death (its hit points to 0), which throws the
+// rider off.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/StatusInGame.h"
@@ -10,4 +10,10 @@ class BikeRiderDeathController : public engine::Component {
  public:
   bool isDead = false;
   engine::Ref<StatusInGame> status;  // the bike's health
+
+  void Update() override {
+    if (!isDead) return;
+    isDead = false;
+    if (status) status->hp = 0;
+  }
 };

@@ -9,6 +9,13 @@ game=$1
 check=$2
 shift 3
 out=status-rises-$$.out
+# Every run starts from a fresh profile: what a run spends (ammunition,
+# coins) stays in the profile and would change the next run's start.
+prev=
+for arg in "$@"; do
+  [ "$prev" = "--profile" ] && rm -f "$arg" "$arg-wal" "$arg-shm"
+  prev=$arg
+done
 "$game" "$@" > "$out" 2>&1
 status=$?
 [ $status -eq 0 ] || { cat "$out"; echo "the game exited with $status"; exit 1; }

@@ -118,7 +118,8 @@ TEST_F(HeroTest, GunsWithLaunchersAndMuzzleFlashesInTheRightHand) {
   EXPECT_GE(rifles, 1);
 }
 
-// Fists, feet and the kick sphere are the "fightingOrgan" triggers.
+// Fists and feet are the "fightingOrgan" triggers; the kick sphere is the
+// "Kick" trigger cars feel.
 TEST_F(HeroTest, FightingLimbsAreTaggedTriggers) {
   Build();
   std::vector<std::string> organs;
@@ -127,8 +128,10 @@ TEST_F(HeroTest, FightingLimbsAreTaggedTriggers) {
       EXPECT_TRUE(c->isTrigger()) << c->object().name();
       organs.push_back(c->object().name());
     }
-  EXPECT_EQ(organs.size(), 5u);
-  EXPECT_NE(std::find(organs.begin(), organs.end(), "Kick Sphere"), organs.end());
+  EXPECT_EQ(organs.size(), 4u);
+  engine::Transform* kick = hero->transform().Find("Kick Sphere");
+  ASSERT_NE(kick, nullptr);
+  EXPECT_TRUE(kick->object().CompareTag("Kick"));
 }
 
 // The procedural poses: each action moves the limbs a player would look at.

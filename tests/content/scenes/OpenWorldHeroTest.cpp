@@ -61,6 +61,13 @@ class OpenWorldHeroTest : public testing_support::SceneFixture {
     city = content::GenerateCity(content::OpenWorldSeed());
   }
 
+  // The car parked on the sidewalk for the hero to take; the walks and
+  // shots below are about the camera and the street, not about it.
+  void ClearStartCar() {
+    if (engine::SceneObject* car = scene().Find("Start Car")) car->SetActive(false);
+    Step();
+  }
+
   vec3 heroAt() const { return hero->transform().position(); }
   vec3 lens() const { return camera->transform().position(); }
 
@@ -111,6 +118,7 @@ TEST_F(OpenWorldHeroTest, TheCameraStartsBehindTheHeroOutInTheStreet) {
   // A person six metres along the crosshair: the ray passes through the
   // hero in between, so the person is under it and a shot kills him. Six,
   // not more: the street's traffic passes a little further out.
+  ClearStartCar();
   const vec3 forward = camera->transform().forward();
   StatusInGame* status = nullptr;
   {
@@ -160,6 +168,7 @@ TEST_F(OpenWorldHeroTest, AQuarterTurnSettlesWithinASecondUnlessTheSmoothingsSha
 // behind him to within half a metre of where it rests.
 TEST_F(OpenWorldHeroTest, WalkingAheadKeepsTheCameraAtItsRestDistance) {
   Load();
+  ClearStartCar();
   const float rad = city.heroHeading / 57.29578f;
   hero->transform().SetPosition(heroAt() - vec3(std::sin(rad), 0, std::cos(rad)) * 1.4f);
   StepSeconds(1.f, kDt);

@@ -1,0 +1,58 @@
+#pragma once
+// The tutorial's taxi fare: switched on at the pick-up, the person walks to
+// the car's passenger door, opens it, climbs in, shuts it and sits; switched
+// on again at the drop-off, he gets out, shuts the door and walks free, and
+// is gone 10 s later. The steps mirror the hero's own car steps on the far
+// side of the car and drive the same "CarStatus" parameter.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class Animator;
+class CapsuleCollider;
+class NavAgent;
+class RigidBody;
+}  // namespace engine
+
+class AIPassenger : public engine::Component {
+ public:
+  enum class PlayerCarStatus {
+    Idle = 0,
+    OpenDoor = 1,
+    inCar = 2,
+    RollDoor = 3,
+    Sit = 4,
+    OutCar = 5,
+    CloseDoor = 6
+  };
+
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::RigidBody> rigidBody;
+  engine::Ref<engine::NavAgent> navMeshAgent;
+  engine::Ref<engine::SceneObject> doorPoint;      // the passenger door's hinge
+  engine::Ref<engine::SceneObject> sitPoint;       // the passenger seat
+  engine::Ref<engine::SceneObject> triggerHandle;  // where he opens the door
+  bool isStop = false;
+  PlayerCarStatus playerCarStatus = PlayerCarStatus::Idle;
+  bool isRun = false;
+  bool isDestroy = false;
+
+  void OnEnable() override;
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  void GetinCar();
+  void DestroyObject();
+
+ private:
+  bool MoveTo(const engine::SceneObject& target, float dt);
+  void TurnDoor(float y, float dt);
+  float Progress() const;
+  void Restart();
+  void SetCarStatus(float v);
+  engine::RigidBody* CarBody() const;
+  void SetClearDistance(float d);
+  // The car is let go once after the drop-off, not held every frame after.
+  bool carReleased_ = false;
+};
