@@ -67,9 +67,15 @@ PersonAngles PersonPoseFor(const std::string& state, float t, float forward) {
 
 void PersonPose::LateUpdate() {
   if (!animator || !animator->enabled()) return;
-  // The turn comes from the component's address, not the game's random
-  // source, so posing never shifts what a seeded run does.
-  if (turn_ < 0) turn_ = int(reinterpret_cast<uintptr_t>(this) / 64 % uint64_t(std::max(farEvery, 1)));
+  // Turns are dealt out in the order people first pose: not from the game's
+  // random source, so posing never shifts what a seeded run does, and not
+  // from the component's address, which changes with the heap's history (a
+  // cold cache allocates differently) and with it where a far limb stands
+  // when a shot or a car meets it.
+  if (turn_ < 0) {
+    static unsigned dealt = 0;
+    turn_ = int(dealt++ % unsigned(std::max(farEvery, 1)));
+  }
   if (const engine::render::Camera* cam = engine::render::Camera::main(); cam && farEvery > 1) {
     const vec3 d = cam->transform().position() - transform().position();
     if (glm::dot(d, d) > farDistance * farDistance &&

@@ -77,6 +77,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     BodyEntry* entry = nullptr;
     RigidBody* boundBody = nullptr;
     bool dirty = true;
+    // When the collider joined: orders the two sides of a contact the same
+    // way on every run, where addresses change with the heap's history.
+    uint64_t joined = 0;
   };
   struct Pair {
     Ref<Collider> a, b;
@@ -119,6 +122,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   std::vector<Collider*> colliderList;
   std::unordered_map<Collider*, ColliderState> colliders;
+  uint64_t nextJoined = 0;
   std::vector<std::unique_ptr<BodyEntry>> entries;
   // The entries of rigid bodies: the only ones a step visits every time.
   std::vector<BodyEntry*> bodyEntries;
@@ -676,7 +680,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
         vec3 impulse = normal * float(pt.getAppliedImpulse());
         BodyEntry* ea = e0;
         BodyEntry* eb = e1;
-        if (std::less<const Collider*>()(c1, c0)) {
+        if (JoinedOf(c1) < JoinedOf(c0)) {
           std::swap(c0, c1);
           std::swap(ea, eb);
           normal = -normal;
@@ -719,6 +723,11 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       events.push_back({Kind::Exit, p});
     }
     previous = std::move(current);
+  }
+
+  uint64_t JoinedOf(Collider* c) const {
+    auto it = colliders.find(c);
+    return it != colliders.end() ? it->second.joined : ~uint64_t(0);
   }
 
   // The body a registered collider moves with (what attachedRigidbody()
@@ -970,6 +979,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   Impl::ColliderState& st = impl_->colliders[&c];
   st = Impl::ColliderState{};
   st.dirty = false;
+  st.joined = impl_->nextJoined++;
   impl_->MarkColliderDirty(&c, st);
 }
 
