@@ -20,6 +20,7 @@
 #include "game/ui/GameUI.h"
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/DriveVehicle.h"
+#include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleCamera.h"
 #include "kits/vehicles/VehicleDrive.h"
@@ -194,6 +195,12 @@ void VehicleDamage::EndOfPlayersCar() {
   // He is done with this car: nothing of his drives or watches it any more.
   if (playerObj)
     if (auto* drive = playerObj->GetComponent<DriveVehicle>()) drive->SetEnabled(false);
+  // There is no getting out of a wreck, nor into one: the buttons would
+  // stand over the wreck camera's view until the level ends.
+  if (kits::ControlManager* cm = kits::ControlManager::Instance()) {
+    if (cm->getOutButton) cm->getOutButton->SetActive(false);
+    if (cm->getInButton) cm->getInButton->SetActive(false);
+  }
   if (playerObj && GlobalConstant::Mode != 1) playerObj->SetActive(false);
   GameController* gc = GameController::Instance.get();
   if (gc && gc->vehicleCamera) {

@@ -98,13 +98,17 @@ TEST_P(HerosCarExplodes, HeroHiddenExceptInTheChase) {
   const int mode = GetParam();
   GlobalConstant::Mode = mode;
   Build({});
+  auto& getOut = scene().CreateObject("GetOut");
+  controls->getOutButton = getOut;
   TapF();
   ASSERT_TRUE(StepUntilSeated());
+  ASSERT_TRUE(getOut.activeSelf());
   SetHp(0);
   Step(2);
   EXPECT_EQ(hero->activeSelf(), mode == GameMode::Chase);
   EXPECT_TRUE(damage().LastCamera->activeSelf());
   EXPECT_FALSE(carCamera->enabled());
+  EXPECT_FALSE(getOut.activeSelf()) << "no getting out of a wreck";
 }
 INSTANTIATE_TEST_SUITE_P(Modes, HerosCarExplodes, testing::Values(GameMode::Chase, GameMode::OpenWorld));
 
