@@ -11,15 +11,11 @@
 #include "engine/physics/RigidBody.h"
 #include "game/core/GlobalConstant.h"
 #include "game/vehicles/DestroyGameObject.h"
+#include "game/vehicles/SeatStep.h"
 
 namespace {
-constexpr float kMoveSpeed = 3.f, kTurnSpeed = 250.f;
-constexpr float kArriveDistance = 0.001f, kArriveDegrees = 0.1f;
+constexpr float kTurnSpeed = seat_step::kTurnSpeed;
 constexpr float kRideClearDistance = 50000.f, kClearDistance = 150.f;
-
-float AngleBetween(const engine::quat& a, const engine::quat& b) {
-  return glm::degrees(2.f * std::acos(std::fmin(1.f, std::fabs(glm::dot(a, b)))));
-}
 }  // namespace
 
 void AIPassenger::OnEnable() {
@@ -55,14 +51,7 @@ void AIPassenger::Update() {
 }
 
 bool AIPassenger::MoveTo(const engine::SceneObject& target, float dt) {
-  engine::Transform& t = transform();
-  const engine::Transform& to = target.transform();
-  t.SetPosition(engine::Mathf::MoveTowards(t.position(), to.position(), kMoveSpeed * dt));
-  t.SetRotation(engine::Mathf::RotateTowards(t.rotation(), to.rotation(), kTurnSpeed * dt));
-  const bool there = glm::length(t.position() - to.position()) <= kArriveDistance &&
-                     AngleBetween(t.rotation(), to.rotation()) <= kArriveDegrees;
-  if (there) t.SetPositionAndRotation(to.position(), to.rotation());
-  return there;
+  return seat_step::StepTowards(transform(), target.transform(), dt);
 }
 
 void AIPassenger::TurnDoor(float y, float dt) {

@@ -22,6 +22,7 @@
 #include "game/player/ThirdPersonUserControl.h"
 #include "game/vehicles/BikeComponents.h"
 #include "game/vehicles/CarComponents.h"
+#include "game/vehicles/SeatStep.h"
 #include "kits/character/ThirdPersonCharacter.h"
 #include "kits/headlook/HeadLook.h"
 #include "kits/vehicles/ControlManager.h"
@@ -32,14 +33,7 @@
 using engine::vec3;
 using kits::VehicleStatus;
 
-namespace {
-
-float AngleBetween(const engine::quat& a, const engine::quat& b) {
-  const float d = std::fmin(1.f, std::fabs(glm::dot(a, b)));
-  return glm::degrees(2.f * std::acos(d));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void DriveVehicle::Start() {
   if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
@@ -168,14 +162,7 @@ void DriveVehicle::incarSoundPlay() {
 // --- helpers -----------------------------------------------------------------
 
 bool DriveVehicle::MoveTo(const engine::SceneObject& target, float dt) {
-  engine::Transform& t = transform();
-  const engine::Transform& to = target.transform();
-  t.SetPosition(engine::Mathf::MoveTowards(t.position(), to.position(), kMoveSpeed * dt));
-  t.SetRotation(engine::Mathf::RotateTowards(t.rotation(), to.rotation(), kTurnSpeed * dt));
-  const bool there = glm::length(t.position() - to.position()) <= kArriveDistance &&
-                     AngleBetween(t.rotation(), to.rotation()) <= kArriveDegrees;
-  if (there) t.SetPositionAndRotation(to.position(), to.rotation());
-  return there;
+  return seat_step::StepTowards(transform(), target.transform(), dt);
 }
 
 void DriveVehicle::TurnDoor(const vec3& euler, float degreesPerSecond, float dt) {

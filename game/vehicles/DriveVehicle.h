@@ -9,6 +9,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/vehicles/SeatStep.h"
 
 class BikeComponents;
 class CarComponents;
@@ -67,13 +68,8 @@ class DriveVehicle : public engine::Component {
   bool isGround = true;
   bool isRecover = false;
 
-  // Move and turn rates of the sequences: metres and degrees per second.
-  static constexpr float kMoveSpeed = 3.f;
-  static constexpr float kTurnSpeed = 250.f;
-  // A step that walks to a point is done this close to it (a point on a
-  // moving car is never met exactly); the hero is then snapped onto it.
-  static constexpr float kArriveDistance = 0.001f;
-  static constexpr float kArriveDegrees = 0.1f;
+  // Doors swing at the seat steps' turn rate.
+  static constexpr float kTurnSpeed = seat_step::kTurnSpeed;
 
   void ComponentsStatus(bool active);
   void GetinCar();
