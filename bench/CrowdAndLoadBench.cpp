@@ -15,6 +15,7 @@
 #include "content/sound/ClipDiskCache.h"
 #include "content/sound/SharedClips.h"
 #include "engine/core/Engine.h"
+#include "bench/StreetGrid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -34,14 +35,7 @@ using engine::vec3;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-engine::NavInputGeometry StreetGrid(float size, float pitch, float block) {
-  engine::NavInputGeometry g;
-  g.AddQuad(vec3(0, 0, 0), vec3(size, 0, size), 0);
-  for (float x = (pitch - block) * 0.5f; x + block < size; x += pitch)
-    for (float z = (pitch - block) * 0.5f; z + block < size; z += pitch)
-      g.AddBox(vec3(x, 0, z), vec3(x + block, 12.f, z + block), -1);
-  return g;
-}
+using bench_support::StreetGrid;
 
 // N walkers each cycling through its own list of far targets, moved by the
 // engine's crowd and by a bare dtCrowd in turn, frame by frame.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/StreetGrid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -17,15 +18,7 @@ namespace {
 
 using engine::vec3;
 
-// Blocks of `block` metres on a `pitch` grid, streets walkable between them.
-engine::NavInputGeometry StreetGrid(float size, float pitch, float block) {
-  engine::NavInputGeometry g;
-  g.AddQuad(vec3(0, 0, 0), vec3(size, 0, size), 0);
-  for (float x = (pitch - block) * 0.5f; x + block < size; x += pitch)
-    for (float z = (pitch - block) * 0.5f; z + block < size; z += pitch)
-      g.AddBox(vec3(x, 0, z), vec3(x + block, 12.f, z + block), -1);
-  return g;
-}
+using bench_support::StreetGrid;
 
 void BM_CrowdUpdate(benchmark::State& state) {
   const int n = int(state.range(0));
