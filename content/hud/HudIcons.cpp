@@ -244,28 +244,24 @@ TexturePtr Map() {
   });
 }
 
+// Two beamed quavers: the radio's on and off buttons draw the same note.
+auto NoteShape() {
+  return Any({Circle({0.32f, 0.76f}, 0.12f), Circle({0.72f, 0.68f}, 0.12f),
+              Box({0.4f, 0.18f}, {0.46f, 0.76f}), Box({0.8f, 0.12f}, {0.86f, 0.68f}),
+              Triangle({0.4f, 0.18f}, {0.86f, 0.1f}, {0.86f, 0.24f}),
+              Triangle({0.4f, 0.18f}, {0.86f, 0.24f}, {0.4f, 0.3f})});
+}
+
 TexturePtr Note() {
   static TexturePtr t;
-  return Once(t, [] {
-    return Sketch(64)
-        .Fill(Any({Circle({0.32f, 0.76f}, 0.12f), Circle({0.72f, 0.68f}, 0.12f),
-                   Box({0.4f, 0.18f}, {0.46f, 0.76f}), Box({0.8f, 0.12f}, {0.86f, 0.68f}),
-                   Triangle({0.4f, 0.18f}, {0.86f, 0.1f}, {0.86f, 0.24f}),
-                   Triangle({0.4f, 0.18f}, {0.86f, 0.24f}, {0.4f, 0.3f})}),
-              kWhite)
-        .Done();
-  });
+  return Once(t, [] { return Sketch(64).Fill(NoteShape(), kWhite).Done(); });
 }
 
 TexturePtr NoteOff() {
   static TexturePtr t;
   return Once(t, [] {
     return Sketch(64)
-        .Fill(Any({Circle({0.32f, 0.76f}, 0.12f), Circle({0.72f, 0.68f}, 0.12f),
-                   Box({0.4f, 0.18f}, {0.46f, 0.76f}), Box({0.8f, 0.12f}, {0.86f, 0.68f}),
-                   Triangle({0.4f, 0.18f}, {0.86f, 0.1f}, {0.86f, 0.24f}),
-                   Triangle({0.4f, 0.18f}, {0.86f, 0.24f}, {0.4f, 0.3f})}),
-              {0.7f, 0.7f, 0.7f, 1})
+        .Fill(NoteShape(), {0.7f, 0.7f, 0.7f, 1})
         .Fill(Segment({0.12f, 0.12f}, {0.88f, 0.88f}, 0.06f), {0.95f, 0.25f, 0.2f, 1})
         .Done();
   });
