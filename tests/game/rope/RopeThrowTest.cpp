@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
@@ -49,6 +50,15 @@ class RopeFixture : public testing_support::SceneFixture {
       box.object().SetLayer(12);
       building = &box.object();
       hero = &content::BuildHero(s, content::HeroLook{});
+      if (withButtons) {
+        // The HUD's three rope buttons, as the gameplay rig lays them out.
+        auto& r = *hero->GetComponent<RopeThrowController>();
+        for (auto* field : {&r.RayCasterBtn, &r.jumpToGroundBtn, &r.moveUpBtn}) {
+          auto& b = s.CreateObject("Rope Button");
+          *field = b.AddComponent<engine::ui::Button>();
+          b.SetActive(false);
+        }
+      }
     });
     Step(2);
   }
@@ -68,6 +78,7 @@ class RopeFixture : public testing_support::SceneFixture {
     StepSeconds(0.6f);
   }
 
+  bool withButtons = false;
   engine::SceneObject* hero = nullptr;
   engine::SceneObject* camera = nullptr;
   engine::SceneObject* building = nullptr;
@@ -327,6 +338,62 @@ TEST_F(RopeFixture, TwoFirstAreaEffectsEachFollowTheirOwnPress) {
   EXPECT_EQ(count(), 2);
   StepSeconds(5.f);  // gone after their lifetime
   EXPECT_EQ(count(), 0);
+}
+
+// The HUD's buttons: shown when they apply, and a click does what the key
+// does, under the same refusals.
+TEST_F(RopeFixture, HudButtonsShowWhenTheyApplyAndAct) {
+  withButtons = true;
+  Build(8.f, 20.f);
+  auto shown = [&] {
+    return std::string(rope().RayCasterBtn->object().activeSelf() ? "R" : "-") +
+           (rope().moveUpBtn->object().activeSelf() ? "U" : "-") +
+           (rope().jumpToGroundBtn->object().activeSelf() ? "J" : "-");
+  };
+  EXPECT_EQ(shown(), "R--");  // on foot: the rope only
+  rope().RayCasterBtn->Click();
+  for (int i = 0; i < 600 && rope().state() != RopeState::Wall; ++i) Step();
+  ASSERT_EQ(rope().state(), RopeState::Wall);
+  Step();
+  EXPECT_EQ(shown(), "RUJ");
+  const float y = hero->transform().position().y;
+  rope().moveUpBtn->Click();
+  StepSeconds(0.3f);
+  EXPECT_NEAR(hero->transform().position().y, y + 2.f, 0.1f);
+  GlobalConstant::isguide = true;  // a dialogue holds him: hidden, and a click is refused
+  Step();
+  EXPECT_EQ(shown(), "---");
+  rope().jumpToGroundBtn->Click();
+  EXPECT_EQ(rope().state(), RopeState::Wall);
+  GlobalConstant::isguide = false;
+  Step();
+  rope().jumpToGroundBtn->Click();
+  EXPECT_EQ(rope().state(), RopeState::Free);
+  Step();
+  EXPECT_EQ(shown(), "R--");
+  GlobalConstant::inCar = true;  // seated in a car: nothing of the rope shows
+  Step();
+  EXPECT_EQ(shown(), "---");
+  GlobalConstant::Reset();
+  hero->SetActive(false);  // a hero switched off takes his buttons along
+  EXPECT_EQ(shown(), "---");
+}
+
+// Hopping up the wall with no stick pushed: once the feet clear the edge
+// the side feelers find no wall, he climbs over and steps onto the roof,
+// standing on it rather than on its rim.
+TEST_F(RopeFixture, HopsOverTheTopEndStandingOnTheRoof) {
+  Build(8.f, 7.f);
+  FlyToWall();
+  for (int i = 0; i < 6 && rope().state() == RopeState::Wall; ++i) {
+    rope().MoveUp();
+    StepSeconds(0.4f);
+  }
+  ASSERT_EQ(rope().state(), RopeState::Free);
+  StepSeconds(1.5f);
+  EXPECT_NEAR(hero->transform().position().y, 7.f, 0.1f);
+  EXPECT_GT(hero->transform().position().z, 8.3f);  // over the roof, past the rim
+  EXPECT_NE(hero->GetComponent<engine::Animator>()->currentStateName(), "Airborne");
 }
 
 }  // namespace
