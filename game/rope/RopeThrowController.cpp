@@ -424,6 +424,9 @@ void RopeThrowController::StopPulling() {
           w->object().SetActive(false);
         }
       }
+      // A body held where it stands (a parked car kept from being shoved)
+      // is torn loose: the yank would be lost on it.
+      body->isKinematic = false;
       vec3 camera = hero;
       if (GameController* gc = GameController::Instance.get(); gc && gc->camera)
         camera = gc->camera->transform().position();

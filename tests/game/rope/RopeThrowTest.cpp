@@ -8,6 +8,7 @@
 
 #include "content/prefabs/Hero.h"
 #include "content/prefabs/HeroRope.h"
+#include "content/scenes/Cars.h"
 #include "content/scenes/ScenePieces.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,8 @@
 #include "game/player/ThirdPersonUserControl.h"
 #include "game/rope/MagicStrike.h"
 #include "game/rope/RopeThrowController.h"
+#include "kits/vehicles/VehicleDrive.h"
+#include "kits/vehicles/WheelCollider.h"
 #include "kits/weapons/WeaponController.h"
 #include "tests/support/SceneFixture.h"
 
@@ -281,6 +284,53 @@ TEST_F(RopeFixture, APulledCrateFliesTowardTheCamera) {
   EXPECT_EQ(rope().state(), RopeState::Free);
   const vec3 toCamera = glm::normalize(camera->transform().position() - crate.transform().position());
   EXPECT_GT(glm::dot(body.velocity(), toCamera), 30.f);
+}
+
+// The player's first car as the game builds it, parked ahead: the aim meets
+// its hull, the pull takes the whole car, the drive is off from 0.7 s to
+// the yank, the wheels for 1.5 s after it, and it flies at the camera. A car
+// held where it is parked (kinematic) is torn loose by the yank.
+TEST_F(RopeFixture, APulledRealCarFliesTowardTheCameraWithoutItsWheels) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "free");
+    Build(60.f);
+    engine::SceneObject* car = content::PlayerCars().front().Instantiate(scene(), vec3(0, 0.2f, 9), {1, 0, 0, 0});
+    ASSERT_TRUE(car);
+    StepSeconds(1.f);  // settled on its wheels
+    auto* body = car->GetComponent<engine::RigidBody>();
+    body->isKinematic = held;
+    camera->transform().SetPosition(vec3(0, 0.8f, -4));  // the aim through the hull's middle
+    Step();
+    auto* drive = car->GetComponent<kits::VehicleDrive>();
+    ASSERT_TRUE(drive);
+    const auto wheels = drive->wheels();
+    ASSERT_EQ(wheels.size(), 4u);
+    auto wheelsOn = [&] {
+      int on = 0;
+      for (kits::WheelCollider* w : wheels) on += w->object().activeSelf();
+      return on;
+    };
+    Tap("Q");
+    ASSERT_EQ(rope().state(), RopeState::Pull);
+    EXPECT_EQ(rope().pullTarget(), car);  // the hull's hit answers for the car
+    StepSeconds(0.6f);
+    EXPECT_TRUE(drive->enabled());
+    StepSeconds(0.2f);  // past 0.7 s
+    EXPECT_FALSE(drive->enabled());
+    StepSeconds(1.15f);  // the yank comes at 2.0 s
+    ASSERT_EQ(rope().state(), RopeState::Pull);
+    StepSeconds(0.1f);
+    ASSERT_EQ(rope().state(), RopeState::Free);
+    EXPECT_TRUE(drive->enabled());
+    EXPECT_EQ(wheelsOn(), 0);
+    const vec3 toCamera = glm::normalize(camera->transform().position() - car->transform().position());
+    EXPECT_GT(glm::dot(body->velocity(), toCamera), 30.f);
+    StepSeconds(1.3f);
+    EXPECT_EQ(wheelsOn(), 0);
+    StepSeconds(0.2f);  // 1.5 s after the yank
+    EXPECT_EQ(wheelsOn(), 4);
+    EXPECT_EQ(rope().pullTarget(), nullptr);
+  }
 }
 
 TEST_F(RopeFixture, OnePressOfQWithGunsDrawnThrowsTheRopeAndSwitchesTheGun) {
