@@ -1,5 +1,6 @@
 #include "content/scenes/OpenWorldGuide.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "content/city/CityQueries.h"
 #include "content/hud/HudPieces.h"
 #include "content/scenes/PassengerFare.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,7 +16,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -92,18 +93,15 @@ void Marker(Chain& c, SceneObject& point, vec4 colour, float radius) {
   auto& ring = c.s.CreateObject("Ring", &m.transform());
   ring.transform().SetLocalPosition({0, 0.05f, 0});
   ring.AddComponent<engine::render::MeshRenderer>(Mesh::Cylinder(radius, 0.08f, 24), glow).castShadows = false;
-  auto& fx = m.AddComponent<engine::render::ParticleSystem>();
-  engine::render::ParticleSettings& p = fx.settings;
-  p.rate = 14;
-  p.loop = true;
-  p.duration = 1;
-  p.lifetimeMin = 1.2f, p.lifetimeMax = 1.8f;
-  p.speedMin = 0.8f, p.speedMax = 1.4f;
-  p.spread = 0.15f;
-  p.sizeStart = 0.35f, p.sizeEnd = 0.05f;
-  p.colorStart = colour, p.colorEnd = vec4(vec3(colour), 0);
-  p.additive = true;
-  p.maxParticles = 40;
+  // A pale beam over the ring, seen down the street. Meshes, not particles:
+  // a marker must not draw on the scene's random numbers, which the traffic
+  // and the people share.
+  engine::render::Material beamLook = glow;
+  beamLook.color = vec4(vec3(colour), 0.25f);
+  auto& beam = c.s.CreateObject("Beam", &m.transform());
+  beam.transform().SetLocalPosition({0, 2.5f, 0});
+  beam.AddComponent<engine::render::MeshRenderer>(Mesh::Cylinder(radius * 0.35f, 5.f, 16), beamLook).castShadows =
+      false;
   point.GetComponent<GuideText>()->particle = m;
 }
 
@@ -167,12 +165,13 @@ vec3 Outside(const BuiltPlace& p) {
 
 GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud) {
   using namespace content::hud;
-  auto& panel = Element(s, "guidPannel", canvas, {0.5f, 0}, {0.5f, 0}, {0, 24}, {860, 200});
+  // Right of the minimap, which keeps the bottom-left corner.
+  auto& panel = Element(s, "guidPannel", canvas, {0.5f, 0}, {0.5f, 0}, {125, 20}, {800, 200});
   auto& back = panel.AddComponent<ui::Image>();
   back.color = kCardColour;
   Text(s, "Title", panel, {0, 1}, {0, 1}, {24, -10}, {300, 34}, "GUIDE", 24, ui::TextAnchor::MiddleLeft).color =
       kAccent;
-  auto& line = Text(s, "sentence", panel, {0, 1}, {0, 1}, {24, -48}, {812, 96}, "", 25, ui::TextAnchor::UpperLeft);
+  auto& line = Text(s, "sentence", panel, {0, 1}, {0, 1}, {24, -48}, {752, 96}, "", 25, ui::TextAnchor::UpperLeft);
 
   auto& o = s.CreateObject("Guide Controller");
   auto& box = o.AddComponent<GuidController>();
@@ -189,7 +188,7 @@ GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud
   box.btnSkip = *button("btnSkip", {-110, 40}, {190, 56}, "SKIP", {0.35f, 0.37f, 0.42f, 1}, &GuidController::skipBtn);
   button("btnExit", {-50, 166}, {80, 40}, "CLOSE", {0.55f, 0.2f, 0.2f, 1}, &GuidController::ExitButton);
   box.sentence = line;
-  box.wrapColumns = 62;
+  box.wrapColumns = 56;
   box.guidPannel = panel;
   panel.SetActive(false);
   return box;
@@ -311,6 +310,12 @@ void AddOpenWorldGuide(engine::Scene& s, const CityLayout& layout, const BuiltCi
 
   // The first point is the city's own marker; the controller shows it.
   SceneObject& first = *city.firstGuidePoint;
+  {
+    const vec3 at = first.transform().position();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(at.x), double(at.y), double(at.z));
+    engine::Log::Info("open world: first guide point at ", text);
+  }
   GuideText& welcome = Point(c, first, kPointSize);
   welcome.Id = id++;
   welcome.sentenceList = kWelcome;
