@@ -1,5 +1,6 @@
 #include "game/ui/TypeWriter.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
 void TypeWriter::Awake() {
