@@ -1,5 +1,10 @@
 #include "game/ui/GuideKeys.h"
 
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "game/player/ControlScheme.h"
 #include "kits/touch/TouchController.h"
@@ -15,17 +20,24 @@ struct Fixed {
 // keys and axes directly, the touch scheme has sticks and the canvas's
 // get-in button for them.
 constexpr Fixed kFixed[] = {
-    {"Move", "W A S D", "Move stick"},
-    {"Look", "the mouse", "Look stick"},
-    {"GetIn", "F", "GET IN button"},
-    {"Continue", "Return", "CONTINUE"},
+    {"Move", "W A S D", "the Move stick"},
+    {"Look", "the mouse", "the Look stick"},
+    {"GetIn", "F", "the GET IN button"},
+    {"Continue", "Return", "the CONTINUE button"},
 };
 
 std::string TouchLabel(std::string_view control) {
-  for (const kits::TouchController* c : kits::TouchInput::Controllers())
+  // The scene's controls, shown or not: a dialogue hides them while it
+  // names their buttons.
+  std::vector<const kits::TouchController*> controls;
+  if (engine::Engine* engine = engine::Engine::Current())
+    for (const kits::TouchController* c : engine->scene().FindObjectsOfType<kits::TouchController>(true))
+      controls.push_back(c);
+  for (const kits::TouchController* c : kits::TouchInput::Controllers()) controls.push_back(c);
+  for (const kits::TouchController* c : controls)
     for (const kits::TouchZone& z : c->zones)
-      if (z.buttonName == control && !z.label.empty()) return z.label + " button";
-  return std::string(control) + " button";
+      if (z.buttonName == control && !z.label.empty()) return "the " + z.label + " button";
+  return "the " + std::string(control) + " button";
 }
 
 }  // namespace

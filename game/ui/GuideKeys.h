@@ -11,7 +11,7 @@
 #include <string_view>
 
 struct GuideKeys {
-  // "Run" -> "Left Shift" (keyboard) or "Run" (the touch button's label).
+  // "Run" -> "Left Shift" (keyboard) or "the Run button" (touch).
   // A name nobody knows comes back as it was.
   static std::string Name(std::string_view control);
   // Every "{Control}" in line replaced by Name(Control); an unclosed brace

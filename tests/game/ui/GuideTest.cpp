@@ -17,6 +17,7 @@
 #include "game/ui/GuideText.h"
 #include "game/ui/TypeWriter.h"
 #include "kits/touch/TouchController.h"
+#include "kits/vehicles/ControlManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -157,10 +158,24 @@ TEST_F(GuideTest, TypingPace) {
   }
 }
 
-TEST(GuideWords, FillsControlNamesAndWrapsBetweenWords) {
+TEST_F(GuideTest, LinesNameTheControlsOfTheSchemePlayedNow) {
+  Build();
   EXPECT_EQ(GuideKeys::Fill("Press {GetIn} now"), "Press F now");
   EXPECT_EQ(GuideKeys::Fill("Sprint with {Run}."), "Sprint with Left Shift.");
   EXPECT_EQ(GuideKeys::Fill("an open {brace"), "an open {brace");
+  // The touch scheme names a button as the layout labels it.
+  kits::ControlManager::startMode = kits::ControlMode::touch;
+  auto& touch = scene().CreateObject("Touch").AddComponent<kits::TouchController>();
+  kits::TouchZone dance;
+  dance.buttonName = "Dance";
+  dance.label = "Boogie";
+  touch.zones.push_back(dance);
+  // The box hides the controls while it names them.
+  touch.object().SetActive(false);
+  EXPECT_EQ(GuideKeys::Fill("Hold {Dance}, walk with {Move}."), "Hold the Boogie button, walk with the Move stick.");
+}
+
+TEST(GuideWords, LongLinesBreakBetweenWords) {
   EXPECT_EQ(GuidController::Wrap("aaa bbb ccc", 8), "aaa bbb\nccc");
   EXPECT_EQ(GuidController::Wrap("short", 20), "short");
   EXPECT_EQ(GuidController::Wrap("onelongword x", 4), "onelongword\nx");
