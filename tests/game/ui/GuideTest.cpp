@@ -12,12 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
+#include "game/npc/AIPassenger.h"
 #include "game/ui/GuidController.h"
 #include "game/ui/GuideKeys.h"
 #include "game/ui/GuideText.h"
 #include "game/ui/TypeWriter.h"
+#include "game/vehicles/CarComponents.h"
 #include "kits/touch/TouchController.h"
 #include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleAI.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -246,6 +249,40 @@ TEST_F(GuideTest, TheCarAtAWeaponPickUpIsLetGoAfterTheFade) {
   EXPECT_TRUE(carBody->isKinematic);
   StepSeconds(GuideText::kFadeSeconds + 0.1f);
   EXPECT_FALSE(carBody->isKinematic);
+}
+
+// A fare left half done must not leave the flag up for good: the player out
+// of the car the passenger boarded, or the passenger gone, ends the errand.
+TEST_F(GuideTest, AnAbandonedFareClearsThePassengerFlag) {
+  enum class Then { KeepsDriving, GetsOut, PassengerGone };
+  for (Then then : {Then::KeepsDriving, Then::GetsOut, Then::PassengerGone}) {
+    SCOPED_TRACE(int(then));
+    Build();
+    SceneObject& car = carBody->object();
+    auto& ai = car.AddComponent<kits::VehicleAI>();
+    ai.SetEnabled(false);
+    ai.vehicleStatus = kits::VehicleStatus::Player;
+    auto& parts = car.AddComponent<CarComponents>();
+    parts.SetEnabled(false);
+    for (auto* ref : {&parts.door2nd, &parts.sitPoint2, &parts.handleTrigger2})
+      *ref = scene().CreateObject("Car Part", &car.transform());
+    auto& man = scene().CreateObject("Passenger");
+    auto& fare = man.AddComponent<AIPassenger>();
+    fare.SetEnabled(false);
+    Step();
+
+    GuideText& g = MakePoint("Pick-up", {});
+    g.isDialoguePoint = false;
+    g.isPassengerPoint = true;
+    g.aiPassenger = fare;
+    g.OnTriggerEnter(*carCollider);
+    ASSERT_TRUE(GlobalConstant::passengerInCar);
+    ASSERT_TRUE(fare.enabled());
+    if (then == Then::GetsOut) ai.vehicleStatus = kits::VehicleStatus::EmptyOn;
+    if (then == Then::PassengerGone) scene().Destroy(man);
+    Step(2);
+    EXPECT_EQ(GlobalConstant::passengerInCar, then == Then::KeepsDriving);
+  }
 }
 
 TEST_F(GuideTest, TheMainControlRestoreLeavesTheShootSwitchAloneWithoutAGun) {
