@@ -65,9 +65,9 @@ class OpenWorldGuideTest : public testing_support::SceneFixture {
     return arrow && arrow->target ? arrow->target->name() : "-";
   }
   bool CityShown() const { return gc->CompleteScene && gc->CompleteScene->activeInHierarchy(); }
+  // Standing there: beside it and on its floor, not fallen through.
   float DistanceTo(const char* name) {
-    const vec3 d = hero->transform().position() - Named(name).transform().position();
-    return glm::length(vec3(d.x, 0, d.z));
+    return glm::length(hero->transform().position() - Named(name).transform().position());
   }
 
   GameController* gc = nullptr;
@@ -93,6 +93,7 @@ TEST_F(OpenWorldGuideTest, TheChainLeadsThroughTheGymTheClubAndTheHouse) {
   Reach("Guide Bench Press");
   EXPECT_TRUE(GlobalConstant::isBicepEquipment);
   EXPECT_TRUE(hero->GetComponent<engine::Animator>()->GetBool("exbicep"));
+  EXPECT_LT(DistanceTo("Training Spot"), 1.f);
   // Off the machine, as the player gets off it.
   engine::Input::FeedKey("L", true);
   Step(5);
@@ -109,6 +110,7 @@ TEST_F(OpenWorldGuideTest, TheChainLeadsThroughTheGymTheClubAndTheHouse) {
   Reach("Guide Club Door");
   EXPECT_FALSE(CityShown());
   EXPECT_TRUE(Named("dance club Interior").activeInHierarchy());
+  EXPECT_LT(DistanceTo("dance club Inside"), 1.f);
   ASSERT_TRUE(SoundManger::Instance && SoundManger::Instance->sourcePlaying);
   EXPECT_EQ(SoundManger::Instance->sourcePlaying->clip, SoundManger::Instance->S_ClubeDance);
 
@@ -120,6 +122,7 @@ TEST_F(OpenWorldGuideTest, TheChainLeadsThroughTheGymTheClubAndTheHouse) {
   Reach("Guide House Door");
   EXPECT_FALSE(CityShown());
   EXPECT_TRUE(Named("house Interior").activeInHierarchy());
+  EXPECT_LT(DistanceTo("house Inside"), 1.f);
 
   Reach("Guide House Exit");
   EXPECT_TRUE(CityShown());
