@@ -9,6 +9,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/vehicles/PlayerCarStatus.h"
 #include "game/vehicles/SeatStep.h"
 
 class BikeComponents;
@@ -29,16 +30,8 @@ class VehicleDrive;
 
 class DriveVehicle : public engine::Component {
  public:
-  enum class PlayerCarStatus {
-    Idle = 0,
-    OpenDoor = 1,
-    inCar = 2,
-    RollDoor = 3,
-    Sit = 4,
-    OutCar = 5,
-    CloseDoor = 6
-  };
-  enum class PlayerBikeStatus { Idle = 0, GettingOn = 1, Sit = 2, GettingOff = 3 };
+  using PlayerCarStatus = ::PlayerCarStatus;
+  using PlayerBikeStatus = ::PlayerBikeStatus;
 
   // The hero's own parts, switched off while he sits.
   struct CharacterComponents {
