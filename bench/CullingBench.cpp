@@ -1,8 +1,8 @@
 // The open world's proximity culling, on and off: the renderers the frame
 // draws from, its draw calls and the main thread's processor time to draw
 // it (offscreen, llvmpipe here), just after the sweep and again after a set
-// 60 s route: the hero takes the start car, drives it down the street,
-// gets out and sprints along the sidewalk. Skips when EGL is unavailable.
+// 60 s route: the hero takes the start car, drives it down the street (to
+// the waiting fare), gets out and sprints on up the street. Skips when EGL is unavailable.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -25,16 +25,17 @@
 
 namespace {
 
-// Taking the car, the drive, getting out, the sprint.
+// Taking the car, the drive, getting out, the sprint (the route the
+// open world's start-car test drives, then on foot).
 constexpr const char* kRoute = R"(
 1.0  down F
 1.3  up F
 7.0  down W
-30.0 up W
-33.0 down F
-33.3 up F
-40.0 down W
-40.2 down Left Shift
+17.0 up W
+19.0 down F
+19.3 up F
+24.0 down W
+24.2 down Left Shift
 60.0 up W
 60.0 up Left Shift
 )";
