@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/physics/Physics.h"
@@ -91,11 +92,26 @@ void BM_OpenWorldCulling(benchmark::State& state) {
     const float dt = 1.f / 60.f;
     for (int i = 0; i < 60 * 4; ++i) e.Frame(dt);
     const DrawFigures start = Measure(e, renderer);
+    // One proximity pass as the repeating routine runs it, a few times.
+    double passUs = 0;
+    if (auto* c = e.scene().FindObjectOfType<CullingObject>(true); c && culling) {
+      // Each from a step on, as a moving player's: a pass from where the
+      // last one stood is skipped.
+      const engine::vec3 at = c->transform().position();
+      const double t0 = ThreadCpuUs();
+      for (int i = 0; i < 10; ++i) {
+        c->transform().SetPosition(at + engine::vec3(float(i + 1), 0.f, 0.f));
+        c->activeObject();
+      }
+      passUs = (ThreadCpuUs() - t0) / 10;
+      c->transform().SetPosition(at);
+    }
     for (int i = 60 * 4; i < 60 * 60; ++i) e.Frame(dt);
     const DrawFigures end = Measure(e, renderer);
     state.counters["renderers_start"] = start.renderers;
     state.counters["draws_start"] = start.draws;
     state.counters["draw_cpu_us_start"] = start.cpuUs;
+    state.counters["pass_us"] = passUs;
     state.counters["renderers_60s"] = end.renderers;
     state.counters["draws_60s"] = end.draws;
     state.counters["draw_cpu_us_60s"] = end.cpuUs;

@@ -33,6 +33,7 @@ void CullingObject::GetAllMeshRender() {
     if (!r->enabled()) continue;  // off on purpose: not ours to bring back
     r->SetEnabled(false);
     switchedOff_.emplace(r, RendererRef(r));
+    layers_ |= 1u << r->object().layer();
   }
   engine::Log::Info("culling: ", switchedOff_.size(), " renderers off, drawn again within ", radius, " m");
   // The frame that switched them off draws what is near, so no frame shows
@@ -44,9 +45,17 @@ void CullingObject::GetAllMeshRender() {
 void CullingObject::activeObject() {
   // Once everything is back nothing can change: the query would only cost.
   if (switchedOff_.empty()) return;
+  // Nor can it while the point stands still (the city does not move); a
+  // big sphere's query is the pass's whole cost.
+  const engine::vec3 at = transform().position();
+  if (passedOnce_ && glm::distance(at, lastPass_) < stillWithin) return;
+  passedOnce_ = true;
+  lastPass_ = at;
   objects.clear();
   AllOnObject.clear();
-  for (engine::Collider* c : engine::Physics::OverlapSphere(transform().position(), radius)) {
+  // Only the layers the sweep switched renderers off on: the people and
+  // the traffic are not the city's.
+  for (engine::Collider* c : engine::Physics::OverlapSphere(at, radius, layers_)) {
     objects.emplace_back(c);
     if (auto* r = c->object().GetComponent<MeshRenderer>()) AllOnObject.emplace_back(r);
   }

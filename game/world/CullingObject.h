@@ -6,10 +6,12 @@
 // in the same frame and every `passEvery` seconds after. Drawing only ever
 // comes back on: a street seen once stays drawn. Sit it on an object that
 // follows the player (FollowsMainPlayer).
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -32,6 +34,7 @@ class CullingObject : public engine::Component {
   std::vector<RendererRef> allSceneObject;        // every renderer under the root at the sweep
   float startDelay = 3.f;  // game seconds of everything drawn before the sweep
   float passEvery = 0.2f;  // game seconds between proximity passes
+  float stillWithin = 0.5f;  // a pass from within this of the last one's point is skipped
 
   // Called before the first frame: schedules the sweep.
   void Start() override;
@@ -57,4 +60,7 @@ class CullingObject : public engine::Component {
   // the sweep cannot hand its address to a new one that we would light.
   std::unordered_map<const engine::render::MeshRenderer*, RendererRef> switchedOff_;
   bool started_ = false;
+  bool passedOnce_ = false;
+  engine::vec3 lastPass_{0.f};
+  uint32_t layers_ = 0;  // the layers of the renderers the sweep switched off
 };
