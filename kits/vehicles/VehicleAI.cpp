@@ -268,9 +268,7 @@ void VehicleAI::DriveTraffic() {
       const vec3 off = LaneOffset(n, *n.next);
       const vec3 c = n.transform().position() + off;
       vec3 nseg = Flat(n.next->transform().position() - n.transform().position());
-      // Half of what is left goes round the corner: a full lookahead's
-      // chord cuts over the kerb's corner, where people wait to cross.
-      if (glm::dot(nseg, nseg) > 1e-6f) aim = c + glm::normalize(nseg) * (beyond * 0.5f);
+      if (glm::dot(nseg, nseg) > 1e-6f) aim = c + glm::normalize(nseg) * beyond;
     }
   }
   if (Unstick(drive_->throttle > 0.3f)) return;
