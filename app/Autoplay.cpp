@@ -85,6 +85,7 @@ void Autoplay::NewScene(engine::Scene& scene) {
   sceneClock_ = 0;
   panelFor_ = 0;
   lastPanel_.clear();
+  nextTried_ = false;
   headingSet_ = false;
 }
 
@@ -103,7 +104,7 @@ void Autoplay::Poll(float) {
   if (MainMenu::Instance) return Menu();
   GameUI* ui = GameUI::Instance.get();
   const std::string panel = ui ? ui->openPanelName() : "-";
-  if (panel != lastPanel_) lastPanel_ = panel, panelFor_ = 0;
+  if (panel != lastPanel_) lastPanel_ = panel, panelFor_ = 0, nextTried_ = false;
   panelFor_ += dt_;
   if (panel != "-") return Panel(panel);
   if (GlobalConstant::isGameOver || GlobalConstant::isGameSuccess) {
@@ -198,7 +199,11 @@ void Autoplay::Panel(const std::string& panel) {
     if (panelFor_ < 3.f) return;
     doing_ = panel == "gameOver" ? "end-lost" : "end-won";
     const bool toMenu = std::uniform_int_distribution<int>(0, 4)(rng_) == 0;
-    if (panel == "gameSuccess" && ClickSoon("btnNext")) return;
+    if (panel == "gameSuccess" && !nextTried_ && ClickSoon("btnNext")) {
+      nextTried_ = true;  // a mode with no next level stays on the panel
+      return;
+    }
+    if (sinceClick_ < 2.5f) return;
     if (!toMenu && ClickSoon("btnRestart")) return;
     if (!ClickSoon("btnMainMenu")) ClickSoon("btnRestart");
     return;

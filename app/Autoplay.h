@@ -51,6 +51,7 @@ class Autoplay : public engine::InputSource {
   std::string sceneName_;
   float dt_ = 0, sceneClock_ = 0, sinceClick_ = 0, panelFor_ = 0;
   std::string lastPanel_;
+  bool nextTried_ = false;
   int homeMode_ = 0;  // the mode the run started in: the menu picks it again
   bool headingSet_ = false;
   engine::vec3 heading_{0, 0, 1};

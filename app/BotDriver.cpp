@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/RigidBody.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleDrive.h"
 
@@ -42,7 +43,11 @@ void BotDriver::Reset() {
   reversals_ = 0;
 }
 
-void BotDriver::Pedals(BotHands& hands, float speedKmh, float throttle, float steer, float dt) {
+void BotDriver::Pedals(BotHands& hands, kits::VehicleAI& car, float throttle, float steer, float dt) {
+  const float speedKmh = SpeedOf(car);
+  // Held at a start line (the race's countdown) is not stuck.
+  auto* body = car.GetComponent<engine::RigidBody>();
+  const bool held = body && body->isKinematic;
   sinceReverse_ += dt;
   if (reverseFor_ > 0) {
     // Backing out: the other lock, the way a driver gets off a wall.
@@ -52,7 +57,7 @@ void BotDriver::Pedals(BotHands& hands, float speedKmh, float throttle, float st
     doing_ = "reverse";
     return;
   }
-  if (throttle > 0.2f && std::fabs(speedKmh) < 3.f)
+  if (throttle > 0.2f && std::fabs(speedKmh) < 3.f && !held)
     stuckFor_ += dt;
   else
     stuckFor_ = 0;
@@ -87,7 +92,7 @@ void BotDriver::Steer(BotHands& hands, kits::VehicleAI& car, vec3 point, float c
   float steer = std::clamp(bearing / 30.f, -1.f, 1.f);
   // A point behind: drive on and turn rather than reverse into it.
   if (std::fabs(bearing) > 120.f) throttle = 0.6f;
-  Pedals(hands, speed, throttle, steer, dt);
+  Pedals(hands, car, throttle, steer, dt);
 }
 
 void BotDriver::DriveTo(BotHands& hands, kits::VehicleAI& car, const LaneRoutes& lanes, vec3 goal, float dt) {
@@ -123,7 +128,7 @@ void BotDriver::Straight(BotHands& hands, kits::VehicleAI& car, vec3 heading, fl
   const vec3 ahead = car.transform().position() + glm::normalize(vec3(heading.x, 0, heading.z)) * 30.f;
   const float bearing = Bearing(car, ahead);
   doing_ = "course";
-  Pedals(hands, SpeedOf(car), 1.f, std::clamp(bearing / 30.f, -1.f, 1.f), dt);
+  Pedals(hands, car, 1.f, std::clamp(bearing / 30.f, -1.f, 1.f), dt);
 }
 
 }  // namespace app

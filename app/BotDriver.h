@@ -31,7 +31,7 @@ class BotDriver {
 
  private:
   // The stick for the throttle once the unstick manoeuvre has had its say.
-  void Pedals(BotHands& hands, float speedKmh, float throttle, float steer, float dt);
+  void Pedals(BotHands& hands, kits::VehicleAI& car, float throttle, float steer, float dt);
   std::vector<engine::vec3> route_;
   size_t next_ = 0;
   engine::vec3 goal_{1e9f};
