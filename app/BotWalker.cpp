@@ -253,7 +253,11 @@ void BotWalker::Play(BotHands& hands, engine::Scene& scene, std::mt19937& rng, f
       hands.Axis("Vertical", 0), hands.Axis("Horizontal", 0), hands.Hold("Left Shift", false);
       float yaw = 0, pitch = 0;
       YawPitch(camera->transform().position(), p, yaw, pitch);
-      hands.Hold("V", Look(hands, *camera, yaw, pitch, 2.5f));
+      // A gun fires only after the trigger has been held a moment: hold it
+      // through small aim corrections, let go when the aim is far off.
+      const bool onTarget = Look(hands, *camera, yaw, pitch, 2.5f);
+      const bool near = Look(hands, *camera, yaw, pitch, hands.held("V") ? 12.f : 6.f);
+      hands.Hold("V", onTarget || near);
       break;
     }
     case Plan::TakeCar: {
