@@ -118,7 +118,7 @@ void Autoplay::Poll(float) {
     doing_ = "watch";
     return;
   }
-  if (homeMode_ == 0) homeMode_ = GlobalConstant::Mode;
+  if (homeMode_ == 0 && !menuChooses_) homeMode_ = GlobalConstant::Mode;
   PlayMode(scene, GlobalConstant::Mode);
 }
 
@@ -150,6 +150,8 @@ bool Autoplay::Overlays() {
 
 void Autoplay::Menu() {
   hands_.ReleaseEverything();
+  // A run that starts in the menu tries a mode drawn afresh each time.
+  if (homeMode_ == 0) menuChooses_ = true;
   const std::string panel = MainMenu::Instance->OpenPanelName();
   doing_ = "menu-" + panel;
   if (sinceClick_ < 0.8f) return;
