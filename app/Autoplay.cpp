@@ -277,7 +277,8 @@ void Autoplay::PlayMode(engine::Scene& scene, int mode) {
     for (engine::SceneObject* o : scene.FindGameObjectsWithTag("win"))
       if (Flat(o->transform().position(), at) < best) best = Flat(o->transform().position(), at), line = o;
     const vec3 toward = line ? line->transform().position() - at : heading_;
-    driver_.Straight(hands_, *car, glm::length(vec3(toward.x, 0, toward.z)) > 1.f ? toward : heading_, dt_);
+    // The jumps over water want every bit of speed: the power shift too.
+    driver_.Straight(hands_, *car, glm::length(vec3(toward.x, 0, toward.z)) > 1.f ? toward : heading_, dt_, true);
     doing_ = "stunt-" + driver_.doing();
     return;
   }

@@ -83,6 +83,7 @@ void BotDriver::Pedals(BotHands& hands, kits::VehicleAI& car, float throttle, fl
 
 void BotDriver::Steer(BotHands& hands, kits::VehicleAI& car, vec3 point, float cruiseKmh, float dt) {
   doing_ = "steer";
+  hands.Hold("Left Shift", false);
   const float bearing = Bearing(car, point);
   const float speed = SpeedOf(car);
   // Sharp turns are taken slowly; the stick is proportional to the angle.
@@ -124,7 +125,8 @@ void BotDriver::DriveTo(BotHands& hands, kits::VehicleAI& car, const LaneRoutes&
   if (doing_ == "steer") doing_ = "lanes";
 }
 
-void BotDriver::Straight(BotHands& hands, kits::VehicleAI& car, vec3 heading, float dt) {
+void BotDriver::Straight(BotHands& hands, kits::VehicleAI& car, vec3 heading, float dt, bool boost) {
+  hands.Hold("Left Shift", boost);
   const vec3 ahead = car.transform().position() + glm::normalize(vec3(heading.x, 0, heading.z)) * 30.f;
   const float bearing = Bearing(car, ahead);
   doing_ = "course";

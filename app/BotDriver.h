@@ -24,8 +24,9 @@ class BotDriver {
   void DriveTo(BotHands& hands, kits::VehicleAI& car, const LaneRoutes& lanes, engine::vec3 goal, float dt);
   // At `point` directly (a race's next checkpoint).
   void Steer(BotHands& hands, kits::VehicleAI& car, engine::vec3 point, float cruiseKmh, float dt);
-  // Flat out along `heading` (a stunt course, a ramp's roll-in).
-  void Straight(BotHands& hands, kits::VehicleAI& car, engine::vec3 heading, float dt);
+  // Flat out along `heading` (a stunt course, a ramp's roll-in), with the
+  // power shift held on the ground if `boost`.
+  void Straight(BotHands& hands, kits::VehicleAI& car, engine::vec3 heading, float dt, bool boost = false);
   bool arrived() const { return arrived_; }
   const std::string& doing() const { return doing_; }
 
