@@ -311,7 +311,10 @@ int Run(const Options& given) {
   // The bot says what it is doing, after every other field.
   static bool botFieldAdded = false;
   if (o.autoplay && !botFieldAdded) {
-    StatusLine::AddField("bot", [] { return Autoplay::Current() ? Autoplay::Current()->doing() : std::string("-"); });
+    StatusLine::AddField("bot", [] {
+      const Autoplay* bot = Autoplay::Current();
+      return bot ? bot->doing() : std::string("-");
+    });
     botFieldAdded = true;
   }
   if (replay) engine::ui::Screen::SetSize(o.windowWidth, o.windowHeight);

@@ -35,12 +35,18 @@ float Flat(vec3 a, vec3 b) { return glm::length(vec3(a.x - b.x, 0, a.z - b.z)); 
 // The mode choice's button for each mode the menu offers.
 const char* ModeButton(int mode) {
   switch (mode) {
-    case GameMode::Chase: return "BtnChaseMode";
-    case GameMode::MegaRamp: return "BtnDriveMode";
-    case GameMode::Shooting: return "BtnShootMode";
-    case GameMode::Racing: return "BtnRaceMode";
-    case GameMode::OpenWorld: return "BtOpenWorldMode";
-    case GameMode::Stunt: return "BtnStuntMode";
+    case GameMode::Chase:
+      return "BtnChaseMode";
+    case GameMode::MegaRamp:
+      return "BtnDriveMode";
+    case GameMode::Shooting:
+      return "BtnShootMode";
+    case GameMode::Racing:
+      return "BtnRaceMode";
+    case GameMode::OpenWorld:
+      return "BtOpenWorldMode";
+    case GameMode::Stunt:
+      return "BtnStuntMode";
   }
   return nullptr;
 }
@@ -157,9 +163,9 @@ void Autoplay::Menu() {
   if (sinceClick_ < 0.8f) return;
   // Questions and side panels: back to the way in.
   static const std::pair<const char*, const char*> away[] = {
-      {"lostDataPannel", "btnNo"},       {"selectionPannel", "btnSelectionOk"},
-      {"storePannel", "BtnStoreback"},   {"settingPannel", "btnBackSetting"},
-      {"DailyReward", "btnCloseDaily"},  {"FightMode", "BtnHome"},
+      {"lostDataPannel", "btnNo"},      {"selectionPannel", "btnSelectionOk"},
+      {"storePannel", "BtnStoreback"},  {"settingPannel", "btnBackSetting"},
+      {"DailyReward", "btnCloseDaily"}, {"FightMode", "BtnHome"},
       {"mainMenu", "btnPlay"},
   };
   for (const auto& [name, button] : away)
@@ -186,7 +192,9 @@ void Autoplay::Menu() {
     if (BotHands::Visible(name)) open.push_back(name);
   }
   if (open.empty()) {
-    ClickSoon("BtnHome");
+    // A screen the bot has no plan for: whichever way back it shows.
+    for (const char* back : {"BtnHome", "BtnbackMode", "btnBackSetting", "BtnStoreback"})
+      if (ClickSoon(back)) return;
     return;
   }
   const bool newest = std::uniform_int_distribution<int>(0, 1)(rng_) == 0;
@@ -211,9 +219,12 @@ void Autoplay::Panel(const std::string& panel) {
     return;
   }
   static const std::pair<const char*, const char*> close[] = {
-      {"pausePannel", "btnResume"},          {"AmmoOutPannel", "btnCancel"},
-      {"helpPannel", "btnGotIt"},            {"gameplayStore", "btnCloseStore"},
-      {"AchivementPannel", "btnAchivementClose"}, {"GunShopPannel", "btnCloseGunShop"},
+      {"pausePannel", "btnResume"},
+      {"AmmoOutPannel", "btnCancel"},
+      {"helpPannel", "btnGotIt"},
+      {"gameplayStore", "btnCloseStore"},
+      {"AchivementPannel", "btnAchivementClose"},
+      {"GunShopPannel", "btnCloseGunShop"},
   };
   for (const auto& [name, button] : close)
     if (panel == name) {
@@ -278,7 +289,8 @@ void Autoplay::PlayMode(engine::Scene& scene, int mode) {
       if (Flat(o->transform().position(), at) < best) best = Flat(o->transform().position(), at), line = o;
     const vec3 toward = line ? line->transform().position() - at : heading_;
     // The jumps over water want every bit of speed: the power shift too.
-    driver_.Straight(hands_, *car, glm::length(vec3(toward.x, 0, toward.z)) > 1.f ? toward : heading_, dt_, true);
+    driver_.Straight(hands_, *car, glm::length(vec3(toward.x, 0, toward.z)) > 1.f ? toward : heading_, dt_,
+                     true);
     doing_ = "stunt-" + driver_.doing();
     return;
   }

@@ -52,7 +52,7 @@ class Autoplay : public engine::InputSource {
   float dt_ = 0, sceneClock_ = 0, sinceClick_ = 0, panelFor_ = 0;
   std::string lastPanel_;
   bool nextTried_ = false;
-  int homeMode_ = 0;  // the mode the run started in: the menu picks it again
+  int homeMode_ = 0;          // the mode the run started in: the menu picks it again
   bool menuChooses_ = false;  // started in the menu: it draws a mode each time
   bool headingSet_ = false;
   engine::vec3 heading_{0, 0, 1};

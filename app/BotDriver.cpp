@@ -87,8 +87,9 @@ void BotDriver::Steer(BotHands& hands, kits::VehicleAI& car, vec3 point, float c
   const float bearing = Bearing(car, point);
   const float speed = SpeedOf(car);
   // Sharp turns are taken slowly; the stick is proportional to the angle.
-  const float want = std::fabs(bearing) > 50.f ? cruiseKmh * 0.35f : std::fabs(bearing) > 20.f ? cruiseKmh * 0.6f
-                                                                                               : cruiseKmh;
+  const float want = std::fabs(bearing) > 50.f   ? cruiseKmh * 0.35f
+                     : std::fabs(bearing) > 20.f ? cruiseKmh * 0.6f
+                                                 : cruiseKmh;
   float throttle = speed < want ? 1.f : speed > want + 12.f ? -0.4f : 0.15f;
   float steer = std::clamp(bearing / 30.f, -1.f, 1.f);
   // A point behind: drive on and turn rather than reverse into it.
@@ -107,8 +108,8 @@ void BotDriver::DriveTo(BotHands& hands, kits::VehicleAI& car, const LaneRoutes&
   }
   // On to the next point once this one is reached, or passed by a car that
   // is already closer to the one after it.
-  while (next_ + 1 < route_.size() &&
-         (Flat(at, route_[next_]) < 7.f || Flat(at, route_[next_ + 1]) < Flat(route_[next_], route_[next_ + 1])))
+  while (next_ + 1 < route_.size() && (Flat(at, route_[next_]) < 7.f ||
+                                       Flat(at, route_[next_ + 1]) < Flat(route_[next_], route_[next_ + 1])))
     ++next_;
   if (next_ + 1 >= route_.size() && Flat(at, route_.back()) < 8.f) arrived_ = true;
   doing_ = arrived_ ? "arrive" : "lanes";

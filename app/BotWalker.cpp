@@ -40,9 +40,7 @@ void YawPitch(vec3 from, vec3 to, float& yaw, float& pitch) {
 
 }  // namespace
 
-void BotWalker::Reset() {
-  *this = BotWalker();
-}
+void BotWalker::Reset() { *this = BotWalker(); }
 
 bool BotWalker::Look(BotHands& hands, PlayerCamera& camera, float yaw, float pitch, float tolerance) {
   pitch = std::clamp(pitch, camera.yMinLimit, camera.yMaxLimit);
@@ -54,8 +52,8 @@ bool BotWalker::Look(BotHands& hands, PlayerCamera& camera, float yaw, float pit
   return std::fabs(Wrap(yaw - camera.xSmooth)) < tolerance && std::fabs(pitch - camera.ySmooth) < tolerance;
 }
 
-bool BotWalker::WalkTo(BotHands& hands, engine::SceneObject& hero, PlayerCamera& camera, vec3 at, float within,
-                       float dt) {
+bool BotWalker::WalkTo(BotHands& hands, engine::SceneObject& hero, PlayerCamera& camera, vec3 at,
+                       float within, float dt) {
   const vec3 pos = hero.transform().position();
   vec3 d = at - pos;
   d.y = 0;

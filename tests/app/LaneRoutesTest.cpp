@@ -1,11 +1,10 @@
 // The bot's road map: routes keep to lanes that run the way the car goes,
 // turn at the crossing, and never cut across to the oncoming lane.
-#include "app/LaneRoutes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "app/LaneRoutes.h"
 #include "kits/vehicles/PathNode.h"
 #include "tests/support/SceneFixture.h"
 
