@@ -41,6 +41,7 @@ void BotDriver::Reset() {
   stuckFor_ = reverseFor_ = 0;
   sinceReverse_ = 100.f;
   reversals_ = 0;
+  windowFor_ = 0;
 }
 
 void BotDriver::Pedals(BotHands& hands, kits::VehicleAI& car, float throttle, float steer, float dt) {
@@ -61,8 +62,15 @@ void BotDriver::Pedals(BotHands& hands, kits::VehicleAI& car, float throttle, fl
     stuckFor_ += dt;
   else
     stuckFor_ = 0;
-  if (stuckFor_ > 2.f) {
-    stuckFor_ = 0;
+  if (windowFor_ == 0) windowFrom_ = car.transform().position();
+  windowFor_ += dt;
+  bool rocking = false;
+  if (windowFor_ >= 3.f) {
+    rocking = throttle > 0.2f && !held && Flat(car.transform().position(), windowFrom_) < 3.f;
+    windowFor_ = 0;
+  }
+  if (stuckFor_ > 2.f || rocking) {
+    stuckFor_ = windowFor_ = 0;
     reversals_ = sinceReverse_ < 12.f ? reversals_ + 1 : 1;
     sinceReverse_ = 0;
     if (reversals_ >= 4) {

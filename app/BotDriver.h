@@ -40,6 +40,10 @@ class BotDriver {
   float stuckFor_ = 0, reverseFor_ = 0, sinceReverse_ = 100.f;
   int reversals_ = 0;
   float reverseSteer_ = 0;
+  // Progress over a few seconds: a car rocking against a wall shows speed
+  // but goes nowhere.
+  float windowFor_ = 0;
+  engine::vec3 windowFrom_{0};
   std::string doing_ = "drive";
 };
 

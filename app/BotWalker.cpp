@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/missions/ArrowManager.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/player/PlayerCamera.h"
 #include "game/vehicles/BottleEffectController.h"
@@ -131,6 +132,12 @@ void BotWalker::Choose(engine::Scene& scene, std::mt19937& rng) {
       best = d, target_ = handle;
     }
     if (!target_) plan_ = Plan::Walk;
+  }
+  // The guidance arrow's objective, when it shows one, now and then.
+  ArrowManager* arrow = gc ? gc->arrowManager.get() : nullptr;
+  if (plan_ == Plan::Walk && arrow && arrow->target && arrow->target->activeInHierarchy() && roll(rng) < 40) {
+    plan_ = Plan::Guide;
+    target_ = arrow->target;
   }
   if (plan_ == Plan::Walk) {
     // Along the sidewalks: toward someone walking there, a block or so off.
@@ -271,6 +278,10 @@ void BotWalker::Play(BotHands& hands, engine::Scene& scene, std::mt19937& rng, f
       }
       break;
     }
+    case Plan::Guide:
+      doing_ = "guide";
+      if (!target_ || WalkTo(hands, hero, *camera, target_->transform().position(), 2.f, dt)) planLeft_ = 0;
+      break;
     case Plan::Drive:
       break;
   }

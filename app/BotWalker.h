@@ -31,7 +31,7 @@ class BotWalker {
   const std::string& doing() const { return doing_; }
 
  private:
-  enum class Plan { Walk, Fight, Shoot, TakeCar, Drive };
+  enum class Plan { Walk, Fight, Shoot, TakeCar, Drive, Guide };
   void Choose(engine::Scene& scene, std::mt19937& rng);
   // Mouse motion that turns the camera toward yaw and pitch (degrees);
   // true once the camera looks there.
