@@ -132,14 +132,17 @@ bool Autoplay::Overlays() {
   // A sponsored break: skip it as soon as it lets the player.
   if (kits::AdsService* ads = kits::AdsService::Current(); ads && ads->showing()) {
     hands_.ReleaseEverything();
-    doing_ = "ad";
-    if (ads->sponsoredBreak().canSkip() && sinceClick_ > 0.5f) {
+    doing_ = watchingReward_ ? "ad-reward" : "ad";
+    // A break the bot asked for pays at its end: watched through. Any
+    // other is skipped as soon as it lets the player.
+    if (!watchingReward_ && ads->sponsoredBreak().canSkip() && sinceClick_ > 0.5f) {
       const engine::ui::Rect r = kits::SponsoredBreakPanel::SkipRect();
       hands_.ClickAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
       sinceClick_ = 0;
     }
     return true;
   }
+  watchingReward_ = false;
   // The tutorial's dialogue: read it, then go on.
   if (BotHands::Visible("btnContinue") || BotHands::Visible("btnSkip")) {
     hands_.ReleaseEverything();
@@ -216,6 +219,13 @@ void Autoplay::Panel(const std::string& panel) {
     if (sinceClick_ < 2.5f) return;
     if (!toMenu && ClickSoon("btnRestart")) return;
     if (!ClickSoon("btnMainMenu")) ClickSoon("btnRestart");
+    return;
+  }
+  // Out of ammunition: half the time a reward video for more, as a player
+  // who wants to go on shooting would.
+  if (panel == "AmmoOutPannel" && panelFor_ > 1.f && std::uniform_int_distribution<int>(0, 1)(rng_) == 0 &&
+      ClickSoon("btnWatchVideo")) {
+    watchingReward_ = true;
     return;
   }
   static const std::pair<const char*, const char*> close[] = {

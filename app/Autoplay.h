@@ -52,6 +52,7 @@ class Autoplay : public engine::InputSource {
   float dt_ = 0, sceneClock_ = 0, sinceClick_ = 0, panelFor_ = 0;
   std::string lastPanel_;
   bool nextTried_ = false;
+  bool watchingReward_ = false;  // a reward video the bot asked for shows
   int homeMode_ = 0;          // the mode the run started in: the menu picks it again
   bool menuChooses_ = false;  // started in the menu: it draws a mode each time
   bool headingSet_ = false;

@@ -117,6 +117,8 @@ void BotWalker::Choose(engine::Scene& scene, std::mt19937& rng) {
   plan_ = r < 20 ? Plan::Walk : r < 45 ? Plan::Fight : r < 65 ? Plan::Shoot : Plan::TakeCar;
   std::uniform_real_distribution<float> span(12.f, 30.f);
   planLeft_ = span(rng);
+  // No bullets: fists instead.
+  if (plan_ == Plan::Shoot && GlobalConstant::ammoCount <= 0) plan_ = Plan::Fight;
   if (plan_ == Plan::Fight || plan_ == Plan::Shoot) {
     target_ = NearestPerson(scene, at, 0.f, plan_ == Plan::Fight ? 40.f : 30.f);
     if (!target_) plan_ = Plan::Walk;
@@ -244,6 +246,11 @@ void BotWalker::Play(BotHands& hands, engine::Scene& scene, std::mt19937& rng, f
         break;
       }
       doing_ = "shoot";
+      if (GlobalConstant::ammoCount <= 0) {
+        hands.Hold("V", false);
+        planLeft_ = 0;
+        break;
+      }
       if (!GlobalConstant::isShootControlOn) {
         hands.Axis("Vertical", 0), hands.Axis("Horizontal", 0);
         hands.Tap("B");
