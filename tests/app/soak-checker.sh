@@ -16,11 +16,12 @@ case "$SOAK_CASE" in
   ubsan) echo "t=1 scene=Chasing pos=1,0,1 end=success"; echo "x.cpp:3:5: runtime error: signed integer overflow" >&2 ;;
   noend) echo "t=1 scene=Chasing pos=1,0,1 end=- bot=x" ;;
   status) echo "t=1 scene=Chasing pos=1,0,1 end=success bot=x"; exit 3 ;;
+  frozen) echo "t=0.50 scene=Chasing pos=1,0,1 end=success panel=AmmoOutPannel bot=x" ;;
   silent) ;;
 esac
 FAKE
 chmod +x "$fake"
-for c in good nan inf fallen error sanitizer ubsan noend status silent; do
-  line=$(SOAK_CASE=$c "$soak" --binary "$fake" --modes chase --want-end --out "$out")
+for c in good nan inf fallen error sanitizer ubsan noend status frozen silent; do
+  line=$(SOAK_CASE=$c "$soak" --binary "$fake" --modes chase --want-end --seconds 2 --out "$out")
   echo "$c: $(echo "$line" | cut -d' ' -f2-3)"
 done
