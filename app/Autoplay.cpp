@@ -221,6 +221,13 @@ void Autoplay::Panel(const std::string& panel) {
     if (!ClickSoon("btnMainMenu")) ClickSoon("btnRestart");
     return;
   }
+  // The tutorial's dialogue box between its buttons (they are pressed
+  // above as they show): wait, and close it only if it stays stuck.
+  if (panel == "guidPannel") {
+    doing_ = "dialogue";
+    if (panelFor_ > 20.f) ClickSoon("btnExit", 3.f);
+    return;
+  }
   // Out of ammunition: half the time a reward video for more, as a player
   // who wants to go on shooting would.
   if (panel == "AmmoOutPannel" && panelFor_ > 1.f && std::uniform_int_distribution<int>(0, 1)(rng_) == 0 &&
