@@ -41,6 +41,13 @@ void YawPitch(vec3 from, vec3 to, float& yaw, float& pitch) {
 
 }  // namespace
 
+engine::SceneObject* BotWalker::ArrowTarget() {
+  GameController* gc = GameController::Instance.get();
+  ArrowManager* arrow = gc ? gc->arrowManager.get() : nullptr;
+  engine::SceneObject* target = arrow ? arrow->target.get() : nullptr;
+  return target && target->activeInHierarchy() && !target->isDestroying() ? target : nullptr;
+}
+
 void BotWalker::Reset() { *this = BotWalker(); }
 
 bool BotWalker::Look(BotHands& hands, PlayerCamera& camera, float yaw, float pitch, float tolerance) {
@@ -135,11 +142,11 @@ void BotWalker::Choose(engine::Scene& scene, std::mt19937& rng) {
     }
     if (!target_) plan_ = Plan::Walk;
   }
-  // The guidance arrow's objective, when it shows one, now and then.
-  ArrowManager* arrow = gc ? gc->arrowManager.get() : nullptr;
-  if (plan_ == Plan::Walk && arrow && arrow->target && arrow->target->activeInHierarchy() && roll(rng) < 40) {
+  // The guidance arrow's objective (the tutorial's next point), when it
+  // shows one, about a third of the time.
+  if (engine::SceneObject* objective = ArrowTarget(); objective && plan_ != Plan::TakeCar && roll(rng) < 35) {
     plan_ = Plan::Guide;
-    target_ = arrow->target;
+    target_ = objective;
   }
   if (plan_ == Plan::Walk) {
     // Along the sidewalks: toward someone walking there, a block or so off.
@@ -176,7 +183,13 @@ void BotWalker::Play(BotHands& hands, engine::Scene& scene, std::mt19937& rng, f
     }
     if (!driveGoalSet_ || driver_.arrived()) {
       std::uniform_real_distribution<float> pick(0.f, 1.f);
-      driveGoal_ = lanes_.empty() ? hero.transform().position() + vec3(80, 0, 0) : lanes_.PointAt(pick(rng));
+      // Half the drives go where the arrow points (a fare's drop-off).
+      engine::SceneObject* objective = ArrowTarget();
+      if (objective && pick(rng) < 0.5f)
+        driveGoal_ = objective->transform().position();
+      else
+        driveGoal_ =
+            lanes_.empty() ? hero.transform().position() + vec3(80, 0, 0) : lanes_.PointAt(pick(rng));
       driveGoalSet_ = true;
     }
     const float speed = car.drive() ? std::fabs(car.drive()->speed()) : 0.f;

@@ -33,6 +33,8 @@ class BotWalker {
  private:
   enum class Plan { Walk, Fight, Shoot, TakeCar, Drive, Guide };
   void Choose(engine::Scene& scene, std::mt19937& rng);
+  // What the guidance arrow points at, if it shows anything.
+  static engine::SceneObject* ArrowTarget();
   // Mouse motion that turns the camera toward yaw and pitch (degrees);
   // true once the camera looks there.
   bool Look(BotHands& hands, PlayerCamera& camera, float yaw, float pitch, float tolerance);
