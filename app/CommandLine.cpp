@@ -56,6 +56,8 @@ std::string UsageText() {
          "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, bots)\n"
          "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V;\n"
          "                       where there are none, onto the nearest building's wall (tests, bots)\n"
+         "  --autoaim-car        the hero's camera turns onto the car standing nearest him, for the\n"
+         "                       rope's pull (tests, bots)\n"
          "  --autoplay           a bot plays: menus, every mode toward its objective, level ends;\n"
          "                       on foot it walks, fights, shoots and takes cars (seeded by --seed)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
@@ -94,6 +96,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--touch") o.touch = true;
     else if (a == "--autodrive") o.autodrive = true;
     else if (a == "--autoaim") o.autoaim = true;
+    else if (a == "--autoaim-car") o.autoaimCar = true;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
