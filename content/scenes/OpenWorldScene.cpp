@@ -14,6 +14,7 @@
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/LaneCoins.h"
 #include "content/scenes/MapBounds.h"
+#include "content/scenes/OpenWorldShops.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "content/scenes/VehicleFitting.h"
@@ -56,33 +57,18 @@ static_assert(TrafficLimits{}.cars == kOpenWorldTraffic.cars && TrafficLimits{}.
 
 uint64_t g_seed = kDefaultCitySeed;
 
-// The parked cars take the garage's looks in turn; the showroom shows the
-// bike.
+// The parked cars take the garage's looks in turn. The showroom's vehicles
+// are for sale: the shops place them (OpenWorldShops).
 void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController::OpenWorldHandler& h,
                         const vec3& keepClear) {
   std::vector<Prefab> cars = PlayerCars();
   size_t next = 0;
-  bool bike = false;
   for (const BuiltVehicleSpawn& v : city.vehicleSpawns) {
-    if (v.kind == VehicleSpawnKind::Traffic || !v.point) continue;
+    if (v.kind != VehicleSpawnKind::Parked || !v.point) continue;
     const engine::Transform& at = v.point->transform();
     // The start car has the kerb in front of the hero to itself.
-    if (v.kind != VehicleSpawnKind::Showroom && glm::length(at.position() - keepClear) < 8.f) continue;
-    engine::SceneObject* made = nullptr;
-    if (v.kind == VehicleSpawnKind::Showroom && !bike) {
-      kits::VehicleRecipe r;
-      r.name = "Bike";
-      r.shape = kits::VehicleShape::Bike;
-      r.color = {0.85f, 0.1f, 0.1f, 1};
-      r.position = at.position();
-      r.heading = at.eulerAngles().y;
-      r.status = kits::VehicleStatus::EmptyOff;
-      made = kits::BuildVehicle(s, r).root;
-      FitBike(s, *made, false);
-      bike = true;
-    } else {
-      made = cars[next++ % cars.size()].Instantiate(s, at.position(), at.rotation());
-    }
+    if (glm::length(at.position() - keepClear) < 8.f) continue;
+    engine::SceneObject* made = cars[next++ % cars.size()].Instantiate(s, at.position(), at.rotation());
     if (!made) continue;
     made->SetTag("Vehicle");
     // The set-up wakes them with the city.
@@ -239,6 +225,7 @@ void BuildOpenWorldScene(engine::Scene& s) {
   engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
   PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));
   if (startCar) PlacePassengerFare(s, *startCar);
+  PlaceOpenWorldShops(s, city, gc);
   // Coins on the traffic's lanes: the city's cars collect them for the player.
   PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);

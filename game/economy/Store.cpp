@@ -94,7 +94,7 @@ void Store::nextButton() {
   }
   ++index;
   ShowItem();
-  engine::Log::Info(index);
+  engine::Log::Debug(index);
   ResetPositions();
   ShowBuyState();
   Click();
@@ -107,8 +107,8 @@ void Store::PreviousButton() {
   }
   --index;
   ShowItem();
-  engine::Log::Info(index);
-  engine::Log::Info(Data::Instance.GetPlayer(), "PlayerIndex");
+  engine::Log::Debug(index);
+  engine::Log::Debug(Data::Instance.GetPlayer(), "PlayerIndex");
   ResetPositions();
   ShowBuyState();
   Click();
@@ -157,6 +157,8 @@ void Store::Buy() {
     }
     Data::Instance.SetAmmo(GlobalConstant::ammoCount);
   }
+  engine::Log::Info("gun shop: bought ", index < int(ItemName.size()) ? ItemName[size_t(index)] : std::to_string(index),
+                    " for ", P);
   if (gun) {
     SetActive(buyButton, false);
     SetActive(pricePannel, false);
