@@ -56,7 +56,7 @@ void OutfitButton(Scene& s, GameUI& hud, SceneObject& card, const char* name, co
     return std::string(label) + " " + std::to_string((worn >= 0 && worn < kOutfitVariants ? worn : 0) + 1) + "/" +
            std::to_string(kOutfitVariants);
   };
-  auto& b = TextButton(s, hud, name, card, {0.5f, 0}, {x, 210}, {190, 50}, caption(), kGreyColour);
+  auto& b = TextButton(s, hud, name, card, {0.5f, 0}, {x, 140}, {190, 50}, caption(), kGreyColour);
   ui::Text* text = b.object().GetComponentInChildren<ui::Text>();
   Ref<ui::Text> textRef = text ? Ref<ui::Text>(*text) : Ref<ui::Text>();
   Rebind(b, [get, set, caption, textRef] {
@@ -122,13 +122,13 @@ void BuildGamePlayStore(Scene& s, SceneObject& canvas, GameUI& hud) {
   });
 
   // The outfit, worn once the store closes.
-  Text(s, "Outfit", card, {0.5f, 0}, {0.5f, 0.5f}, {0, 256}, {400, 30}, "OUTFIT", 22).color = kAccent;
+  Text(s, "Outfit", card, {0.5f, 0}, {0.5f, 0.5f}, {0, 190}, {400, 30}, "OUTFIT", 22).color = kAccent;
   OutfitButton(s, hud, card, "btnSkin", "SKIN", -210, &Data::GetSelectedSkin, &Data::SetSelectedSkin);
   OutfitButton(s, hud, card, "btnShirt", "SHIRT", 0, &Data::GetSelectedShirts, &Data::SetSelectedShirts);
   OutfitButton(s, hud, card, "btnPent", "TROUSERS", 210, &Data::GetSelectedPents, &Data::SetSelectedPents);
 
   // The HUD's close: play resumes and the hero wears what was chosen.
-  TextButton(s, hud, "btnCloseStore", card, {0.5f, 0}, {0, 60}, {220, 60}, "CLOSE");
+  TextButton(s, hud, "btnCloseStore", card, {0.5f, 0}, {0, 55}, {220, 56}, "CLOSE");
   hud.updateCharacterUpdateCloth = [h = Ref<GameUI>(hud)] {
     if (!h) return;
     if (auto* outfit = h->scene().FindObjectOfType<CharaterUpgradeController>()) outfit->UpdateCloth();
