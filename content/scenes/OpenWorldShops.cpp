@@ -247,7 +247,7 @@ void PlaceShowroom(Scene& s, const BuiltCity& city, GameController& gc) {
     point.transform().SetLocalPosition(sale.at * vec3(1, 0, 1) + vec3(0, 1.2f, 0));
     auto& area = point.AddComponent<BoxCollider>();
     area.SetTrigger(true);
-    area.size = vec3(2 * half.x + 3.f, 2.4f, 2 * half.y + 3.f);
+    area.size = vec3(2 * half.x + 4.f, 2.4f, 2 * half.y + 4.f);
     auto& marker = Piece(s, "For Sale", Mesh::Box(vec3(0.5f, 0.5f, 0.08f)), vec4(1, 0.8f, 0.15f, 1),
                          vec3(0, 1.6f, 0), point.transform(), 0.8f);
     marker.AddComponent<RotateObject>().speed = 90;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/SoundManger.h"
@@ -54,6 +55,7 @@ void CarStoreManager::Buy() {
       purcaseCarindexList.push_back(carNum);
       Data::Instance.SetPurchasedCarList(purcaseCarindexList);
     }
+    engine::Log::Info("showroom: bought vehicle ", carNum, " for ", price);
     if (gameUI && gameUI->panels.money) gameUI->panels.money->text = std::to_string(balance);
     OpenCar();
   }
