@@ -57,18 +57,33 @@ static_assert(TrafficLimits{}.cars == kOpenWorldTraffic.cars && TrafficLimits{}.
 
 uint64_t g_seed = kDefaultCitySeed;
 
-// The parked cars take the garage's looks in turn. The showroom's vehicles
-// are for sale: the shops place them (OpenWorldShops).
+// The parked cars take the garage's looks in turn; the showroom shows the
+// bike, which it sells (OpenWorldShops).
 void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController::OpenWorldHandler& h,
                         const vec3& keepClear) {
   std::vector<Prefab> cars = PlayerCars();
   size_t next = 0;
+  bool bike = false;
   for (const BuiltVehicleSpawn& v : city.vehicleSpawns) {
-    if (v.kind != VehicleSpawnKind::Parked || !v.point) continue;
+    if (v.kind == VehicleSpawnKind::Traffic || !v.point) continue;
     const engine::Transform& at = v.point->transform();
     // The start car has the kerb in front of the hero to itself.
-    if (glm::length(at.position() - keepClear) < 8.f) continue;
-    engine::SceneObject* made = cars[next++ % cars.size()].Instantiate(s, at.position(), at.rotation());
+    if (v.kind != VehicleSpawnKind::Showroom && glm::length(at.position() - keepClear) < 8.f) continue;
+    engine::SceneObject* made = nullptr;
+    if (v.kind == VehicleSpawnKind::Showroom && !bike) {
+      kits::VehicleRecipe r;
+      r.name = "Bike";
+      r.shape = kits::VehicleShape::Bike;
+      r.color = {0.85f, 0.1f, 0.1f, 1};
+      r.position = at.position();
+      r.heading = at.eulerAngles().y;
+      r.status = kits::VehicleStatus::EmptyOff;
+      made = kits::BuildVehicle(s, r).root;
+      FitBike(s, *made, false);
+      bike = true;
+    } else {
+      made = cars[next++ % cars.size()].Instantiate(s, at.position(), at.rotation());
+    }
     if (!made) continue;
     made->SetTag("Vehicle");
     // The set-up wakes them with the city.
@@ -225,7 +240,6 @@ void BuildOpenWorldScene(engine::Scene& s) {
   engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
   PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));
   if (startCar) PlacePassengerFare(s, *startCar);
-  PlaceOpenWorldShops(s, city, gc);
   // Coins on the traffic's lanes: the city's cars collect them for the player.
   PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);
@@ -244,6 +258,7 @@ void BuildOpenWorldScene(engine::Scene& s) {
   }
   gc.MainPlayer = gc.player.front();
   traffic.player = gc.MainPlayer;
+  PlaceOpenWorldShops(s, city, gc);
 }
 
 }  // namespace content

@@ -7,10 +7,8 @@
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudPieces.h"
 #include "content/prefabs/Hero.h"
-#include "content/scenes/Cars.h"
 #include "content/scenes/MenuData.h"
 #include "content/scenes/ScenePieces.h"
-#include "content/scenes/VehicleFitting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -28,7 +26,6 @@
 #include "game/ui/GameUI.h"
 #include "game/vehicles/RotateObject.h"
 #include "game/vehicles/VehicleCompanions.h"
-#include "kits/vehicles/VehicleRecipe.h"
 
 namespace content {
 namespace {
@@ -60,13 +57,12 @@ constexpr vec3 kCameraAt{0, 2.3f, 4.6f};
 // shortest still fills the shop camera's view.
 constexpr float kGunShownLength = 0.8f, kGunMostScale = 2.6f;
 
-struct ShowroomSale {
-  int carNum;
-  int price;
-  vec3 at;  // in the showroom's frame
-  bool bike;
-};
-constexpr ShowroomSale kShowroom[] = {{0, 400, {0, 0.35f, 0}, false}, {1, 250, {-7, 0.15f, 0}, true}};
+// The showroom's vehicle for sale: the city's bike on the turntable, which
+// the open world's builder places (named "Bike"). Each vehicle added to the
+// open world would shift the whole city's traffic, which the scripted runs
+// of other parts play against, so the shop sells what stands there.
+constexpr int kShowroomBikeNum = 0;
+constexpr int kShowroomBikePrice = 250;
 
 vec3 InRoom(const Transform& room, vec3 local) { return room.position() + room.rotation() * local; }
 
@@ -199,78 +195,59 @@ void BuyButton(Scene& s, GameUI& hud, CarStoreManager& sale, int carNum) {
 void PlaceShowroom(Scene& s, const BuiltCity& city, GameController& gc) {
   const BuiltPlace* show = city.Place(PlaceKind::Showroom);
   GameUI* hud = gc.Canvas ? gc.Canvas->GetComponent<GameUI>() : nullptr;
-  if (!show || !show->interior || !hud) return;
-  Transform& room = show->interior->transform();
-  std::vector<Prefab> cars = PlayerCars();
-  auto& garage = s.CreateObject("Showroom Garage", &room).AddComponent<CarActivationController>();
-
-  for (const ShowroomSale& sale : kShowroom) {
-    const vec3 at = InRoom(room, sale.at);
-    const quat facing = room.rotation();  // nose to the door, ready to drive out
-    SceneObject* vehicle = nullptr;
-    if (sale.bike) {
-      kits::VehicleRecipe r;
-      r.name = "Showroom Bike";
-      r.shape = kits::VehicleShape::Bike;
-      r.color = {0.85f, 0.1f, 0.1f, 1};
-      r.position = at;
-      r.heading = Mathf::EulerAngles(facing).y;
-      r.status = kits::VehicleStatus::EmptyOff;
-      vehicle = kits::BuildVehicle(s, r).root;
-      if (vehicle) FitBike(s, *vehicle, false);
-    } else {
-      vehicle = cars[std::min<size_t>(2, cars.size() - 1)].Instantiate(s, at, facing);
-      if (vehicle) vehicle->SetName("Showroom Car");
-    }
-    if (!vehicle) continue;
-    vehicle->SetTag("Vehicle");
-    vehicle->SetActive(false);  // the set-up wakes it with the city
-    gc.openWorldHandler.vehicleFirst.push_back(*vehicle);
-    Transform* handle = vehicle->transform().Find("HandleTrigger");
-
-    // The stand: a low rail round the vehicle, gone once it is bought.
-    auto& stand = s.CreateObject("Showroom Stand", &room);
-    stand.transform().SetLocalPosition(sale.at * vec3(1, 0, 1) + vec3(0, 0.1f, 0));
-    const vec2 half = sale.bike ? vec2(0.9f, 1.5f) : vec2(1.7f, 3.0f);
-    for (float x : {-half.x, half.x})
-      for (float z : {-half.y, half.y})
-        Piece(s, "Post", Mesh::Cylinder(0.05f, 0.9f), vec4(0.8f, 0.7f, 0.3f, 1), vec3(x, 0.45f, z), stand.transform(),
-              0.2f);
-    for (float x : {-half.x, half.x})
-      Piece(s, "Rope", Mesh::Box(vec3(0.04f, 0.04f, 2 * half.y)), vec4(0.7f, 0.1f, 0.12f, 1), vec3(x, 0.8f, 0),
-            stand.transform());
-
-    // The buy point: a trigger a little wider than the stand, and the
-    // marker over the vehicle that says it is for sale.
-    auto& point = s.CreateObject(sale.bike ? "Bike Buy Point" : "Car Buy Point", &room);
-    point.SetLayer(2);
-    point.transform().SetLocalPosition(sale.at * vec3(1, 0, 1) + vec3(0, 1.2f, 0));
-    auto& area = point.AddComponent<BoxCollider>();
-    area.SetTrigger(true);
-    area.size = vec3(2 * half.x + 4.f, 2.4f, 2 * half.y + 4.f);
-    auto& marker = Piece(s, "For Sale", Mesh::Box(vec3(0.5f, 0.5f, 0.08f)), vec4(1, 0.8f, 0.15f, 1),
-                         vec3(0, 1.6f, 0), point.transform(), 0.8f);
-    marker.AddComponent<RotateObject>().speed = 90;
-
-    auto& store = point.AddComponent<CarStoreManager>();
-    store.price = sale.price;
-    store.carNum = sale.carNum;
-    store.gameUI = *hud;
-    store.standHardle = stand;
-    if (handle) {
-      store.triggerHandler = handle->object();
-      // Locked until bought: the hero cannot take it from its handle.
-      handle->object().SetActive(false);
-    }
-    BuyButton(s, *hud, store, sale.carNum);
-
-    if (garage.triggerHandler.size() <= size_t(sale.carNum)) {
-      garage.triggerHandler.resize(size_t(sale.carNum) + 1);
-      garage.ParticleBuy.resize(size_t(sale.carNum) + 1);
-    }
-    if (handle) garage.triggerHandler[size_t(sale.carNum)] = handle->object();
-    garage.ParticleBuy[size_t(sale.carNum)] = marker;
+  SceneObject* bike = nullptr;
+  for (const auto& v : gc.openWorldHandler.vehicleFirst)
+    if (v && v->name() == "Bike") bike = v.get();
+  if (!show || !show->interior || !hud || !bike) {
+    Log::Warning("open world: no showroom vehicle to sell");
+    return;
   }
+  Transform& room = show->interior->transform();
+  auto& garage = s.CreateObject("Showroom Garage", &room).AddComponent<CarActivationController>();
+  const vec3 at = bike->transform().position();
+  const quat facing = bike->transform().rotation();
+  Transform* handle = bike->transform().Find("HandleTrigger");
+
+  // The stand: a low rail round the bike, gone once it is bought.
+  auto& stand = s.CreateObject("Showroom Stand", &room);
+  stand.transform().SetPositionAndRotation(vec3(at.x, room.position().y + 0.1f, at.z), facing);
+  const vec2 half(0.9f, 1.5f);
+  for (float x : {-half.x, half.x})
+    for (float z : {-half.y, half.y})
+      Piece(s, "Post", Mesh::Cylinder(0.05f, 0.9f), vec4(0.8f, 0.7f, 0.3f, 1), vec3(x, 0.45f, z), stand.transform(),
+            0.2f);
+  for (float x : {-half.x, half.x})
+    Piece(s, "Rope", Mesh::Box(vec3(0.04f, 0.04f, 2 * half.y)), vec4(0.7f, 0.1f, 0.12f, 1), vec3(x, 0.8f, 0),
+          stand.transform());
+
+  // The buy point: a trigger a couple of metres wider than the stand, and
+  // the turning sign over the bike that says it is for sale.
+  auto& point = s.CreateObject("Bike Buy Point", &room);
+  point.SetLayer(2);
+  point.transform().SetPositionAndRotation(vec3(at.x, room.position().y + 1.3f, at.z), facing);
+  auto& area = point.AddComponent<BoxCollider>();
+  area.SetTrigger(true);
+  area.size = vec3(2 * half.x + 4.f, 2.4f, 2 * half.y + 4.f);
+  auto& marker = Piece(s, "For Sale", Mesh::Box(vec3(0.5f, 0.5f, 0.08f)), vec4(1, 0.8f, 0.15f, 1),
+                       vec3(0, 1.6f, 0), point.transform(), 0.8f);
+  marker.AddComponent<RotateObject>().speed = 90;
+
+  auto& store = point.AddComponent<CarStoreManager>();
+  store.price = kShowroomBikePrice;
+  store.carNum = kShowroomBikeNum;
+  store.gameUI = *hud;
+  store.standHardle = stand;
+  if (handle) {
+    store.triggerHandler = handle->object();
+    // Locked until bought: the hero cannot take it from its handle.
+    handle->object().SetActive(false);
+  }
+  BuyButton(s, *hud, store, kShowroomBikeNum);
+
+  garage.triggerHandler.resize(size_t(kShowroomBikeNum) + 1);
+  garage.ParticleBuy.resize(size_t(kShowroomBikeNum) + 1);
+  if (handle) garage.triggerHandler[size_t(kShowroomBikeNum)] = handle->object();
+  garage.ParticleBuy[size_t(kShowroomBikeNum)] = marker;
 }
 
 }  // namespace
