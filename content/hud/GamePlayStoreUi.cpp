@@ -53,8 +53,8 @@ void OutfitButton(Scene& s, GameUI& hud, SceneObject& card, const char* name, co
                   int (Data::*get)() const, void (Data::*set)(int) const) {
   auto caption = [label, get] {
     const int worn = (Data::Instance.*get)();
-    return std::string(label) + " " + std::to_string((worn >= 0 && worn < kOutfitVariants ? worn : 0) + 1) + "/" +
-           std::to_string(kOutfitVariants);
+    return std::string(label) + " " + std::to_string((worn >= 0 && worn < kOutfitVariants ? worn : 0) + 1) +
+           "/" + std::to_string(kOutfitVariants);
   };
   auto& b = TextButton(s, hud, name, card, {0.5f, 0}, {x, 140}, {190, 50}, caption(), kGreyColour);
   ui::Text* text = b.object().GetComponentInChildren<ui::Text>();
@@ -87,7 +87,8 @@ void BuildGamePlayStore(Scene& s, SceneObject& canvas, GameUI& hud) {
                         ui::TextAnchor::MiddleLeft);
 
   // Ammunition packs.
-  Text(s, "Ammunition", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -140}, {400, 30}, "AMMUNITION", 22).color = kAccent;
+  Text(s, "Ammunition", card, {0.5f, 1}, {0.5f, 0.5f}, {0, -140}, {400, 30}, "AMMUNITION", 22).color =
+      kAccent;
   for (int i = 0; i < int(std::size(kAmmoPacks)); ++i) {
     const float x = -280.f + 280.f * float(i);
     const std::string name = "btnAmmoPack" + std::to_string(i);
@@ -134,10 +135,10 @@ void BuildGamePlayStore(Scene& s, SceneObject& canvas, GameUI& hud) {
     if (auto* outfit = h->scene().FindObjectOfType<CharaterUpgradeController>()) outfit->UpdateCloth();
   };
 
-  store.notEnoghMoneyPannel = Notice(s, hud, card, "notEnoghMoneyPannel", "Not enough coins for that.", "btnNotNow",
-                                     "OK", ref);
-  store.playerHeatlhNofiy = Notice(s, hud, card, "playerHeatlhNofiy",
-                                   "Your health is already that high.", "btnOk", "OK", ref);
+  store.notEnoghMoneyPannel =
+      Notice(s, hud, card, "notEnoghMoneyPannel", "Not enough coins for that.", "btnNotNow", "OK", ref);
+  store.playerHeatlhNofiy =
+      Notice(s, hud, card, "playerHeatlhNofiy", "Your health is already that high.", "btnOk", "OK", ref);
   store.purchaseMsg = Notice(s, hud, card, "purchaseMsg", "Bought. Enjoy!", "btnContinue", "CONTINUE", ref);
   hud.panels.gameplayStore = panel;
 }

@@ -27,7 +27,8 @@ void Bind(ui::Button& b, Ref<Store> store, void (Store::*act)()) {
   };
 }
 
-SceneObject& Backed(Scene& s, const char* name, SceneObject& parent, vec2 anchor, vec2 pivot, vec2 at, vec2 size) {
+SceneObject& Backed(Scene& s, const char* name, SceneObject& parent, vec2 anchor, vec2 pivot, vec2 at,
+                    vec2 size) {
   auto& o = Element(s, name, parent, anchor, pivot, at, size);
   auto& back = o.AddComponent<ui::Image>();
   back.sprite = icons::Card();
@@ -52,10 +53,11 @@ Store& BuildGunShopPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   auto& top = Backed(s, "Top Bar", panel, {0.5f, 1}, {0.5f, 1}, {0, -16}, {820, 70});
   store.item_name = Text(s, "item_name", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 60}, "", 40);
   Picture(s, "Coin", top, {0, 0.5f}, {0, 0.5f}, {16, 0}, {36, 36}, icons::Coin());
-  store.totalCoins =
-      Text(s, "totalCoins", top, {0, 0.5f}, {0, 0.5f}, {60, 0}, {140, 40}, "0", 28, ui::TextAnchor::MiddleLeft);
+  store.totalCoins = Text(s, "totalCoins", top, {0, 0.5f}, {0, 0.5f}, {60, 0}, {140, 40}, "0", 28,
+                          ui::TextAnchor::MiddleLeft);
   Picture(s, "Bullet", top, {1, 0.5f}, {1, 0.5f}, {-160, 0}, {36, 36}, icons::Bullet());
-  store.ammo = Text(s, "ammo", top, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {130, 40}, "0", 28, ui::TextAnchor::MiddleRight);
+  store.ammo =
+      Text(s, "ammo", top, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {130, 40}, "0", 28, ui::TextAnchor::MiddleRight);
 
   // The item's picture, bottom left.
   auto& detail = Backed(s, "Detail", panel, {0, 0}, {0, 0}, {20, 20}, {200, 200});
@@ -74,10 +76,11 @@ Store& BuildGunShopPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   // video offer, and the way out.
   auto& price = Backed(s, "pricePannel", panel, {0.5f, 0}, {0.5f, 0}, {-150, 24}, {200, 70});
   Picture(s, "Coin", price, {0, 0.5f}, {0, 0.5f}, {14, 0}, {36, 36}, icons::Coin());
-  store.priceText =
-      Text(s, "priceText", price, {0, 0.5f}, {0, 0.5f}, {58, 0}, {130, 40}, "0", 30, ui::TextAnchor::MiddleLeft);
+  store.priceText = Text(s, "priceText", price, {0, 0.5f}, {0, 0.5f}, {58, 0}, {130, 40}, "0", 30,
+                         ui::TextAnchor::MiddleLeft);
   store.pricePannel = price;
-  auto& buy = TextButton(s, hud, "buyButton", panel, {0.5f, 0}, {70, 59}, {200, 70}, "BUY", {0.2f, 0.62f, 0.3f, 1});
+  auto& buy =
+      TextButton(s, hud, "buyButton", panel, {0.5f, 0}, {70, 59}, {200, 70}, "BUY", {0.2f, 0.62f, 0.3f, 1});
   Bind(buy, ref, &Store::Buy);
   store.buyButton = buy.object();
   auto& video = TextButton(s, hud, "btnGunShopVideo", panel, {1, 0}, {-140, 59}, {220, 70}, "FREE COINS",
@@ -89,7 +92,8 @@ Store& BuildGunShopPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
 
   // Coins short: the notice and its close.
   auto& error = Overlay(s, "errorPannel", panel, {520, 240}, "NOT ENOUGH COINS", {1, 0.45f, 0.35f, 1});
-  Text(s, "Text", CardOf(error), {0.5f, 1}, {0.5f, 1}, {0, -90}, {480, 40}, "Earn more coins and come back.", 24);
+  Text(s, "Text", CardOf(error), {0.5f, 1}, {0.5f, 1}, {0, -90}, {480, 40}, "Earn more coins and come back.",
+       24);
   auto& ok = TextButton(s, hud, "btnGunShopOk", CardOf(error), {0.5f, 0}, {0, 50}, {180, 56}, "OK");
   Bind(ok, ref, &Store::CancelBtn);
   store.errorPannel = error;

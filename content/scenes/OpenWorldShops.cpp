@@ -91,16 +91,16 @@ SceneObject& GunModel(Scene& s, const HeroGun& g) {
   Piece(s, "Grip", Mesh::Box(vec3(0.04f, 0.12f, 0.05f)), g.isPistol ? metal : wood, vec3(0, -0.03f, 0.02f),
         body.transform(), 0.35f);
   if (!g.isPistol)
-    Piece(s, "Stock", Mesh::Box(vec3(0.045f, 0.08f, g.length * 0.35f)), wood, vec3(0, 0.0f, -g.length * 0.15f),
-          body.transform(), 0.35f);
+    Piece(s, "Stock", Mesh::Box(vec3(0.045f, 0.08f, g.length * 0.35f)), wood,
+          vec3(0, 0.0f, -g.length * 0.15f), body.transform(), 0.35f);
   return gun;
 }
 
 SceneObject& PackModel(Scene& s, const PackLook& p) {
   auto& pack = s.CreateObject(std::string("Shop ") + p.name);
   Piece(s, "Box", Mesh::Box(p.size), vec4(0.3f, 0.36f, 0.2f, 1), vec3(0), pack.transform(), 0.1f);
-  Piece(s, "Band", Mesh::Box(vec3(p.size.x + 0.01f, p.size.y * 0.3f, p.size.z + 0.01f)), vec4(0.9f, 0.7f, 0.2f, 1),
-        vec3(0), pack.transform(), 0.3f);
+  Piece(s, "Band", Mesh::Box(vec3(p.size.x + 0.01f, p.size.y * 0.3f, p.size.z + 0.01f)),
+        vec4(0.9f, 0.7f, 0.2f, 1), vec3(0), pack.transform(), 0.3f);
   // Cartridges on the lid: more of them on the bigger packs.
   const int rounds = int(p.size.x / 0.1f);
   for (int i = 0; i < rounds; ++i)
@@ -119,8 +119,8 @@ void PlaceGunShop(Scene& s, const BuiltCity& city, GameController& gc) {
   Transform& room = shop->interior->transform();
   auto& display = s.CreateObject("Gun Shop Turntable", &room);
   display.transform().SetLocalPosition(kTableAt);
-  Piece(s, "Stand", Mesh::Cylinder(0.25f, kTableHeight), vec4(0.2f, 0.2f, 0.22f, 1), vec3(0, kTableHeight / 2, 0),
-        display.transform());
+  Piece(s, "Stand", Mesh::Cylinder(0.25f, kTableHeight), vec4(0.2f, 0.2f, 0.22f, 1),
+        vec3(0, kTableHeight / 2, 0), display.transform());
   Piece(s, "Top", Mesh::Cylinder(kTableRadius, 0.08f), vec4(0.55f, 0.12f, 0.1f, 1), vec3(0, kTableHeight, 0),
         display.transform(), 0.15f);
 
@@ -135,7 +135,8 @@ void PlaceGunShop(Scene& s, const BuiltCity& city, GameController& gc) {
     SceneObject& m = *models[i];
     store->sprit_Detail.push_back(render::SnapshotModel(m, picture));
     const float around = 360.f * float(i) / float(models.size());
-    const vec3 local = kTableAt + Mathf::Euler(vec3(0, around, 0)) * vec3(0, kTableHeight + 0.22f, kRestRadius);
+    const vec3 local =
+        kTableAt + Mathf::Euler(vec3(0, around, 0)) * vec3(0, kTableHeight + 0.22f, kRestRadius);
     m.transform().SetParent(&display.transform());
     Store::Placement rest{InRoom(room, local), room.rotation() * Mathf::Euler(vec3(0, around, 0))};
     m.transform().SetPositionAndRotation(rest.position, rest.rotation);
@@ -155,7 +156,8 @@ void PlaceGunShop(Scene& s, const BuiltCity& city, GameController& gc) {
   store->targetPos = target;
   auto& camera = s.CreateObject("weaponCamera", &room);
   camera.transform().SetPosition(InRoom(room, kCameraAt));
-  camera.transform().SetForward(glm::normalize(InRoom(room, kShownAt + vec3(0, -0.25f, 0)) - InRoom(room, kCameraAt)));
+  camera.transform().SetForward(
+      glm::normalize(InRoom(room, kShownAt + vec3(0, -0.25f, 0)) - InRoom(room, kCameraAt)));
   auto& view = camera.AddComponent<render::Camera>();
   view.fieldOfView = 50.f;
   view.nearClip = 0.1f;
@@ -214,8 +216,8 @@ void PlaceShowroom(Scene& s, const BuiltCity& city, GameController& gc) {
   const vec2 half(0.9f, 1.5f);
   for (float x : {-half.x, half.x})
     for (float z : {-half.y, half.y})
-      Piece(s, "Post", Mesh::Cylinder(0.05f, 0.9f), vec4(0.8f, 0.7f, 0.3f, 1), vec3(x, 0.45f, z), stand.transform(),
-            0.2f);
+      Piece(s, "Post", Mesh::Cylinder(0.05f, 0.9f), vec4(0.8f, 0.7f, 0.3f, 1), vec3(x, 0.45f, z),
+            stand.transform(), 0.2f);
   for (float x : {-half.x, half.x})
     Piece(s, "Rope", Mesh::Box(vec3(0.04f, 0.04f, 2 * half.y)), vec4(0.7f, 0.1f, 0.12f, 1), vec3(x, 0.8f, 0),
           stand.transform());

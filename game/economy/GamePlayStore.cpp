@@ -48,7 +48,9 @@ void GamePlayStore::ShowBalance(int balance) {
   SetText(moneyText, std::to_string(balance));
 }
 
-bool GamePlayStore::PastHelping() { return GlobalConstant::playerHealth <= 0.f || GlobalConstant::isGameOver; }
+bool GamePlayStore::PastHelping() {
+  return GlobalConstant::playerHealth <= 0.f || GlobalConstant::isGameOver;
+}
 
 void GamePlayStore::itemBtnClick(int index) {
   money = Data::Instance.GetCoins();

@@ -29,7 +29,7 @@ class GamePlayStore : public engine::Component {
   // "btnHealth": straight to full health for a small fee, even into debt.
   static constexpr int kQuickRefillPrice = 50;
 
-  int money = 0;  // the balance as last read
+  int money = 0;                  // the balance as last read
   std::vector<int> priceItem;     // per ammunition pack
   std::vector<int> itemStrength;  // cartridges per pack
   std::vector<TextRef> priceText;

@@ -20,7 +20,9 @@ void SetActive(const Store::ObjectRef& o, bool on) {
 void SetText(const Store::TextRef& t, const std::string& text) {
   if (t) t->text = text;
 }
-bool Owns(const std::vector<int>& list, int item) { return std::find(list.begin(), list.end(), item) != list.end(); }
+bool Owns(const std::vector<int>& list, int item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
 }  // namespace
 
 void Store::Start() {
@@ -157,8 +159,9 @@ void Store::Buy() {
     }
     Data::Instance.SetAmmo(GlobalConstant::ammoCount);
   }
-  engine::Log::Info("gun shop: bought ", index < int(ItemName.size()) ? ItemName[size_t(index)] : std::to_string(index),
-                    " for ", P);
+  engine::Log::Info("gun shop: bought ",
+                    index < int(ItemName.size()) ? ItemName[size_t(index)] : std::to_string(index), " for ",
+                    P);
   if (gun) {
     SetActive(buyButton, false);
     SetActive(pricePannel, false);

@@ -18,7 +18,8 @@ int Worn(const CharaterUpgradeController::ObjectList& list) {
     const bool on = list[i]->activeInHierarchy();
     if (on) worn = int(i), ++shown;
     if (auto* v = list[i]->GetComponent<OutfitVariant>()) {
-      for (auto& p : v->pieces) EXPECT_EQ(p->activeInHierarchy(), on) << list[i]->name() << " / " << p->name();
+      for (auto& p : v->pieces)
+        EXPECT_EQ(p->activeInHierarchy(), on) << list[i]->name() << " / " << p->name();
     }
   }
   return shown == 1 ? worn : -1;
@@ -36,7 +37,9 @@ TEST_F(HeroOutfitTest, TheStoredVariantsShow) {
       {7, -1, 0, 0, 0, 0},  // outside the lists: the first variant
   };
   CharaterUpgradeController* outfit = nullptr;
-  LoadScene([&](engine::Scene& s) { outfit = content::BuildHero(s, {}).GetComponent<CharaterUpgradeController>(); });
+  LoadScene([&](engine::Scene& s) {
+    outfit = content::BuildHero(s, {}).GetComponent<CharaterUpgradeController>();
+  });
   Step();
   ASSERT_NE(outfit, nullptr);
   ASSERT_EQ(outfit->skins.size(), size_t(content::kOutfitVariants));

@@ -35,7 +35,8 @@ class GamePlayStoreTest : public testing_support::SceneFixture {
       bought = &s.CreateObject("purchaseMsg");
       tooPoor = &s.CreateObject("notEnoghMoneyPannel");
       highEnough = &s.CreateObject("playerHeatlhNofiy");
-      store->purchaseMsg = *bought, store->notEnoghMoneyPannel = *tooPoor, store->playerHeatlhNofiy = *highEnough;
+      store->purchaseMsg = *bought, store->notEnoghMoneyPannel = *tooPoor,
+      store->playerHeatlhNofiy = *highEnough;
       store->moneyText = s.CreateObject("moneyText").AddComponent<engine::ui::Text>();
     });
     Step();
@@ -85,7 +86,8 @@ TEST_F(GamePlayStoreTest, RefillsByHealthAndBalance) {
       store->HealthitemBtnClick(c.button);
     EXPECT_EQ(GlobalConstant::playerHealth, c.healthAfter);
     EXPECT_EQ(Data::Instance.GetCoins(), c.coinsAfter);
-    for (SceneObject* o : {bought, tooPoor, highEnough}) EXPECT_EQ(o->activeSelf(), o->name() == c.notice) << o->name();
+    for (SceneObject* o : {bought, tooPoor, highEnough})
+      EXPECT_EQ(o->activeSelf(), o->name() == c.notice) << o->name();
   }
 }
 
