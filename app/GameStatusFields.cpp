@@ -8,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/missions/TimerCountDown.h"
+#include "game/economy/Store.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
@@ -187,6 +188,16 @@ void AddGameStatusFields() {
     GameController* gc = GameController::Instance.get();
     if (!gc) return "-";
     return std::to_string(gc->scene().System<engine::render::RenderWorld>().meshes.size());
+  });
+  // The shop in front of the player: "gun:N" while the gun shop shows item
+  // N, "store" while the in-game store is open, "-" otherwise.
+  StatusLine::AddField("shop", []() -> std::string {
+    GameUI* ui = GameUI::Instance.get();
+    if (!ui) return "-";
+    if (const auto& gun = ui->panels.GunShopPannel; gun && gun->activeInHierarchy())
+      if (auto* store = gun->GetComponent<Store>()) return "gun:" + std::to_string(store->shownItem());
+    if (ui->panels.gameplayStore && ui->panels.gameplayStore->activeInHierarchy()) return "store";
+    return "-";
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/hud/GamePlayStoreUi.h"
+#include "content/hud/GunShopUi.h"
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudPieces.h"
 #include "content/scenes/AchievementListUi.h"
@@ -24,6 +26,7 @@
 #include "game/core/GameController.h"
 #include "game/economy/DestroyMoneyItem.h"
 #include "game/economy/MoneyCounterAdd.h"
+#include "game/economy/Store.h"
 #include "game/economy/WatchVideoStore.h"
 #include "game/missions/GameOvertTextType.h"
 #include "game/missions/TimerCountDown.h"
@@ -216,6 +219,17 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   TextButton(s, hud, "btnResume", pauseCard, {0.5f, 0}, {-200, 60}, {180, 60}, "RESUME");
   TextButton(s, hud, "btnRestart", pauseCard, {0.5f, 0}, {0, 60}, {180, 60}, "RESTART");
   TextButton(s, hud, "btnMainMenu", pauseCard, {0.5f, 0}, {200, 60}, {180, 60}, "MENU");
+  // The in-game store from the pause panel: the pause gives way to the
+  // store's own (which keeps the game stopped), so closing the store
+  // leaves nothing of the pause behind, the silenced sound included.
+  auto& shop = TextButton(s, hud, "btnPauseStore", pauseCard, {0.5f, 0}, {0, 140}, {260, 60}, "STORE",
+                          {0.2f, 0.62f, 0.3f, 1});
+  shop.onClickName = nullptr;
+  shop.onClick = [ref] {
+    if (!ref) return;
+    ref->btnClick("btnResume");
+    ref->btnClick("btnInGamePannel");
+  };
   hud.panels.pausePannel = pause;
 
   auto& help = Overlay(s, "helpPannel", canvas, {640, 460}, "HOW TO PLAY");
@@ -239,9 +253,7 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
              {0.35f, 0.37f, 0.42f, 1});
   hud.panels.AmmoOutPannel = ammo;
 
-  auto& store = Overlay(s, "gameplayStore", canvas, {760, 520}, "STORE");
-  TextButton(s, hud, "btnCloseStore", CardOf(store), {0.5f, 0}, {0, 56}, {200, 60}, "CLOSE");
-  hud.panels.gameplayStore = store;
+  BuildGamePlayStore(s, canvas, hud);
 
   // The same achievement list as the menu's, its badge on the HUD's trophy
   // button; the HUD opens and closes it (pausing the game).
@@ -254,21 +266,12 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   };
   hud.panels.AchivementPannel = *achievements.panel;
 
-  auto& gunShop = Overlay(s, "GunShopPannel", canvas, {760, 520}, "GUN SHOP");
-  // The shop's own close, until the shop brings one: back to play.
-  auto& closeShop =
-      TextButton(s, hud, "btnCloseGunShop", CardOf(gunShop), {0.5f, 0}, {0, 56}, {200, 60}, "CLOSE");
-  closeShop.onClickName = nullptr;
-  closeShop.onClick = [ref] {
-    if (!ref) return;
-    if (ref->panels.GunShopPannel) ref->panels.GunShopPannel->SetActive(false);
-    if (ref->panels.mainPannel) ref->panels.mainPannel->SetActive(true);
-  };
-  hud.panels.GunShopPannel = gunShop;
+  Store& gunShop = BuildGunShopPanel(s, canvas, hud);
 
   // Coins for reward videos: the video store, opened from its button in
   // the column on the right; it pauses the game while it shows.
-  WatchVideoStore& videos = BuildVideoStorePanel(s, canvas, hud.panels.mainPannel.get(), &gunShop);
+  WatchVideoStore& videos = BuildVideoStorePanel(s, canvas, hud.panels.mainPannel.get(), &gunShop.object());
+  gunShop.WatchVideoPannel = videos.videoStore;
   if (hud.panels.mainPannel) {
     auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1}, {-20, -460}, 60,
                             icons::Coin());

@@ -12,6 +12,7 @@
 #include "content/prefabs/HeroRope.h"
 #include "engine/render/Material.h"
 #include "game/player/HealthController.h"
+#include "game/economy/CharaterUpgradeController.h"
 #include "engine/render/MeshRenderer.h"
 #include "content/sound/SharedClips.h"
 #include "engine/anim/Animator.h"
@@ -72,6 +73,13 @@ void FightingOrgan(SceneObject& o, float radius) {
 const vec4 kSkin{0.86f, 0.68f, 0.55f, 1};
 const vec4 kTrousers{0.18f, 0.2f, 0.3f, 1};
 const vec4 kGunMetal{0.12f, 0.12f, 0.13f, 1};
+// The outfit's other variants, after each look's own colours.
+const vec4 kSkinMedium{0.7f, 0.5f, 0.36f, 1};
+const vec4 kSkinDark{0.42f, 0.29f, 0.2f, 1};
+const vec4 kShirtWhite{0.9f, 0.9f, 0.88f, 1};
+const vec4 kShirtDenim{0.25f, 0.38f, 0.58f, 1};
+const vec4 kTrousersKhaki{0.55f, 0.48f, 0.32f, 1};
+const vec4 kTrousersBlack{0.08f, 0.08f, 0.1f, 1};
 
 vec4 Tinted(vec4 c, vec4 t) { return vec4(vec3(c) * vec3(t), c.a); }
 
@@ -103,40 +111,65 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   Transform& root = hero.transform();
 
   // --- the model: limbs on pivots at their joints -------------------------
-  const vec4 shirt = look.shirt, skin = Tinted(kSkin, look.tint), legs = Tinted(kTrousers, look.tint);
+  // Skin, shirt and trousers come in variants, each its own object; the
+  // outfit controller shows the ones the profile says are worn. A variant
+  // that spans limbs which move apart keeps its other pieces on those limbs.
+  const vec4 skin = Tinted(kSkin, look.tint), legs = Tinted(kTrousers, look.tint);
+  const vec4 skins[kOutfitVariants] = {skin, Tinted(kSkinMedium, look.tint), Tinted(kSkinDark, look.tint)};
+  const vec4 shirts[kOutfitVariants] = {look.shirt, kShirtWhite, kShirtDenim};
+  const vec4 trousers[kOutfitVariants] = {legs, kTrousersKhaki, kTrousersBlack};
+  auto& outfit = hero.AddComponent<CharaterUpgradeController>();
+  auto variant = [&](CharaterUpgradeController::ObjectList& list, int i, SceneObject& main,
+                     std::initializer_list<SceneObject*> pieces) {
+    auto& v = main.AddComponent<OutfitVariant>();
+    for (SceneObject* p : pieces) {
+      v.pieces.emplace_back(*p);
+      // Worn as built: variant 0 (previews are drawn before any frame runs).
+      p->SetActive(i == 0);
+    }
+    main.SetActive(i == 0);
+    list.emplace_back(main);
+  };
+
   auto& model = Pivot(s, "Model", vec3(0), root);
   auto& pelvis = Pivot(s, "Pelvis", vec3(0, 0.95f, 0), model.transform());
   auto& torso = Pivot(s, "Torso", vec3(0), pelvis.transform());
-  Part(s, "Chest", Mesh::Box(vec3(0.42f, 0.6f, 0.24f)), shirt, vec3(0, 0.3f, 0), &torso.transform());
   auto& head = Pivot(s, "Head", vec3(0, 0.62f, 0), torso.transform());
   // The head look turns its own pivot inside the head, so a glance adds to
   // whatever the pose does with the head (a reload looks down at the gun).
   auto& gaze = Pivot(s, "Gaze", vec3(0), head.transform());
-  Part(s, "Face", Mesh::Sphere(0.13f), skin, vec3(0, 0.12f, 0), &gaze.transform());
-  auto arm = [&](const char* name, float x) -> SceneObject& {
-    auto& a = Pivot(s, name, vec3(x, 0.56f, 0), torso.transform());
-    Part(s, "Sleeve", Mesh::Box(vec3(0.11f, 0.6f, 0.11f)), shirt, vec3(0, -0.3f, 0), &a.transform());
-    return a;
-  };
-  auto& armL = arm("Left Arm", -0.28f);
-  auto& armR = arm("Right Arm", 0.28f);
+  auto& armL = Pivot(s, "Left Arm", vec3(-0.28f, 0.56f, 0), torso.transform());
+  auto& armR = Pivot(s, "Right Arm", vec3(0.28f, 0.56f, 0), torso.transform());
   auto hand = [&](SceneObject& a, const char* name) -> SceneObject& {
-    auto& h = Part(s, name, Mesh::Sphere(0.065f), skin, vec3(0, -0.64f, 0), &a.transform());
+    auto& h = Pivot(s, name, vec3(0, -0.64f, 0), a.transform());
     FightingOrgan(h, 0.1f);
     return h;
   };
   auto& handL = hand(armL, "Left Hand");
   auto& handR = hand(armR, "Right Hand");
-  auto leg = [&](const char* name, float x) -> SceneObject& {
-    auto& l = Pivot(s, name, vec3(x, 0, 0), pelvis.transform());
-    Part(s, "Trouser", Mesh::Box(vec3(0.15f, 0.88f, 0.15f)), legs, vec3(0, -0.44f, 0), &l.transform());
-    auto& foot = Part(s, "Foot", Mesh::Box(vec3(0.13f, 0.07f, 0.24f)), kGunMetal, vec3(0, -0.91f, 0.05f),
-                      &l.transform());
+  auto& legL = Pivot(s, "Left Leg", vec3(-0.11f, 0, 0), pelvis.transform());
+  auto& legR = Pivot(s, "Right Leg", vec3(0.11f, 0, 0), pelvis.transform());
+  for (SceneObject* l : {&legL, &legR}) {
+    auto& foot =
+        Part(s, "Foot", Mesh::Box(vec3(0.13f, 0.07f, 0.24f)), kGunMetal, vec3(0, -0.91f, 0.05f), &l->transform());
     FightingOrgan(foot, 0.12f);
-    return l;
-  };
-  auto& legL = leg("Left Leg", -0.11f);
-  auto& legR = leg("Right Leg", 0.11f);
+  }
+  const auto chestMesh = Mesh::Box(vec3(0.42f, 0.6f, 0.24f)), sleeveMesh = Mesh::Box(vec3(0.11f, 0.6f, 0.11f));
+  const auto faceMesh = Mesh::Sphere(0.13f), handMesh = Mesh::Sphere(0.065f);
+  const auto trouserMesh = Mesh::Box(vec3(0.15f, 0.88f, 0.15f));
+  for (int i = 0; i < kOutfitVariants; ++i) {
+    const std::string n = " " + std::to_string(i);
+    variant(outfit.skins, i, Part(s, ("Face" + n).c_str(), faceMesh, skins[i], vec3(0, 0.12f, 0), &gaze.transform()),
+            {&Part(s, ("Skin" + n).c_str(), handMesh, skins[i], vec3(0), &handL.transform()),
+             &Part(s, ("Skin" + n).c_str(), handMesh, skins[i], vec3(0), &handR.transform())});
+    variant(outfit.shirts, i,
+            Part(s, ("Chest" + n).c_str(), chestMesh, shirts[i], vec3(0, 0.3f, 0), &torso.transform()),
+            {&Part(s, ("Sleeve" + n).c_str(), sleeveMesh, shirts[i], vec3(0, -0.3f, 0), &armL.transform()),
+             &Part(s, ("Sleeve" + n).c_str(), sleeveMesh, shirts[i], vec3(0, -0.3f, 0), &armR.transform())});
+    variant(outfit.pents, i,
+            Part(s, ("Trouser" + n).c_str(), trouserMesh, trousers[i], vec3(0, -0.44f, 0), &legL.transform()),
+            {&Part(s, ("Trouser" + n).c_str(), trouserMesh, trousers[i], vec3(0, -0.44f, 0), &legR.transform())});
+  }
 
   auto& pose = hero.AddComponent<HeroPose>();
   pose.animator = hero.GetComponent<Animator>();

@@ -34,6 +34,10 @@ struct HeroGun {
 };
 const std::vector<HeroGun>& HeroGuns();
 
+// Skins, shirts and trousers: each look wears variant 0 of each until the
+// profile says otherwise.
+constexpr int kOutfitVariants = 3;
+
 constexpr int kHeroLayer = 15;  // the characters' layer; the hero's bullets leave it out
 
 // Tagged "Player" on kHeroLayer, standing at the origin facing +z.

@@ -15,6 +15,7 @@
 #include "content/scenes/GameplayRig.h"
 #include "content/scenes/LaneCoins.h"
 #include "content/scenes/MapBounds.h"
+#include "content/scenes/OpenWorldShops.h"
 #include "content/scenes/ScenePieces.h"
 #include "content/scenes/TrafficPieces.h"
 #include "content/scenes/VehicleFitting.h"
@@ -62,7 +63,7 @@ static_assert(TrafficLimits{}.cars == kOpenWorldTraffic.cars && TrafficLimits{}.
 uint64_t g_seed = kDefaultCitySeed;
 
 // The parked cars take the garage's looks in turn; the showroom shows the
-// bike.
+// bike, which it sells (OpenWorldShops).
 void PlaceStartVehicles(engine::Scene& s, const BuiltCity& city, GameController::OpenWorldHandler& h,
                         const vec3& keepClear) {
   std::vector<Prefab> cars = PlayerCars();
@@ -277,6 +278,7 @@ void BuildOpenWorldScene(engine::Scene& s) {
   }
   gc.MainPlayer = gc.player.front();
   traffic.player = gc.MainPlayer;
+  PlaceOpenWorldShops(s, city, gc);
 
   PlaceCulling(s);
 }
