@@ -122,7 +122,7 @@ void Window::PollEvents(Engine& engine) {
           focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           Input::Notify({InputEvent::Kind::Focus, {}, focused_, {}, {}, 0.f});
           // Keys held while the focus left never see their release.
-          if (!focused_) Input::Reset();
+          if (!focused_) Input::ReleaseAll();
           engine.SetFocus(focused_);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           PublishSize();
