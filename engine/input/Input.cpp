@@ -65,6 +65,7 @@ struct State {
   float lookSensitivity = 1.f;
   bool invertY = false;
   PointerMode pointer = PointerMode::Unmanaged;
+  bool focused = true;
   std::function<bool(vec2)> onInterface;
   // A mouse press that landed on the interface belongs to it until release.
   bool mouseOnInterface[3] = {};
@@ -228,6 +229,7 @@ float Input::GetAxis(std::string_view name) {
 }
 
 vec2 Input::mousePosition() { return S().mouse; }
+vec2 Input::mouseDelta() { return S().mouseDelta; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[b]; }
 vec2 Input::mousePressPosition(int b) { return b >= 0 && b < 3 ? S().pressAt[b] : vec2(0.f); }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mousePressed[b]; }
@@ -307,6 +309,8 @@ float Input::lookSensitivity() { return S().lookSensitivity; }
 bool Input::invertY() { return S().invertY; }
 
 void Input::SetPointerMode(PointerMode mode) { S().pointer = mode; }
+void Input::SetFocused(bool focused) { S().focused = focused; }
+bool Input::focused() { return S().focused; }
 PointerMode Input::pointerMode() { return S().pointer; }
 void Input::SetInterfaceHitTest(std::function<bool(vec2)> onInterface) {
   S().onInterface = std::move(onInterface);

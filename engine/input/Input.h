@@ -52,6 +52,8 @@ class Input {
   static float GetAxisRaw(std::string_view name);
   // Window pixels, origin at the top-left corner.
   static vec2 mousePosition();
+  // The pointer's raw motion this frame, in pixels (y down), whoever owns it.
+  static vec2 mouseDelta();
   static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
   // Where the pointer was when the button last went down (a press and a
   // drag fed in the same gap between frames keep their order this way).
@@ -97,6 +99,10 @@ class Input {
   static void SetLookSettings(float sensitivity, bool invertY);
   static float lookSensitivity();
   static bool invertY();
+  // Whether the window has the keyboard focus (the window and replays tell);
+  // without it the pointer is never captured.
+  static void SetFocused(bool focused);
+  static bool focused();
   // The pointer's owner, set each frame by the program (see PointerMode).
   static void SetPointerMode(PointerMode mode);
   static PointerMode pointerMode();
