@@ -64,21 +64,22 @@ TEST_F(ActionTableTest, APadButtonMeansWhatItsSituationSays) {
     bool pressed;
   };
   const Case cases[] = {
-      {sit::kOnFoot, "Pad A", "Jump", true},       {sit::kDriving, "Pad A", "Jump", false},
+      {sit::kOnFoot, "Pad A", "Jump", true},        {sit::kDriving, "Pad A", "Jump", false},
       {sit::kDriving, "Pad A", "PowerShift", true}, {sit::kOnFoot, "Pad X", "Punch", true},
-      {sit::kOnFoot, "Pad Y", "Kick", true},       {sit::kOnFoot, "Pad B", "GetIn", true},
-      {sit::kDriving, "Pad B", "GetIn", true},     {sit::kShooting, "Pad RT", "Fire", true},
-      {sit::kOnFoot, "Pad RT", "Fire", false},     {sit::kDriving, "Pad RT", "Accelerate", true},
-      {sit::kDriving, "Pad LT", "Brake", true},    {sit::kOnWall, "Pad B", "JumpToGround", true},
-      {sit::kOnWall, "Pad A", "MoveUp", true},     {sit::kMenu, "Pad A", "Jump", false},
-      {sit::kMenu, "Pad A", "Submit", true},       {sit::kOnFoot, "Pad Start", "Pause", true},
-      {sit::kDriving, "Pad Start", "Pause", true}, {sit::kMenu, "Pad Down", "UiDown", true},
+      {sit::kOnFoot, "Pad Y", "Kick", true},        {sit::kOnFoot, "Pad B", "GetIn", true},
+      {sit::kDriving, "Pad B", "GetIn", true},      {sit::kShooting, "Pad RT", "Fire", true},
+      {sit::kOnFoot, "Pad RT", "Fire", false},      {sit::kDriving, "Pad RT", "Accelerate", true},
+      {sit::kDriving, "Pad LT", "Brake", true},     {sit::kOnWall, "Pad B", "JumpToGround", true},
+      {sit::kOnWall, "Pad A", "MoveUp", true},      {sit::kMenu, "Pad A", "Jump", false},
+      {sit::kMenu, "Pad A", "Submit", true},        {sit::kOnFoot, "Pad Start", "Pause", true},
+      {sit::kDriving, "Pad Start", "Pause", true},  {sit::kMenu, "Pad Down", "UiDown", true},
   };
   for (const Case& c : cases) {
     Input::SetSituation(c.situation);
     Input::FeedKey(c.control, true);
     Step();
-    EXPECT_EQ(Input::GetButtonDown(c.action), c.pressed) << c.control << " in " << c.situation << " -> " << c.action;
+    EXPECT_EQ(Input::GetButtonDown(c.action), c.pressed)
+        << c.control << " in " << c.situation << " -> " << c.action;
     Input::FeedKey(c.control, false);
     Step();
   }

@@ -1,7 +1,5 @@
 // The player's controls file: rebindings written at once and read back on
 // the next start, broken lines falling back to the defaults, and a reset.
-#include "engine/input/Controls.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/input/Controls.h"
 #include "engine/input/Input.h"
 
 namespace fs = std::filesystem;

@@ -125,8 +125,8 @@ TEST_F(PointerAndFocusTest, TheHighlightWalksThePanelsButtonsAndSubmitPresses) {
   Tap("Return");
   EXPECT_TRUE(clicks.empty());
   const std::pair<const char*, const char*> walk[] = {
-      {"Down", "Top"},  // the first move lights the top-left button
-      {"Down", "Middle"}, {"Right", "Side"}, {"Right", "Side"},  // the edge holds
+      {"Down", "Top"},                                            // the first move lights the top-left button
+      {"Down", "Middle"}, {"Right", "Side"},  {"Right", "Side"},  // the edge holds
       {"Left", "Middle"}, {"Down", "Bottom"}, {"Down", "Bottom"}, {"Up", "Middle"},
   };
   for (auto [key, expected] : walk) {
