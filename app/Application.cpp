@@ -234,7 +234,11 @@ int Run(const Options& given) {
 
   // A player's own bindings are for playing; headless runs, scripts and
   // replays press the defaults, so they mean the same on every machine.
-  if (!o.controls.empty())
+  if (replay && !replay->start.controls.empty()) {
+    std::string text;
+    for (const std::string& line : replay->start.controls) text += line + "\n";
+    engine::Controls::UseText(text);
+  } else if (!o.controls.empty())
     engine::Controls::Use(o.controls);
   else if (!o.headless && !replay)
     engine::Controls::Use(engine::ConfigFile::DefaultPath("controls.ini"));
@@ -338,7 +342,18 @@ int Run(const Options& given) {
                    o.ads,
                    engine::ui::Screen::width(),
                    engine::ui::Screen::height(),
-                   startClock};
+                   startClock,
+                   {}};
+    // The bindings go with the recording: its keys mean the same actions
+    // when it is played back on a machine with other settings.
+    const std::string text = engine::Controls::file().Text();
+    for (size_t pos = 0; pos < text.size();) {
+      size_t end = text.find('\n', pos);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(pos, end - pos);
+      if (!line.empty() && line[0] != '#' && line[0] != ';') rs.controls.push_back(line);
+      pos = end + 1;
+    }
     std::string why;
     if (!recorder->Open(o.record, rs, &why)) {
       std::fprintf(stderr, "citybound: %s\n", why.c_str());

@@ -63,6 +63,12 @@ const ConfigFile& Controls::file() { return File(); }
 
 void Controls::UseDefaults() { Use(""); }
 
+void Controls::UseText(const std::string& text) {
+  File() = ConfigFile("");
+  File().Parse(text);
+  Apply();
+}
+
 void Controls::Use(const std::string& path) {
   File() = ConfigFile(path);
   File().Load();

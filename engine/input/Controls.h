@@ -29,6 +29,9 @@ class Controls {
   static void Use(const std::string& path);
   // Defaults in memory: what headless runs, scripts and tests play with.
   static void UseDefaults();
+  // The text of a controls file, held in memory (a replay's recorded
+  // bindings); nothing is written.
+  static void UseText(const std::string& text);
   static const ConfigFile& file();
 
   // The action's keyboard keys become `key` (a mouse binding such as the
