@@ -4,24 +4,25 @@
 #include <string>
 
 #include "app/StatusLine.h"
-#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
-#include "game/core/StatusInGame.h"
 #include "game/missions/TimerCountDown.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/MainMenu.h"
+#include "engine/anim/Animator.h"
+#include "kits/traffic/TrafficManager.h"
+#include "game/core/StatusInGame.h"
+#include "game/vehicles/DriveVehicle.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleDrive.h"
 #include "game/npc/AICharacterControl.h"
-#include "game/npc/PassengerStop.h"
+#include "game/npc/AIPassenger.h"
+#include "game/ui/GuideText.h"
 #include "game/npc/PoliceDispatch.h"
 #include "game/rope/QM_CharController.h"
 #include "game/rope/RopeThrowController.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/MainMenu.h"
-#include "game/vehicles/DriveVehicle.h"
-#include "kits/traffic/TrafficManager.h"
-#include "kits/vehicles/VehicleAI.h"
-#include "kits/vehicles/VehicleDrive.h"
 
 namespace app {
 namespace {
@@ -43,16 +44,11 @@ kits::VehicleAI* PlayersVehicle() {
 
 const char* StatusName(kits::VehicleStatus s) {
   switch (s) {
-    case kits::VehicleStatus::EmptyOff:
-      return "EmptyOff";
-    case kits::VehicleStatus::EmptyOn:
-      return "EmptyOn";
-    case kits::VehicleStatus::AI:
-      return "AI";
-    case kits::VehicleStatus::Player:
-      return "Player";
-    case kits::VehicleStatus::ChasePlayer:
-      return "ChasePlayer";
+    case kits::VehicleStatus::EmptyOff: return "EmptyOff";
+    case kits::VehicleStatus::EmptyOn: return "EmptyOn";
+    case kits::VehicleStatus::AI: return "AI";
+    case kits::VehicleStatus::Player: return "Player";
+    case kits::VehicleStatus::ChasePlayer: return "ChasePlayer";
   }
   return "?";
 }
@@ -161,7 +157,16 @@ void AddGameStatusFields() {
     return gc ? std::to_string(PoliceHunting(gc->scene())) : "-";
   });
   // The tutorial fare: waiting, boarding, riding, leaving, gone; "-" if none.
-  StatusLine::AddField("passenger", [] { return std::string(PassengerStop::FareState()); });
+  StatusLine::AddField("passenger", [] { return std::string(AIPassenger::FareState()); });
+  // The tutorial's guide point the arrow leads to, "-" when none.
+  StatusLine::AddField("guide", []() -> std::string {
+    GuideText* point = GuideText::Current();
+    if (!point) return "-";
+    std::string name = point->object().name();
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    return name;
+  });
   // Who has the mouse: "look" while it turns the camera, "free" while the
   // interface (or Left Alt, or another window) has it.
   StatusLine::AddField("pointer", []() -> std::string {
