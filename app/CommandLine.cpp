@@ -56,10 +56,11 @@ std::string UsageText() {
          "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
          "                       reward videos) or none (no advert is ever ready)\n"
          "  --touch              start scenes in the touch control scheme (on-screen controls)\n"
-         "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, "
-         "bots)\n"
+         "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, bots)\n"
          "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V;\n"
          "                       where there are none, onto the nearest building's wall (tests, bots)\n"
+         "  --autoaim-car        the hero's camera turns onto the car standing nearest him, for the\n"
+         "                       rope's pull (tests, bots)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
          "                       | TIME button NAME (clicks the visible button of that name)\n"
@@ -90,20 +91,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h")
-      o.help = true;
-    else if (a == "--version")
-      o.version = true;
-    else if (a == "--headless")
-      o.headless = true;
-    else if (a == "--touch")
-      o.touch = true;
-    else if (a == "--autodrive")
-      o.autodrive = true;
-    else if (a == "--autoaim")
-      o.autoaim = true;
-    else if (a == "--list-scenes")
-      o.listScenes = true;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--touch") o.touch = true;
+    else if (a == "--autodrive") o.autodrive = true;
+    else if (a == "--autoaim") o.autoaim = true;
+    else if (a == "--autoaim-car") o.autoaimCar = true;
+    else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;
       if (o.scene.empty()) return r.error = "--scene needs a scene name", r;
@@ -169,8 +164,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       int cars = 0, people = 0;
       if (comma == std::string::npos || !ParseNumber(v.substr(0, comma), cars) ||
           !ParseNumber(v.substr(comma + 1), people) || cars < 0 || people < 0 || cars > 1000 || people > 1000)
-        return r.error = "--traffic wants CARS,PEOPLE, two whole numbers from 0 to 1000, not \"" + v + "\"",
-               r;
+        return r.error = "--traffic wants CARS,PEOPLE, two whole numbers from 0 to 1000, not \"" + v + "\"", r;
       o.trafficCars = cars, o.trafficPeople = people;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
