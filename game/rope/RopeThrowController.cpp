@@ -142,12 +142,12 @@ void RopeThrowController::ReadInput() {
     y = kits::TouchInput::GetAxis("Vertical");
   }
   // The on-screen buttons act in every scheme (outside touch they are hidden).
+  if (!MayAct()) return;
   rope |= kits::TouchInput::GetButtonDown(touchNames.rope);
   ground |= kits::TouchInput::GetButtonDown(touchNames.jumpToGround);
   up |= kits::TouchInput::GetButtonDown(touchNames.moveUp);
   area |= kits::TouchInput::GetButtonDown(touchNames.areaMagic);
   magic |= kits::TouchInput::GetButtonDown(touchNames.throwMagic);
-  if (!MayAct()) return;
   if (rope) ThrowRope();
   if (ground) JumpToGround();
   if (up) MoveUp();
