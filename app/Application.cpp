@@ -13,6 +13,7 @@
 #include "app/AutoDrive.h"
 #include "app/Autoplay.h"
 #include "app/GameStatusFields.h"
+#include "app/InputSituation.h"
 #include "app/Replay.h"
 #include "app/RunSummary.h"
 #include "app/StatusLine.h"
@@ -24,11 +25,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Controls.h"
 #include "engine/input/GamepadSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ConfigFile.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -219,7 +222,9 @@ int Run(const Options& given) {
   // The mode is the one chosen, else the one the start scene plays; with
   // neither the menu chooses both later.
   if (o.level) {
-    const int mode = o.mode ? *o.mode : GlobalConstant::Mode != 0 ? GlobalConstant::Mode : content::ModeOfScene(start);
+    const int mode = o.mode                      ? *o.mode
+                     : GlobalConstant::Mode != 0 ? GlobalConstant::Mode
+                                                 : content::ModeOfScene(start);
     const int count = content::ModeLevelCount(mode);
     if (mode != 0 && *o.level >= count) {
       std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
@@ -228,6 +233,19 @@ int Run(const Options& given) {
     }
   }
 
+  // A player's own bindings are for playing; headless runs, scripts and
+  // replays press the defaults, so they mean the same on every machine.
+  if (replay && !replay->start.controls.empty()) {
+    std::string text;
+    for (const std::string& line : replay->start.controls) text += line + "\n";
+    engine::Controls::UseText(text);
+  } else if (!o.controls.empty())
+    engine::Controls::Use(o.controls);
+  else if (!o.headless && !replay)
+    engine::Controls::Use(engine::ConfigFile::DefaultPath("controls.ini"));
+  else
+    engine::Controls::UseDefaults();
+  auto& situation = engine.AddService(std::make_unique<InputSituation>());
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
   if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
   if (o.autoplay) input.AddSource(std::make_unique<Autoplay>(o.seed ? *o.seed : 1));
@@ -274,14 +292,18 @@ int Run(const Options& given) {
 
   if (!o.headless) {
     if (!HaveDisplay()) {
-      std::fprintf(stderr, "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+      std::fprintf(stderr,
+                   "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     } else {
       engine::WindowOptions wo;
       wo.size = {o.windowWidth, o.windowHeight};
       wo.fullscreen = o.fullscreen;
       std::string why;
       window = engine::Window::Open(wo, &why);
-      if (!window) std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
+      if (!window)
+        std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
+      if (window)
+        situation.onCaptureChanged = [w = window.get()](bool captured) { w->SetPointerCaptured(captured); };
     }
   }
   // A headless screenshot draws through the same renderer into its own
@@ -331,7 +353,18 @@ int Run(const Options& given) {
                    o.ads,
                    engine::ui::Screen::width(),
                    engine::ui::Screen::height(),
-                   startClock};
+                   startClock,
+                   {}};
+    // The bindings go with the recording: its keys mean the same actions
+    // when it is played back on a machine with other settings.
+    const std::string text = engine::Controls::file().Text();
+    for (size_t pos = 0; pos < text.size();) {
+      size_t end = text.find('\n', pos);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(pos, end - pos);
+      if (!line.empty() && line[0] != '#' && line[0] != ';') rs.controls.push_back(line);
+      pos = end + 1;
+    }
     std::string why;
     if (!recorder->Open(o.record, rs, &why)) {
       std::fprintf(stderr, "citybound: %s\n", why.c_str());
@@ -353,6 +386,7 @@ int Run(const Options& given) {
     engine::Input::SetListener(nullptr);
     input.onInputComplete = nullptr;
   }
+  situation.onCaptureChanged = nullptr;
   engine::Prefs::UseMemory();  // closes the profile cleanly
   return status;
 }

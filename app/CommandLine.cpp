@@ -48,6 +48,9 @@ std::string UsageText() {
          "  --fps N              frame rate of headless runs (default 60)\n"
          "  --profile PATH       keep the player's profile in PATH\n"
          "                       (default $XDG_DATA_HOME/citybound/profile.db)\n"
+         "  --controls FILE      key and pad bindings from FILE, rebindings written there\n"
+         "                       (default: windowed runs $XDG_CONFIG_HOME/citybound/controls.ini,\n"
+         "                       headless runs and replays the default bindings)\n"
          "  --seed N             seed the random source (city layout, spawns)\n"
          "  --log-level LEVEL    debug, info, warning, error or off (default info)\n"
          "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
@@ -122,6 +125,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--profile") {
       if (!value(o.profile)) return r;
       if (o.profile.empty()) return r.error = "--profile needs a file path", r;
+    } else if (a == "--controls") {
+      if (!value(o.controls)) return r;
+      if (o.controls.empty()) return r.error = "--controls needs a file path", r;
+      std::error_code ec;
+      if (std::filesystem::is_directory(o.controls, ec))
+        return r.error = "--controls: " + Q(o.controls) + " is a folder, not a file", r;
     } else if (a == "--input-script") {
       if (!value(o.inputScript)) return r;
       if (o.inputScript.empty()) return r.error = "--input-script needs a file path", r;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/StatusLine.h"
+#include "engine/input/Input.h"
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
@@ -198,6 +199,16 @@ void AddGameStatusFields() {
       if (auto* store = gun->GetComponent<Store>()) return "gun:" + std::to_string(store->shownItem());
     if (ui->panels.gameplayStore && ui->panels.gameplayStore->activeInHierarchy()) return "store";
     return "-";
+  });
+  // Who has the mouse: "look" while it turns the camera, "free" while the
+  // interface (or Left Alt, or another window) has it.
+  StatusLine::AddField("pointer", []() -> std::string {
+    return engine::Input::pointerMode() == engine::PointerMode::Captured ? "look" : "free";
+  });
+  // What the pad's buttons mean now: OnFoot, Shooting, Driving, OnWall, Menu.
+  StatusLine::AddField("situation", []() -> std::string {
+    const std::string& s = engine::Input::situation();
+    return s.empty() ? "-" : s;
   });
 }
 

@@ -136,6 +136,8 @@ ReplayReadResult ReadReplay(const std::string& path) {
     } else if (word == "clock") {
       if (!Int(in, n)) return fail("clock wants seconds since 1970");
       s.clock = n;
+    } else if (word == "controls" && !framed) {
+      s.controls.push_back(Rest(in));
     } else if (word == "frame") {
       ReplayFrame f;
       if (!Float(in, f.dt) || f.dt < 0) return fail("frame wants its time step in seconds");
@@ -203,7 +205,8 @@ void FeedReplayFrame(const ReplayFrame& frame, engine::Engine& engine) {
       case Kind::Focus:
         // As the window does: keys held while the focus left never see
         // their release.
-        if (!e.down) Input::Reset();
+        if (!e.down) Input::ReleaseAll();
+        Input::SetFocused(e.down);
         engine.SetFocus(e.down);
         break;
       case Kind::Screen:
@@ -228,6 +231,7 @@ bool ReplayRecorder::Open(const std::string& path, const ReplayStart& s, std::st
   std::fprintf(file_, "level %s\n", s.level ? std::to_string(*s.level).c_str() : "-");
   std::fprintf(file_, "touch %d\nads %d\nscreen %d %d\nclock %lld\n", s.touch ? 1 : 0, s.ads ? 1 : 0,
                s.screenWidth, s.screenHeight, static_cast<long long>(s.clock));
+  for (const std::string& line : s.controls) std::fprintf(file_, "controls %s\n", line.c_str());
   std::fflush(file_);
   return true;
 }

@@ -33,6 +33,9 @@ struct ReplayStart {
   bool ads = true;
   int screenWidth = 1280, screenHeight = 720;
   int64_t clock = 0;  // the wall clock's seconds when the run began (the daily calendar)
+  // The controls file the run played with, line by line ("controls LINE"),
+  // so a replay presses the same actions with the same keys.
+  std::vector<std::string> controls;
 };
 
 struct ReplayFrame {

@@ -20,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -261,9 +262,10 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   if (hud.panels.mainPannel)
     if (Transform* t = hud.panels.mainPannel->transform().Find("btnAchivementBtn")) trophy = &t->object();
   AchievementListParts achievements = BuildAchievementList(s, canvas, trophy, "btnAchivementClose");
-  achievements.backButton->GetComponent<ui::Button>()->onClickName = [h = Ref<GameUI>(hud)](const std::string& n) {
-    if (h) h->btnClick(n);
-  };
+  achievements.backButton->GetComponent<ui::Button>()->onClickName =
+      [h = Ref<GameUI>(hud)](const std::string& n) {
+        if (h) h->btnClick(n);
+      };
   hud.panels.AchivementPannel = *achievements.panel;
 
   Store& gunShop = BuildGunShopPanel(s, canvas, hud);
@@ -273,8 +275,8 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   WatchVideoStore& videos = BuildVideoStorePanel(s, canvas, hud.panels.mainPannel.get(), &gunShop.object());
   gunShop.WatchVideoPannel = videos.videoStore;
   if (hud.panels.mainPannel) {
-    auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1}, {-20, -460}, 60,
-                            icons::Coin());
+    auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1},
+                            {-20, -460}, 60, icons::Coin());
     open.onClickName = [v = Ref<WatchVideoStore>(videos)](const std::string& n) {
       if (v) v->BtnClick(n);
     };
@@ -434,6 +436,16 @@ GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   BuildOverlays(s, canvas, hud);
   BuildEndPanels(s, canvas, hud);
   BuildMapViews(s, hud);
+  // What the player clicks on: while one shows, the mouse leaves the camera
+  // and the highlight of the arrow keys and the pad walks its buttons.
+  const GameUI::ObjectRef* needPointer[] = {
+      &hud.panels.pausePannel,   &hud.panels.helpPannel,       &hud.panels.AmmoOutPannel,
+      &hud.panels.gameplayStore, &hud.panels.AchivementPannel, &hud.panels.GunShopPannel,
+      &hud.panels.bigMap,        &hud.panels.gameOver,         &hud.panels.gameSuccess,
+      &hud.panels.ShopButton,
+  };
+  for (const GameUI::ObjectRef* ref : needPointer)
+    if (*ref && !(*ref)->GetComponent<ui::PointerPanel>()) (*ref)->AddComponent<ui::PointerPanel>();
   return hud;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FadeInFadeOut.h"
@@ -190,6 +191,8 @@ GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud
   box.sentence = line;
   box.wrapColumns = 56;
   box.guidPannel = panel;
+  // The dialogue is clicked through: it frees the pointer while it shows.
+  panel.AddComponent<engine::ui::PointerPanel>();
   panel.SetActive(false);
   return box;
 }

@@ -34,6 +34,9 @@ class Window {
   void SetVsync(bool on);
   bool vsync() const { return vsync_; }
   bool focused() const { return focused_; }
+  // Relative mouse mode: the pointer hidden and held in the window, its
+  // motion still reported (mouse look). False lets it go.
+  void SetPointerCaptured(bool captured);
 
  private:
   struct Impl;

@@ -85,8 +85,8 @@ void ThirdPersonUserControl::PhysicsStep() {
 
   const kits::ControlMode scheme = ControlScheme::Current();
   if (scheme == kits::ControlMode::simple) {
-    if (Input::GetKey("L")) LeaveExercise();
-    SetBool("isDance", Input::GetKey("K"));
+    if (Input::GetButton("LeaveExercise")) LeaveExercise();
+    SetBool("isDance", Input::GetButton("Dance"));
     if (GlobalConstant::isShootControlOn) ShowCurrentGun();
     // Held still by a tutorial dialogue: no walking on the spot either.
     if (GlobalConstant::isguide) {
@@ -97,9 +97,9 @@ void ThirdPersonUserControl::PhysicsStep() {
     }
     SwimmingSound();
     if (!FireStep(false)) return;
-    Sprint(Input::GetKey("Left Shift"));
-    if (Input::GetKey("B")) SwitchToShoot();
-    if (Input::GetKeyDown("T")) SwitchToFight();
+    Sprint(Input::GetButton("Sprint"));
+    if (Input::GetButton("Guns")) SwitchToShoot();
+    if (Input::GetButtonDown("Fists")) SwitchToFight();
   } else if (scheme == kits::ControlMode::touch) {
     if (TouchInput::GetButton("ExerciseExit")) LeaveExercise();
     SetBool("isDance", TouchInput::GetButton("Dance"));
@@ -120,7 +120,7 @@ void ThirdPersonUserControl::PhysicsStep() {
     }
   }
 
-  const bool crouch = Input::GetKey("C");
+  const bool crouch = Input::GetButton("Crouch");
   vec3 move;
   if (m_Cam) {
     const engine::Transform& cam = m_Cam->transform();
@@ -141,7 +141,7 @@ bool ThirdPersonUserControl::FireStep(bool touch) {
   const bool ended = GlobalConstant::isGameOver || GlobalConstant::isGameSuccess;
   const char* pose = GlobalConstant::isPistol ? "isPistol" : "isShooting";
   if (!touch) {
-    if (Input::GetKey("V")) return Aim(pose);
+    if (Input::GetButton("Fire")) return Aim(pose);
     NotFiring();
     return true;
   }

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiService.h"
 #include "game/core/GlobalConstant.h"
 #include "game/ui/GuideKeys.h"
 
@@ -26,8 +27,10 @@ void GuidController::Start() {
 }
 
 void GuidController::Update() {
-  // The keyboard's way through a dialogue: the button on show.
-  if (!isOpen() || !engine::Input::GetKeyDown("Return")) return;
+  // The keyboard's (and the pad's) way through a dialogue: the button on show.
+  if (!isOpen() || !engine::Input::GetButtonDown("Submit")) return;
+  // A highlighted button is the interface's to press: once, not twice.
+  if (engine::ui::UiService* ui = engine::ui::UiService::Current(); ui && ui->focusedButton()) return;
   if (typing_)
     skipBtn();
   else
