@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -51,6 +53,13 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
+// A signal asks for the same ending as the window's close button.
+void QuitOnSignal(engine::Engine& engine) {
+  if (!engine::QuitSignals::requested() || engine.quitRequested()) return;
+  engine::Log::Info("quit: ", engine::QuitSignals::signal() == SIGINT ? "SIGINT" : "SIGTERM", " received");
+  engine.Quit();
+}
+
 int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots,
                 const Replay* replay, RunSummary& summary) {
   float dt = 1.0f / float(o.fps);
@@ -68,6 +77,7 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     // A game frozen by a pause or an overlay never reaches its seconds of
     // game time: the run still ends, after twice the frames they take.
     if (o.seconds && double(frame) >= 2.0 * double(*o.seconds) * o.fps + 1.0) break;
+    QuitOnSignal(engine);
     if (engine.quitRequested()) break;
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.
@@ -109,6 +119,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
     window.PollEvents(engine);
+    QuitOnSignal(engine);
     if (engine.quitRequested()) break;
     bool last = o.frames && frame + 1 >= *o.frames;
     if (!o.screenshot.empty() && last) renderer.RequestScreenshot(o.screenshot);
@@ -159,6 +170,9 @@ int Run(const Options& given) {
     o.ads = s.ads;
     o.windowWidth = s.screenWidth, o.windowHeight = s.screenHeight;
   }
+  // Before anything slow starts: a Ctrl+C during the first scene's build
+  // ends the run right after it.
+  engine::QuitSignals::Install();
   engine::LogLevel level = engine::LogLevel::Info;
   engine::Log::ParseLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
@@ -218,7 +232,9 @@ int Run(const Options& given) {
   // The mode is the one chosen, else the one the start scene plays; with
   // neither the menu chooses both later.
   if (o.level) {
-    const int mode = o.mode ? *o.mode : GlobalConstant::Mode != 0 ? GlobalConstant::Mode : content::ModeOfScene(start);
+    const int mode = o.mode                      ? *o.mode
+                     : GlobalConstant::Mode != 0 ? GlobalConstant::Mode
+                                                 : content::ModeOfScene(start);
     const int count = content::ModeLevelCount(mode);
     if (mode != 0 && *o.level >= count) {
       std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
@@ -228,7 +244,8 @@ int Run(const Options& given) {
   }
 
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
-  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
+  if (!o.inputScript.empty())
+    input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
   // Headless runs are reproducible: a controller on the desk must not steer them.
   if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
   // The interface runs headless too: hit tests and click handlers work
@@ -271,14 +288,16 @@ int Run(const Options& given) {
 
   if (!o.headless) {
     if (!HaveDisplay()) {
-      std::fprintf(stderr, "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+      std::fprintf(stderr,
+                   "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     } else {
       engine::WindowOptions wo;
       wo.size = {o.windowWidth, o.windowHeight};
       wo.fullscreen = o.fullscreen;
       std::string why;
       window = engine::Window::Open(wo, &why);
-      if (!window) std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
+      if (!window)
+        std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
     }
   }
   // A headless screenshot draws through the same renderer into its own

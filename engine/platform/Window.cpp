@@ -11,6 +11,23 @@
 
 namespace engine {
 
+namespace {
+
+bool IsInvisibleDriver(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+std::string DisplayName() {
+  const char* x = SDL_getenv("DISPLAY");
+  const char* w = SDL_getenv("WAYLAND_DISPLAY");
+  std::string name;
+  if (w && *w) name = std::string("the Wayland display \"") + w + "\"";
+  if (x && *x) name += (name.empty() ? "" : " and ") + std::string("the X display \"") + x + "\"";
+  return name.empty() ? "no display" : name;
+}
+
+}  // namespace
+
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
@@ -23,7 +40,30 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* why) {
     if (why) *why = what + ": " + SDL_GetError();
     return nullptr;
   };
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL cannot start video");
+  // Only the desktops the environment names are tried: probing Wayland
+  // without a compositor prints libwayland's complaints to the terminal.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    const char* w = SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, w && *w ? "wayland,x11" : "x11");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+      if (why) *why = DisplayName() + " cannot be reached";
+      return nullptr;
+    }
+    return fail("SDL cannot start video");
+  }
+  // With a stale DISPLAY SDL falls through X11 and Wayland to a driver that
+  // draws nowhere: a game nobody can see. Only a run that asked for such a
+  // driver by name (tests, SDL_VIDEODRIVER=offscreen) gets one.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisibleDriver(driver)) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked || SDL_strcasecmp(asked, driver) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (why) *why = DisplayName() + " cannot be reached";
+      return nullptr;
+    }
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -33,7 +73,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* why) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   auto impl = std::make_unique<Impl>();
-  impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x, o.size.y, flags);
+  impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x,
+                                  o.size.y, flags);
   if (!impl->window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("SDL cannot open a window");
@@ -85,10 +126,14 @@ void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
 namespace {
 int MouseButton(Uint8 sdl) {
   switch (sdl) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 }  // namespace
@@ -97,18 +142,23 @@ void Window::PollEvents(Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: engine.Quit(); break;
+      case SDL_QUIT:
+        engine.Quit();
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (e.key.repeat) break;  // a held key is one press
-        if (const char* name = SDL_GetKeyName(e.key.keysym.sym); name && *name) Input::FeedKey(name, e.type == SDL_KEYDOWN);
+        if (const char* name = SDL_GetKeyName(e.key.keysym.sym); name && *name)
+          Input::FeedKey(name, e.type == SDL_KEYDOWN);
         break;
       case SDL_MOUSEMOTION:
-        Input::FeedMouseMove(vec2(float(e.motion.x), float(e.motion.y)), vec2(float(e.motion.xrel), float(e.motion.yrel)));
+        Input::FeedMouseMove(vec2(float(e.motion.x), float(e.motion.y)),
+                             vec2(float(e.motion.xrel), float(e.motion.yrel)));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (int b = MouseButton(e.button.button); b >= 0) Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        if (int b = MouseButton(e.button.button); b >= 0)
+          Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_MOUSEWHEEL: {
         float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
@@ -134,7 +184,8 @@ void Window::PollEvents(Engine& engine) {
                          0.f});
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
