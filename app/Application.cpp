@@ -232,9 +232,7 @@ int Run(const Options& given) {
   // The mode is the one chosen, else the one the start scene plays; with
   // neither the menu chooses both later.
   if (o.level) {
-    const int mode = o.mode                      ? *o.mode
-                     : GlobalConstant::Mode != 0 ? GlobalConstant::Mode
-                                                 : content::ModeOfScene(start);
+    const int mode = o.mode ? *o.mode : GlobalConstant::Mode != 0 ? GlobalConstant::Mode : content::ModeOfScene(start);
     const int count = content::ModeLevelCount(mode);
     if (mode != 0 && *o.level >= count) {
       std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
@@ -244,8 +242,7 @@ int Run(const Options& given) {
   }
 
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
-  if (!o.inputScript.empty())
-    input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
+  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
   // Headless runs are reproducible: a controller on the desk must not steer them.
   if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
   // The interface runs headless too: hit tests and click handlers work
@@ -288,16 +285,14 @@ int Run(const Options& given) {
 
   if (!o.headless) {
     if (!HaveDisplay()) {
-      std::fprintf(stderr,
-                   "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+      std::fprintf(stderr, "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     } else {
       engine::WindowOptions wo;
       wo.size = {o.windowWidth, o.windowHeight};
       wo.fullscreen = o.fullscreen;
       std::string why;
       window = engine::Window::Open(wo, &why);
-      if (!window)
-        std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
+      if (!window) std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
     }
   }
   // A headless screenshot draws through the same renderer into its own
