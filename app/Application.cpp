@@ -13,6 +13,7 @@
 #include "app/AutoAim.h"
 #include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
+#include "app/Icon.h"
 #include "app/Replay.h"
 #include "app/RunSummary.h"
 #include "app/StatusLine.h"
@@ -29,6 +30,7 @@
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopSettings.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
@@ -288,8 +290,20 @@ int Run(const Options& given) {
       std::fprintf(stderr, "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     } else {
       engine::WindowOptions wo;
-      wo.size = {o.windowWidth, o.windowHeight};
-      wo.fullscreen = o.fullscreen;
+      // The window as the player left it, unless the command line shapes
+      // this run's window: then the remembered shape is left alone (a test
+      // run in a small window must not shrink the player's).
+      if (o.windowGiven || o.fullscreen) {
+        wo.size = {o.windowWidth, o.windowHeight};
+        wo.fullscreen = o.fullscreen;
+      } else {
+        engine::DesktopSettings::Bind(engine::DesktopSettings::DefaultPath());
+        wo.size = engine::DesktopSettings::windowSize();
+        wo.fullscreen = engine::DesktopSettings::fullscreen();
+      }
+      engine::DesktopSettings::SetFullscreen(wo.fullscreen);
+      wo.iconSize = 64;
+      wo.icon = PaintIcon(wo.iconSize);
       std::string why;
       window = engine::Window::Open(wo, &why);
       if (!window) std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
@@ -356,6 +370,7 @@ int Run(const Options& given) {
     input.onInputComplete = nullptr;
   }
   engine::Prefs::UseMemory();  // closes the profile cleanly
+  engine::DesktopSettings::Reset();
   return status;
 }
 

@@ -27,6 +27,7 @@ struct Options {
   bool autoaim = false;    // --autoaim: the hero's camera turns onto the shooting range's bottles
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
   bool fullscreen = false;
+  bool windowGiven = false;  // --window was on the command line
   std::string screenshot;  // empty: none; else the last frame is saved there as PNG
   std::string record;      // empty: none; else the run's replay is written there
   std::string replay;      // empty: none; else the run plays that replay back, headless

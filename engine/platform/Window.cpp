@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopSettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Screen.h"
@@ -84,11 +86,20 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("no OpenGL 3.3 core context");
   }
+  if (!o.icon.empty() && o.iconSize > 0 && o.icon.size() >= size_t(o.iconSize) * size_t(o.iconSize) * 4) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(o.icon.data()), o.iconSize,
+                                                           o.iconSize, 32, o.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+      SDL_SetWindowIcon(impl->window, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
   // The game is played with a gamepad-like feel for minutes without input
   // reaching the desktop: the screen saver must not dim it.
   SDL_DisableScreenSaver();
   std::unique_ptr<Window> w(new Window(std::move(impl)));
   w->SetVsync(o.vsync);
+  w->fullscreen_ = o.fullscreen;
   w->PublishSize();
   return w;
 }
@@ -120,6 +131,36 @@ void Window::SetVsync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+void Window::SetFullscreen(bool on) {
+  if (DesktopSettings::fullscreen() != on) DesktopSettings::SetFullscreen(on);
+  if (on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning("window: cannot ", on ? "fill the screen" : "leave fullscreen", ": ", SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  PublishSize();
+}
+
+bool Window::HandleShellKey(const void* event) {
+  const auto& key = *static_cast<const SDL_KeyboardEvent*>(event);
+  const SDL_Keycode k = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  const bool toggle = k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER));
+  if (!toggle) return false;
+  if (key.type == SDL_KEYDOWN && !key.repeat) SetFullscreen(!fullscreen_);
+  return true;
+}
+
+void Window::RememberSize() {
+  // The fullscreen size is the screen's: the window's own size is what a
+  // return from fullscreen, and the next start, should get back.
+  if (fullscreen_ || (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  if (w > 0 && h > 0 && glm::ivec2(w, h) != DesktopSettings::windowSize()) DesktopSettings::SetWindowSize({w, h});
+}
+
 void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
 
 namespace {
@@ -134,12 +175,14 @@ int MouseButton(Uint8 sdl) {
 }  // namespace
 
 void Window::PollEvents(Engine& engine) {
+  if (DesktopSettings::fullscreen() != fullscreen_) SetFullscreen(DesktopSettings::fullscreen());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: engine.Quit(); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        if (HandleShellKey(&e.key)) break;
         if (e.key.repeat) break;  // a held key is one press
         if (const char* name = SDL_GetKeyName(e.key.keysym.sym); name && *name) Input::FeedKey(name, e.type == SDL_KEYDOWN);
         break;
@@ -166,6 +209,7 @@ void Window::PollEvents(Engine& engine) {
           engine.SetFocus(focused_);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           PublishSize();
+          RememberSize();
           Input::Notify({InputEvent::Kind::Screen,
                          {},
                          false,
