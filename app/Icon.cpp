@@ -28,7 +28,9 @@ float RoundedSquare(vec2 p) {
   return glm::length(glm::max(q, vec2(0.f))) + std::min(std::max(q.x, q.y), 0.f) - r;
 }
 
-bool InTower(vec2 p, const Tower& t) { return p.x >= t.left && p.x < t.right && p.y >= t.top && p.y < kGround; }
+bool InTower(vec2 p, const Tower& t) {
+  return p.x >= t.left && p.x < t.right && p.y >= t.top && p.y < kGround;
+}
 
 // Windows on a grid; a fixed hash picks which are lit.
 bool LitWindow(vec2 p, const Tower& t, int index) {
@@ -63,7 +65,7 @@ vec3 Colour(vec2 p) {
     if (!InTower(p, kTowers[i])) continue;
     c = LitWindow(p, kTowers[i], i) ? vec3(1.f, 0.83f, 0.35f) : vec3(0.07f, 0.07f, 0.12f);
   }
-  if (p.y >= kGround) c = vec3(0.16f, 0.16f, 0.2f);                                  // the street
+  if (p.y >= kGround) c = vec3(0.16f, 0.16f, 0.2f);                                 // the street
   if (RopeDistance(p) < 0.012f) c = vec3(0.95f, 0.95f, 0.9f);                       // the rope
   if (glm::length(p - vec2(0.86f, 0.18f)) < 0.035f) c = vec3(0.85f, 0.15f, 0.15f);  // the hero
   return c;

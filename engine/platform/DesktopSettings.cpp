@@ -28,7 +28,8 @@ void DesktopSettings::Bind(const std::string& path) {
   gFile->Load();
   pauseOnFocusLoss_ = gFile->GetBool(kPlay, "pauseOnFocusLoss", pauseOnFocusLoss_);
   fullscreen_ = gFile->GetBool(kWindow, "fullscreen", fullscreen_);
-  windowSize_ = Sane({gFile->GetInt(kWindow, "width", windowSize_.x), gFile->GetInt(kWindow, "height", windowSize_.y)});
+  windowSize_ =
+      Sane({gFile->GetInt(kWindow, "width", windowSize_.x), gFile->GetInt(kWindow, "height", windowSize_.y)});
 }
 
 void DesktopSettings::Reset() {
