@@ -14,6 +14,7 @@
 #include "app/AutoDrive.h"
 #include "app/GameStatusFields.h"
 #include "app/Icon.h"
+#include "app/InputSituation.h"
 #include "app/Replay.h"
 #include "app/RunSummary.h"
 #include "app/StatusLine.h"
@@ -25,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Controls.h"
 #include "engine/input/GamepadSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
@@ -32,6 +34,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopSettings.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/ConfigFile.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteStore.h"
@@ -234,7 +237,9 @@ int Run(const Options& given) {
   // The mode is the one chosen, else the one the start scene plays; with
   // neither the menu chooses both later.
   if (o.level) {
-    const int mode = o.mode ? *o.mode : GlobalConstant::Mode != 0 ? GlobalConstant::Mode : content::ModeOfScene(start);
+    const int mode = o.mode                      ? *o.mode
+                     : GlobalConstant::Mode != 0 ? GlobalConstant::Mode
+                                                 : content::ModeOfScene(start);
     const int count = content::ModeLevelCount(mode);
     if (mode != 0 && *o.level >= count) {
       std::fprintf(stderr, "citybound: --level %d is past the levels of mode %d: it has %s\n", *o.level, mode,
@@ -243,8 +248,18 @@ int Run(const Options& given) {
     }
   }
 
+  // A player's own bindings are for playing; headless runs, scripts and
+  // replays press the defaults, so they mean the same on every machine.
+  if (!o.controls.empty())
+    engine::Controls::Use(o.controls);
+  else if (!o.headless && !replay)
+    engine::Controls::Use(engine::ConfigFile::DefaultPath("controls.ini"));
+  else
+    engine::Controls::UseDefaults();
+  auto& situation = engine.AddService(std::make_unique<InputSituation>());
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
-  if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
+  if (!o.inputScript.empty())
+    input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
   // Headless runs are reproducible: a controller on the desk must not steer them.
   if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
   // The interface runs headless too: hit tests and click handlers work
@@ -287,7 +302,8 @@ int Run(const Options& given) {
 
   if (!o.headless) {
     if (!HaveDisplay()) {
-      std::fprintf(stderr, "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+      std::fprintf(stderr,
+                   "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     } else {
       engine::WindowOptions wo;
       // The window as the player left it, unless the command line shapes
@@ -306,7 +322,10 @@ int Run(const Options& given) {
       wo.icon = PaintIcon(wo.iconSize);
       std::string why;
       window = engine::Window::Open(wo, &why);
-      if (!window) std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
+      if (!window)
+        std::fprintf(stderr, "citybound: cannot open a window (%s); running headless\n", why.c_str());
+      if (window)
+        situation.onCaptureChanged = [w = window.get()](bool captured) { w->SetPointerCaptured(captured); };
     }
   }
   // A headless screenshot draws through the same renderer into its own
@@ -369,6 +388,7 @@ int Run(const Options& given) {
     engine::Input::SetListener(nullptr);
     input.onInputComplete = nullptr;
   }
+  situation.onCaptureChanged = nullptr;
   engine::Prefs::UseMemory();  // closes the profile cleanly
   engine::DesktopSettings::Reset();
   return status;

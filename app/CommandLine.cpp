@@ -48,12 +48,16 @@ std::string UsageText() {
          "  --fps N              frame rate of headless runs (default 60)\n"
          "  --profile PATH       keep the player's profile in PATH\n"
          "                       (default $XDG_DATA_HOME/citybound/profile.db)\n"
+         "  --controls FILE      key and pad bindings from FILE, rebindings written there\n"
+         "                       (default: windowed runs $XDG_CONFIG_HOME/citybound/controls.ini,\n"
+         "                       headless runs and replays the default bindings)\n"
          "  --seed N             seed the random source (city layout, spawns)\n"
          "  --log-level LEVEL    debug, info, warning, error or off (default info)\n"
          "  --ads MODE           standin (default: a skippable sponsored break stands in for\n"
          "                       reward videos) or none (no advert is ever ready)\n"
          "  --touch              start scenes in the touch control scheme (on-screen controls)\n"
-         "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, bots)\n"
+         "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, "
+         "bots)\n"
          "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V;\n"
          "                       where there are none, onto the nearest building's wall (tests, bots)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
@@ -86,13 +90,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--headless") o.headless = true;
-    else if (a == "--touch") o.touch = true;
-    else if (a == "--autodrive") o.autodrive = true;
-    else if (a == "--autoaim") o.autoaim = true;
-    else if (a == "--list-scenes") o.listScenes = true;
+    if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--headless")
+      o.headless = true;
+    else if (a == "--touch")
+      o.touch = true;
+    else if (a == "--autodrive")
+      o.autodrive = true;
+    else if (a == "--autoaim")
+      o.autoaim = true;
+    else if (a == "--list-scenes")
+      o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;
       if (o.scene.empty()) return r.error = "--scene needs a scene name", r;
@@ -116,6 +127,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--profile") {
       if (!value(o.profile)) return r;
       if (o.profile.empty()) return r.error = "--profile needs a file path", r;
+    } else if (a == "--controls") {
+      if (!value(o.controls)) return r;
+      if (o.controls.empty()) return r.error = "--controls needs a file path", r;
+      std::error_code ec;
+      if (std::filesystem::is_directory(o.controls, ec))
+        return r.error = "--controls: " + Q(o.controls) + " is a folder, not a file", r;
     } else if (a == "--input-script") {
       if (!value(o.inputScript)) return r;
       if (o.inputScript.empty()) return r.error = "--input-script needs a file path", r;
@@ -153,7 +170,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       int cars = 0, people = 0;
       if (comma == std::string::npos || !ParseNumber(v.substr(0, comma), cars) ||
           !ParseNumber(v.substr(comma + 1), people) || cars < 0 || people < 0 || cars > 1000 || people > 1000)
-        return r.error = "--traffic wants CARS,PEOPLE, two whole numbers from 0 to 1000, not \"" + v + "\"", r;
+        return r.error = "--traffic wants CARS,PEOPLE, two whole numbers from 0 to 1000, not \"" + v + "\"",
+               r;
       o.trafficCars = cars, o.trafficPeople = people;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;

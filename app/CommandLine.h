@@ -20,9 +20,13 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string logLevel = "info";
   std::string inputScript;  // empty: no scripted input
-  int fps = 60;  // the fixed frame rate of headless runs
-  bool ads = true;  // false: --ads none, no reward video or interstitial is ever ready
-  bool touch = false;  // --touch: scenes start in the touch control scheme
+  // --controls FILE: the bindings file to play with (and to write rebindings
+  // to). Empty: windowed runs use the player's controls.ini, headless runs,
+  // scripts and replays the defaults.
+  std::string controls;
+  int fps = 60;            // the fixed frame rate of headless runs
+  bool ads = true;         // false: --ads none, no reward video or interstitial is ever ready
+  bool touch = false;      // --touch: scenes start in the touch control scheme
   bool autodrive = false;  // --autodrive: the vehicle kit's AI drives the player's race car
   bool autoaim = false;    // --autoaim: the hero's camera turns onto the shooting range's bottles
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot

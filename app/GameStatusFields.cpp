@@ -8,23 +8,24 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
-#include "game/missions/TimerCountDown.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/MainMenu.h"
-#include "engine/anim/Animator.h"
-#include "kits/traffic/TrafficManager.h"
 #include "game/core/StatusInGame.h"
-#include "game/vehicles/DriveVehicle.h"
-#include "kits/vehicles/VehicleAI.h"
-#include "kits/vehicles/VehicleDrive.h"
+#include "game/missions/TimerCountDown.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/npc/PassengerStop.h"
 #include "game/npc/PoliceDispatch.h"
 #include "game/rope/QM_CharController.h"
 #include "game/rope/RopeThrowController.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/MainMenu.h"
+#include "game/vehicles/DriveVehicle.h"
+#include "kits/traffic/TrafficManager.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleDrive.h"
 
 namespace app {
 namespace {
@@ -46,11 +47,16 @@ kits::VehicleAI* PlayersVehicle() {
 
 const char* StatusName(kits::VehicleStatus s) {
   switch (s) {
-    case kits::VehicleStatus::EmptyOff: return "EmptyOff";
-    case kits::VehicleStatus::EmptyOn: return "EmptyOn";
-    case kits::VehicleStatus::AI: return "AI";
-    case kits::VehicleStatus::Player: return "Player";
-    case kits::VehicleStatus::ChasePlayer: return "ChasePlayer";
+    case kits::VehicleStatus::EmptyOff:
+      return "EmptyOff";
+    case kits::VehicleStatus::EmptyOn:
+      return "EmptyOn";
+    case kits::VehicleStatus::AI:
+      return "AI";
+    case kits::VehicleStatus::Player:
+      return "Player";
+    case kits::VehicleStatus::ChasePlayer:
+      return "ChasePlayer";
   }
   return "?";
 }
@@ -160,6 +166,16 @@ void AddGameStatusFields() {
   });
   // The tutorial fare: waiting, boarding, riding, leaving, gone; "-" if none.
   StatusLine::AddField("passenger", [] { return std::string(PassengerStop::FareState()); });
+  // Who has the mouse: "look" while it turns the camera, "free" while the
+  // interface (or Left Alt, or another window) has it.
+  StatusLine::AddField("pointer", []() -> std::string {
+    return engine::Input::pointerMode() == engine::PointerMode::Captured ? "look" : "free";
+  });
+  // What the pad's buttons mean now: OnFoot, Shooting, Driving, OnWall, Menu.
+  StatusLine::AddField("situation", []() -> std::string {
+    const std::string& s = engine::Input::situation();
+    return s.empty() ? "-" : s;
+  });
   // The world's sounds, placed where they happen: how many play, and how
   // many of them the camera hears above a whisper (a tenth of full volume).
   StatusLine::AddField("sounds", []() -> std::string {

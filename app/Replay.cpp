@@ -203,7 +203,8 @@ void FeedReplayFrame(const ReplayFrame& frame, engine::Engine& engine) {
       case Kind::Focus:
         // As the window does: keys held while the focus left never see
         // their release.
-        if (!e.down) Input::Reset();
+        if (!e.down) Input::ReleaseAll();
+        Input::SetFocused(e.down);
         engine.SetFocus(e.down);
         break;
       case Kind::Screen:

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -223,9 +224,10 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   if (hud.panels.mainPannel)
     if (Transform* t = hud.panels.mainPannel->transform().Find("btnAchivementBtn")) trophy = &t->object();
   AchievementListParts achievements = BuildAchievementList(s, canvas, trophy, "btnAchivementClose");
-  achievements.backButton->GetComponent<ui::Button>()->onClickName = [h = Ref<GameUI>(hud)](const std::string& n) {
-    if (h) h->btnClick(n);
-  };
+  achievements.backButton->GetComponent<ui::Button>()->onClickName =
+      [h = Ref<GameUI>(hud)](const std::string& n) {
+        if (h) h->btnClick(n);
+      };
   hud.panels.AchivementPannel = *achievements.panel;
 
   auto& gunShop = Overlay(s, "GunShopPannel", canvas, {760, 520}, "GUN SHOP");
@@ -244,8 +246,8 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   // the column on the right; it pauses the game while it shows.
   WatchVideoStore& videos = BuildVideoStorePanel(s, canvas, hud.panels.mainPannel.get(), &gunShop);
   if (hud.panels.mainPannel) {
-    auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1}, {-20, -460}, 60,
-                            icons::Coin());
+    auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1},
+                            {-20, -460}, 60, icons::Coin());
     open.onClickName = [v = Ref<WatchVideoStore>(videos)](const std::string& n) {
       if (v) v->BtnClick(n);
     };
@@ -405,6 +407,16 @@ GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   BuildOverlays(s, canvas, hud);
   BuildEndPanels(s, canvas, hud);
   BuildMapViews(s, hud);
+  // What the player clicks on: while one shows, the mouse leaves the camera
+  // and the highlight of the arrow keys and the pad walks its buttons.
+  const GameUI::ObjectRef* needPointer[] = {
+      &hud.panels.pausePannel,   &hud.panels.helpPannel,       &hud.panels.AmmoOutPannel,
+      &hud.panels.gameplayStore, &hud.panels.AchivementPannel, &hud.panels.GunShopPannel,
+      &hud.panels.bigMap,        &hud.panels.gameOver,         &hud.panels.gameSuccess,
+      &hud.panels.ShopButton,
+  };
+  for (const GameUI::ObjectRef* ref : needPointer)
+    if (*ref && !(*ref)->GetComponent<ui::PointerPanel>()) (*ref)->AddComponent<ui::PointerPanel>();
   return hud;
 }
 

@@ -11,9 +11,9 @@ void CityViewCamera::Start() { Show(current); }
 
 void CityViewCamera::Update() {
   if (viewpoints.empty()) return;
-  if (engine::Input::GetKeyDown("Tab")) Show((current + 1) % int(viewpoints.size()));
+  if (engine::Input::GetButtonDown("NextView")) Show((current + 1) % int(viewpoints.size()));
   for (int i = 0; i < int(viewpoints.size()) && i < 9; ++i)
-    if (engine::Input::GetKeyDown(std::to_string(i + 1))) Show(i);
+    if (engine::Input::GetButtonDown("View" + std::to_string(i + 1))) Show(i);
 }
 
 void CityViewCamera::Show(int index) {

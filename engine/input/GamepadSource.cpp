@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/DefaultActions.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -15,24 +17,27 @@ namespace {
 
 struct ButtonMap {
   SDL_GameControllerButton button;
-  const char* name;
+  const char* control;
 };
 
-// Face buttons follow the usual console layout: bottom jumps and confirms,
-// right backs out; shoulders sprint and switch guns.
+// The pad presses its own controls, as keys named "Pad A" and so on; which
+// action a control means in which situation is the action table's business,
+// so a player can rebind the pad like the keyboard.
 const ButtonMap kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, "Jump"},
-    {SDL_CONTROLLER_BUTTON_A, "Submit"},
-    {SDL_CONTROLLER_BUTTON_B, "Cancel"},
-    {SDL_CONTROLLER_BUTTON_X, "punch"},
-    {SDL_CONTROLLER_BUTTON_Y, "kick"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "switchGun"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Run"},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire3"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "Dance"},
-    {SDL_CONTROLLER_BUTTON_BACK, "ExerciseExit"},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, "SwichControlShoot"},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "SwichControlFight"},
+    {SDL_CONTROLLER_BUTTON_A, "Pad A"},
+    {SDL_CONTROLLER_BUTTON_B, "Pad B"},
+    {SDL_CONTROLLER_BUTTON_X, "Pad X"},
+    {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
+    {SDL_CONTROLLER_BUTTON_BACK, "Pad Back"},
+    {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Pad LB"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Pad RB"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Pad L3"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "Pad R3"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad Up"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Pad Down"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Pad Left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Pad Right"},
 };
 
 struct AxisMap {
@@ -44,9 +49,13 @@ struct AxisMap {
 const AxisMap kAxes[] = {
     {SDL_CONTROLLER_AXIS_LEFTX, "Horizontal", 1.f},
     {SDL_CONTROLLER_AXIS_LEFTY, "Vertical", -1.f},  // SDL's y points down
+    {SDL_CONTROLLER_AXIS_LEFTX, "Steer", 1.f},
     {SDL_CONTROLLER_AXIS_RIGHTX, "Mouse X", GamepadSource::kLookScale},
     {SDL_CONTROLLER_AXIS_RIGHTY, "Mouse Y", -GamepadSource::kLookScale},
 };
+
+// A trigger or a stick pushed this far counts as a pressed control.
+constexpr float kPressAt = 0.5f;
 
 float Stick(Sint16 raw) {
   float v = float(raw) / 32767.f;
@@ -55,6 +64,8 @@ float Stick(Sint16 raw) {
   // Rescale past the dead zone so a light push starts from 0, not 0.2.
   return (v - std::copysign(GamepadSource::kDeadZone, v)) / (1.f - GamepadSource::kDeadZone);
 }
+
+float Trigger(Sint16 raw) { return raw <= 0 ? 0.f : std::min(1.f, float(raw) / 32767.f); }
 
 }  // namespace
 
@@ -107,19 +118,28 @@ void GamepadSource::Poll(float) {
 
   std::map<std::string, bool> buttons;
   std::map<std::string, float> axes;
-  for (const auto& b : kButtons) buttons[b.name] = false;
+  for (const std::string& c : PadControlNames()) buttons[c] = false;
   for (const auto& a : kAxes) axes[a.name] = 0.f;
-  buttons["Fire1"] = buttons["Fire2"] = false;
+  axes["Throttle"] = 0.f;
   for (auto& [id, pad] : m.pads) {
     for (const auto& b : kButtons)
-      if (SDL_GameControllerGetButton(pad, b.button)) buttons[b.name] = true;
+      if (SDL_GameControllerGetButton(pad, b.button)) buttons[b.control] = true;
     for (const auto& a : kAxes) {
       float v = Stick(SDL_GameControllerGetAxis(pad, a.axis)) * a.scale;
       if (std::fabs(v) > std::fabs(axes[a.name])) axes[a.name] = v;
     }
-    // Right trigger fires, left trigger aims (Fire2).
-    if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 16000) buttons["Fire1"] = true;
-    if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > 16000) buttons["Fire2"] = true;
+    const float rt = Trigger(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+    const float lt = Trigger(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    if (rt >= kPressAt) buttons["Pad RT"] = true;
+    if (lt >= kPressAt) buttons["Pad LT"] = true;
+    // The triggers are a car's pedals: analog throttle, right minus left.
+    if (std::fabs(rt - lt) > std::fabs(axes["Throttle"])) axes["Throttle"] = rt - lt;
+    const float lx = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+    const float ly = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+    if (lx <= -kPressAt) buttons["Pad LS Left"] = true;
+    if (lx >= kPressAt) buttons["Pad LS Right"] = true;
+    if (ly <= -kPressAt) buttons["Pad LS Up"] = true;
+    if (ly >= kPressAt) buttons["Pad LS Down"] = true;
   }
   // Feed edges and changes only, so a resting pad never overrides a script
   // or the keyboard.

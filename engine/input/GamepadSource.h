@@ -1,9 +1,10 @@
 #pragma once
-// Gamepads through SDL's game-controller API, on the same names as the
-// keyboard: the left stick is "Horizontal"/"Vertical", the right stick
-// "Mouse X"/"Mouse Y", buttons press virtual buttons (docs/input.md has the
-// table). With no controller plugged in - or no SDL joystick support at all,
-// as on a headless server - it polls nothing and presses nothing.
+// Gamepads through SDL's game-controller API. Buttons, triggers and stick
+// directions press pad controls ("Pad A", "Pad RT", "Pad LS Up"), which the
+// action table turns into actions per situation; the left stick also feeds
+// "Horizontal"/"Vertical" and "Steer", the right stick "Mouse X"/"Mouse Y",
+// the triggers "Throttle" (docs/input.md has the table). With no controller plugged in - or no SDL joystick
+// support at all, as on a headless server - it polls nothing and presses nothing.
 #include <memory>
 
 #include "engine/input/InputSource.h"

@@ -1,12 +1,13 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Time.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/DefaultActions.h"
 
 namespace engine {
 namespace {
@@ -18,15 +19,23 @@ struct Edge {
   bool down;
 };
 
-// A digital axis: its negative and positive keys, and where the glide is.
+// A digital axis: the actions whose keys push it down and up, and where the
+// glide is.
 struct DigitalAxis {
-  std::vector<std::string> negative, positive;
+  std::string negative, positive;
   AxisSettings settings;
   float value = 0.f;
+  // An axis whose fed value stands in when this one has none: a car's
+  // throttle and steering answer a stick, a script or a bot that pushes
+  // "Vertical" and "Horizontal" as on foot.
+  std::string analogFallback;
 };
 
 struct ButtonState {
   std::vector<std::string> keys;
+  std::vector<PadBinding> pad;
+  // Set for a second name of an action: it reads as that action.
+  std::string aliasOf;
   bool held = false, pressed = false, released = false;
   // Edges not yet seen by a physics step (see Input::EndFixedStep).
   bool fixedPressed = false, fixedReleased = false;
@@ -51,31 +60,31 @@ struct State {
   std::map<std::string, float, std::less<>> fedAxes;
   std::map<std::string, DigitalAxis, std::less<>> axes;
   std::map<std::string, ButtonState, std::less<>> buttons;
+  std::vector<std::string> order;  // actions in the table's order
+  std::string situation;
+  float lookSensitivity = 1.f;
+  bool invertY = false;
+  PointerMode pointer = PointerMode::Unmanaged;
+  bool focused = true;
+  std::function<bool(vec2)> onInterface;
+  // A mouse press that landed on the interface belongs to it until release.
+  bool mouseOnInterface[3] = {};
 };
 
-// The bindings a desktop player expects out of the box. The game's own
-// touch-button names are bound too, so a desktop player in the touch scheme
-// still has keys for them (the same keys the keyboard scheme reads).
+// The bindings a desktop player expects out of the box: the action table,
+// its aliases, and the movement axes built from the move actions.
 void InstallDefaults(State& s) {
-  s.axes["Horizontal"] = DigitalAxis{{"A", "Left"}, {"D", "Right"}, {}, 0.f};
-  s.axes["Vertical"] = DigitalAxis{{"S", "Down"}, {"W", "Up"}, {}, 0.f};
-  const std::pair<const char*, std::vector<std::string>> buttons[] = {
-      {"Jump", {"Space"}},
-      {"Fire1", {"Left Ctrl", "Mouse 0"}},
-      {"Fire2", {"Left Alt", "Mouse 1"}},
-      {"Fire3", {"Left Shift", "Mouse 2"}},
-      {"Submit", {"Return", "Keypad Enter", "Space"}},
-      {"Cancel", {"Escape"}},
-      {"Run", {"Left Shift"}},
-      {"Dance", {"K"}},
-      {"ExerciseExit", {"L"}},
-      {"SwichControlShoot", {"B"}},
-      {"SwichControlFight", {"T"}},
-      {"switchGun", {"Q"}},
-      {"punch", {"X"}},
-      {"kick", {"Z"}},
-  };
-  for (const auto& [name, keys] : buttons) s.buttons[name] = ButtonState{keys};
+  s.axes["Horizontal"] = DigitalAxis{"MoveLeft", "MoveRight", {}, 0.f};
+  s.axes["Vertical"] = DigitalAxis{"MoveBack", "MoveForward", {}, 0.f};
+  s.axes["Steer"] = DigitalAxis{"SteerLeft", "SteerRight", {}, 0.f, "Horizontal"};
+  s.axes["Throttle"] = DigitalAxis{"Brake", "Accelerate", {}, 0.f, "Vertical"};
+  for (const ActionDefault& a : DefaultActions()) {
+    ButtonState& b = s.buttons[a.name];
+    b.keys = a.keys;
+    b.pad = a.pad;
+    s.order.push_back(a.name);
+  }
+  for (const auto& [alias, action] : DefaultActionAliases()) s.buttons[alias].aliasOf = action;
 }
 
 State MakeState() {
@@ -101,14 +110,35 @@ bool ControlHeld(const State& s, std::string_view key) {
   return m >= 0 ? s.mouseHeld[m] : Has(s.held, key);
 }
 
+// A binding's control: a mouse button that went down on the interface
+// presses the interface, never an action under it.
+bool BindingHeld(const State& s, std::string_view key) {
+  int m = MouseIndex(key);
+  return m >= 0 ? s.mouseHeld[m] && !s.mouseOnInterface[m] : Has(s.held, key);
+}
+
 bool AnyHeld(const State& s, const std::vector<std::string>& keys) {
   for (const auto& k : keys)
-    if (ControlHeld(s, k)) return true;
+    if (BindingHeld(s, k)) return true;
   return false;
 }
 
+bool PadHeld(const State& s, const std::vector<PadBinding>& pad) {
+  for (const auto& p : pad)
+    if ((p.situation.empty() || p.situation == s.situation) && Has(s.held, p.control)) return true;
+  return false;
+}
+
+const std::vector<std::string>& KeysOf(const State& s, const std::string& action) {
+  static const std::vector<std::string> none;
+  auto it = s.buttons.find(action);
+  return it == s.buttons.end() ? none : it->second.keys;
+}
+
+// Only keys and mouse buttons: a pad's stick feeds the axis its analog
+// value, which a digital 1 must not drown.
 float DigitalTarget(const State& s, const DigitalAxis& a) {
-  return float(AnyHeld(s, a.positive)) - float(AnyHeld(s, a.negative));
+  return float(AnyHeld(s, KeysOf(s, a.positive))) - float(AnyHeld(s, KeysOf(s, a.negative)));
 }
 
 float Glide(float value, float target, const AxisSettings& st, float dt) {
@@ -123,7 +153,13 @@ float Glide(float value, float target, const AxisSettings& st, float dt) {
 
 float FedAxis(const State& s, std::string_view name) {
   auto it = s.fedAxes.find(name);
-  return it == s.fedAxes.end() ? 0.f : it->second;
+  if (it != s.fedAxes.end() && it->second != 0.f) return it->second;
+  auto axis = s.axes.find(name);
+  if (axis != s.axes.end() && !axis->second.analogFallback.empty()) {
+    auto other = s.fedAxes.find(axis->second.analogFallback);
+    if (other != s.fedAxes.end()) return other->second;
+  }
+  return 0.f;
 }
 
 }  // namespace
@@ -169,8 +205,12 @@ void Input::EndFixedStep() {
 
 float Input::GetAxisRaw(std::string_view name) {
   const State& s = S();
-  if (name == "Mouse X") return s.mouseDelta.x + FedAxis(s, name);
-  if (name == "Mouse Y") return -s.mouseDelta.y + FedAxis(s, name);  // up is positive
+  // The pointer's motion turns the view only while it is captured (or when
+  // nobody manages it: tests); a freed pointer moves over the interface.
+  const float look = s.pointer == PointerMode::Free ? 0.f : s.lookSensitivity;
+  const float flip = s.invertY ? -1.f : 1.f;
+  if (name == "Mouse X") return s.mouseDelta.x * look + FedAxis(s, name);
+  if (name == "Mouse Y") return flip * (-s.mouseDelta.y * look + FedAxis(s, name));  // up is positive
   auto it = s.axes.find(name);
   if (it != s.axes.end()) {
     float keys = DigitalTarget(s, it->second);
@@ -189,6 +229,7 @@ float Input::GetAxis(std::string_view name) {
 }
 
 vec2 Input::mousePosition() { return S().mouse; }
+vec2 Input::mouseDelta() { return S().mouseDelta; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[b]; }
 vec2 Input::mousePressPosition(int b) { return b >= 0 && b < 3 ? S().pressAt[b] : vec2(0.f); }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mousePressed[b]; }
@@ -224,13 +265,66 @@ void Input::FeedAxis(std::string_view name, float value) {
   S().fedAxes.insert_or_assign(std::string(name), value);
 }
 
+namespace {
+// Where a name's bindings live: an alias's are its action's.
+ButtonState& Target(State& s, std::string_view name) {
+  ButtonState& b = s.buttons[std::string(name)];
+  if (b.aliasOf.empty()) return b;
+  return s.buttons[b.aliasOf];
+}
+}  // namespace
+
 void Input::BindButton(std::string_view name, std::vector<std::string> keys) {
-  S().buttons[std::string(name)].keys = std::move(keys);
+  Target(S(), name).keys = std::move(keys);
 }
 
 std::vector<std::string> Input::ButtonKeys(std::string_view name) {
   auto it = S().buttons.find(name);
-  return it == S().buttons.end() ? std::vector<std::string>{} : it->second.keys;
+  if (it == S().buttons.end()) return {};
+  if (!it->second.aliasOf.empty()) return ButtonKeys(it->second.aliasOf);
+  return it->second.keys;
+}
+
+void Input::BindPad(std::string_view name, std::vector<PadBinding> pad) {
+  Target(S(), name).pad = std::move(pad);
+}
+
+std::vector<PadBinding> Input::PadBindings(std::string_view name) {
+  auto it = S().buttons.find(name);
+  if (it == S().buttons.end()) return {};
+  if (!it->second.aliasOf.empty()) return PadBindings(it->second.aliasOf);
+  return it->second.pad;
+}
+
+std::vector<std::string> Input::ActionNames() { return S().order; }
+
+void Input::SetSituation(std::string_view situation) { S().situation = std::string(situation); }
+const std::string& Input::situation() { return S().situation; }
+
+void Input::SetLookSettings(float sensitivity, bool invertY) {
+  S().lookSensitivity = sensitivity;
+  S().invertY = invertY;
+}
+float Input::lookSensitivity() { return S().lookSensitivity; }
+bool Input::invertY() { return S().invertY; }
+
+void Input::SetPointerMode(PointerMode mode) { S().pointer = mode; }
+void Input::SetFocused(bool focused) { S().focused = focused; }
+bool Input::focused() { return S().focused; }
+PointerMode Input::pointerMode() { return S().pointer; }
+void Input::SetInterfaceHitTest(std::function<bool(vec2)> onInterface) {
+  S().onInterface = std::move(onInterface);
+}
+
+void Input::ResetBindings() {
+  State& s = S();
+  for (const ActionDefault& a : DefaultActions()) {
+    ButtonState& b = s.buttons[a.name];
+    b.keys = a.keys;
+    b.pad = a.pad;
+  }
+  s.lookSensitivity = 1.f;
+  s.invertY = false;
 }
 
 std::vector<std::string> Input::ButtonNames() {
@@ -291,6 +385,7 @@ void Input::BeginFrame(float dt) {
     if (e.down && !s.mouseHeld[b]) {
       s.mouseHeld[b] = s.mousePressed[b] = true;
       s.pressAt[b] = e.at;
+      s.mouseOnInterface[b] = s.pointer != PointerMode::Captured && s.onInterface && s.onInterface(e.at);
     } else if (!e.down && s.mouseHeld[b]) {
       if (s.mousePressed[b]) {
         carryMouse.push_back(e);
@@ -304,13 +399,19 @@ void Input::BeginFrame(float dt) {
   s.mouseDelta = s.mouseDeltaPending;
   s.mouseDeltaPending = vec2(0.f);
 
-  for (auto& [name, b] : s.buttons) {
-    bool held = AnyHeld(s, b.keys) || Has(s.held, name);
+  auto apply = [](ButtonState& b, bool held) {
     b.pressed = held && !b.held;
     b.released = !held && b.held;
     b.held = held;
     b.fixedPressed |= b.pressed;
     b.fixedReleased |= b.released;
+  };
+  for (auto& [name, b] : s.buttons)
+    if (b.aliasOf.empty()) apply(b, AnyHeld(s, b.keys) || Has(s.held, name) || PadHeld(s, b.pad));
+  for (auto& [name, b] : s.buttons) {
+    if (b.aliasOf.empty()) continue;
+    auto target = s.buttons.find(b.aliasOf);
+    apply(b, Has(s.held, name) || (target != s.buttons.end() && target->second.held));
   }
   s.fixedPressed.insert(s.pressed.begin(), s.pressed.end());
   s.fixedReleased.insert(s.released.begin(), s.released.end());
@@ -332,6 +433,11 @@ void Input::ReleaseAll() {
   s.mouseDeltaPending = vec2(0.f);
 }
 
-void Input::Reset() { S() = MakeState(); }
+void Input::Reset() {
+  // The interface's hit test belongs to the service that installed it.
+  auto onInterface = std::move(S().onInterface);
+  S() = MakeState();
+  S().onInterface = std::move(onInterface);
+}
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Mathf.h"
+#include "engine/input/DefaultActions.h"
 #include "engine/input/InputEvent.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ struct AxisSettings {
   float gravity = 3.f;      // speed back to 0 once released
   bool snap = true;         // reversing jumps to 0 first instead of gliding through it
 };
+
+// Who owns the mouse pointer. Captured: it is hidden and its motion turns
+// the view. Free: it moves over the interface and turns nothing. Unmanaged
+// (tests, before the program decides): its motion turns the view.
+enum class PointerMode { Unmanaged, Captured, Free };
 
 class Input {
  public:
@@ -46,6 +52,8 @@ class Input {
   static float GetAxisRaw(std::string_view name);
   // Window pixels, origin at the top-left corner.
   static vec2 mousePosition();
+  // The pointer's raw motion this frame, in pixels (y down), whoever owns it.
+  static vec2 mouseDelta();
   static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
   // Where the pointer was when the button last went down (a press and a
   // drag fed in the same gap between frames keep their order this way).
@@ -74,6 +82,35 @@ class Input {
   static std::vector<std::string> ButtonKeys(std::string_view name);
   static std::vector<std::string> ButtonNames();
   static bool IsButton(std::string_view name);
+  // Actions (docs/input.md): virtual buttons with pad bindings per
+  // situation. The table's names in its order, for the settings panel.
+  static std::vector<std::string> ActionNames();
+  static void BindPad(std::string_view name, std::vector<PadBinding> pad);
+  static std::vector<PadBinding> PadBindings(std::string_view name);
+  // What the player is doing ("OnFoot", "Driving", ...), set by the game;
+  // the next frame's pad bindings follow it.
+  static void SetSituation(std::string_view situation);
+  static const std::string& situation();
+  // Keys, pad bindings and look settings back to the defaults; what is
+  // held stays held.
+  static void ResetBindings();
+  // Mouse look: pixels of motion are scaled by the sensitivity; invert-Y
+  // flips "Mouse Y" (pad look included).
+  static void SetLookSettings(float sensitivity, bool invertY);
+  static float lookSensitivity();
+  static bool invertY();
+  // Whether the window has the keyboard focus (the window and replays tell);
+  // without it the pointer is never captured.
+  static void SetFocused(bool focused);
+  static bool focused();
+  // The pointer's owner, set each frame by the program (see PointerMode).
+  static void SetPointerMode(PointerMode mode);
+  static PointerMode pointerMode();
+  // Whether a screen point is on the interface: a mouse press landing there
+  // while the pointer is not captured presses no action (a click on a
+  // button never fires a gun). Installed by the interface service.
+  static void SetInterfaceHitTest(std::function<bool(vec2)> onInterface);
+
   static void SetAxisSettings(std::string_view axis, AxisSettings settings);
   static AxisSettings GetAxisSettings(std::string_view axis);
 

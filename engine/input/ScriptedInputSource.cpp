@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextEscape.h"
+#include "engine/input/DefaultActions.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 
@@ -53,6 +54,7 @@ std::string Quoted(std::string_view s) { return "\"" + EscapeControl(s) + "\""; 
 std::optional<std::string> ResolveKey(std::string_view name) {
   if (Input::IsButton(name)) return std::string(name);
   if (name == "Mouse 0" || name == "Mouse 1" || name == "Mouse 2") return std::string(name);
+  if (IsPadControl(std::string(name))) return std::string(name);
   return CanonicalKeyName(name);
 }
 

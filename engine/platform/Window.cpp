@@ -75,7 +75,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* why) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   auto impl = std::make_unique<Impl>();
-  impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x, o.size.y, flags);
+  impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x,
+                                  o.size.y, flags);
   if (!impl->window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("SDL cannot open a window");
@@ -163,13 +164,23 @@ void Window::RememberSize() {
 
 void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
 
+void Window::SetPointerCaptured(bool captured) {
+  // Some drivers (the offscreen one among them) cannot; the pointer then
+  // stays visible and look still works from the motion SDL reports.
+  SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+}
+
 namespace {
 int MouseButton(Uint8 sdl) {
   switch (sdl) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 }  // namespace
@@ -179,19 +190,24 @@ void Window::PollEvents(Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: engine.Quit(); break;
+      case SDL_QUIT:
+        engine.Quit();
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (HandleShellKey(&e.key)) break;
         if (e.key.repeat) break;  // a held key is one press
-        if (const char* name = SDL_GetKeyName(e.key.keysym.sym); name && *name) Input::FeedKey(name, e.type == SDL_KEYDOWN);
+        if (const char* name = SDL_GetKeyName(e.key.keysym.sym); name && *name)
+          Input::FeedKey(name, e.type == SDL_KEYDOWN);
         break;
       case SDL_MOUSEMOTION:
-        Input::FeedMouseMove(vec2(float(e.motion.x), float(e.motion.y)), vec2(float(e.motion.xrel), float(e.motion.yrel)));
+        Input::FeedMouseMove(vec2(float(e.motion.x), float(e.motion.y)),
+                             vec2(float(e.motion.xrel), float(e.motion.yrel)));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (int b = MouseButton(e.button.button); b >= 0) Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        if (int b = MouseButton(e.button.button); b >= 0)
+          Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_MOUSEWHEEL: {
         float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
@@ -205,7 +221,8 @@ void Window::PollEvents(Engine& engine) {
           focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           Input::Notify({InputEvent::Kind::Focus, {}, focused_, {}, {}, 0.f});
           // Keys held while the focus left never see their release.
-          if (!focused_) Input::Reset();
+          if (!focused_) Input::ReleaseAll();
+          Input::SetFocused(focused_);
           engine.SetFocus(focused_);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           PublishSize();
@@ -218,7 +235,8 @@ void Window::PollEvents(Engine& engine) {
                          0.f});
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

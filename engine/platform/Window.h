@@ -44,6 +44,9 @@ class Window {
   // DesktopSettings::fullscreen() whoever changes it (the settings panel).
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
+  // Relative mouse mode: the pointer hidden and held in the window, its
+  // motion still reported (mouse look). False lets it go.
+  void SetPointerCaptured(bool captured);
 
  private:
   struct Impl;

@@ -53,8 +53,8 @@ std::string RendererService::DefaultScreenshotPath() {
 
 void RendererService::BeginFrame() {
   FrameStats::Record(Time::unscaledDeltaTime());
-  if (Input::GetKeyDown("F12")) RequestScreenshot(DefaultScreenshotPath());
-  if (Input::GetKeyDown("F3")) FrameStats::ToggleOverlay();
+  if (Input::GetButtonDown("Screenshot")) RequestScreenshot(DefaultScreenshotPath());
+  if (Input::GetButtonDown("Overlay")) FrameStats::ToggleOverlay();
 }
 
 bool RendererService::Draw(Scene& scene) {

@@ -16,9 +16,11 @@
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FontSet.h"
 #include "engine/ui/GuiPass.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
@@ -58,6 +60,9 @@ struct UiService::Impl {
   Ref<ScrollRect> dragScroll;
   vec2 pressPos{0, 0}, lastPos{0, 0};
   std::function<bool()> modalOverlay;
+  FocusNavigator navigator;
+  // Objects marked PointerPanel that showed in the last layout, in draw order.
+  std::vector<SceneObject*> panels;
 
   void Layout();
   // parent: the enclosing rectangle in canvas units (y up); scale and
@@ -66,6 +71,7 @@ struct UiService::Impl {
             bool turned);
   UiElement* Raycast(vec2 p) const;
   void Pointer();
+  void Navigate();
   void Paint();
 };
 
@@ -73,6 +79,7 @@ struct UiService::Impl {
 
 void UiService::Impl::Layout() {
   items.clear();
+  panels.clear();
   for (Canvas* c : Canvas::ActiveCanvases()) {
     if (!c->isActiveAndEnabled()) continue;
     const Rect clip = c->screenRect();
@@ -127,6 +134,7 @@ void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, 
     // A turned scroll list still clips to its unturned box.
     if (clips) clip = clip.Intersect(rect);
   }
+  if (auto* marker = o.GetComponent<PointerPanel>(); marker && marker->enabled()) panels.push_back(&o);
   for (Transform* child : o.transform().children())
     Walk(child->object(), clip, parent, scale, screenH, mine, turned);
 }
@@ -183,7 +191,8 @@ ScrollRect* ScrollAt(UiElement* e) {
 
 void UiService::Impl::Pointer() {
   const vec2 p = Input::mousePosition();
-  if (modalOverlay && modalOverlay()) {
+  // A captured pointer is hidden and looks around: it presses nothing here.
+  if ((modalOverlay && modalOverlay()) || Input::pointerMode() == PointerMode::Captured) {
     if (Selectable* s = pressed.get()) s->SetPointerState(false, false);
     pressed.reset();
     dragScroll.reset();
@@ -234,14 +243,39 @@ void UiService::Impl::Pointer() {
   }
 }
 
+void UiService::Impl::Navigate() {
+  // The highlight keeps to the top-most panel that wants the pointer; with
+  // none, it works only where the player is in a menu (a HUD's buttons are
+  // not walked while the arrows move the hero).
+  SceneObject* scope = panels.empty() ? nullptr : panels.back();
+  if (!scope && Input::situation() != situation::kMenu) {
+    navigator.Clear();
+    return;
+  }
+  if (modalOverlay && modalOverlay()) return;
+  std::vector<FocusNavigator::Candidate> candidates;
+  for (const Item& item : items) {
+    auto* button = dynamic_cast<Button*>(item.element);
+    if (!button || !button->interactable || !button->isActiveAndEnabled() || item.turned) continue;
+    if (scope && !button->transform().IsChildOf(scope->transform())) continue;
+    const Rect hit = button->HitRect(item.rect).Intersect(item.clip);
+    if (hit.width <= 0 || hit.height <= 0) continue;
+    if (HandlerFor(Raycast(hit.center())) != button) continue;
+    candidates.push_back({button, hit});
+  }
+  if (Button* pressedByKey = navigator.Update(candidates)) pressedByKey->Click();
+}
+
 void UiService::Impl::Paint() {
   Painter painter(ImGui::GetBackgroundDrawList(), &fonts);
   const vec2 p = Input::mousePosition();
-  Selectable* over = HandlerFor(Raycast(p));
+  Selectable* over = Input::pointerMode() == PointerMode::Captured ? nullptr : HandlerFor(Raycast(p));
   Selectable* down = pressed.get();
   painted = 0;
+  Button* lit = navigator.focused();
   for (const Item& item : items) {
-    if (auto* s = dynamic_cast<Selectable*>(item.element)) s->SetPointerState(s == over, s == down);
+    if (auto* s = dynamic_cast<Selectable*>(item.element))
+      s->SetPointerState(s == over || s == lit, s == down);
   }
   for (const Item& item : items) {
     if (item.clip.width <= 0 || item.clip.height <= 0) continue;
@@ -251,6 +285,10 @@ void UiService::Impl::Paint() {
     if (item.turned) painter.TransformSince(mark, item.toScreen);
     painter.PopClip();
     ++painted;
+  }
+  if (lit) {
+    const Rect r = navigator.focusedRect();
+    painter.StrokeRect({r.x - 4, r.y - 4, r.width + 8, r.height + 8}, {1.f, 0.85f, 0.3f, 1.f}, 4.f);
   }
 }
 
@@ -268,6 +306,14 @@ UiService::UiService() : impl_(std::make_unique<Impl>()) {
   if (previous) ImGui::SetCurrentContext(previous);
   g_current = this;
   ScriptedInputSource::SetButtonLocator([this](const std::string& name) { return ButtonPoint(name); });
+  // A click that lands on the interface is the interface's, never a shot.
+  // Laid out afresh: the last frame's layout may name objects destroyed
+  // since, and a press is rare enough to pay for the walk.
+  Input::SetInterfaceHitTest([this](vec2 p) {
+    if (modalOverlayShowing()) return true;
+    impl_->Layout();
+    return impl_->Raycast(p) != nullptr;
+  });
 }
 
 UiService::~UiService() {
@@ -285,6 +331,7 @@ UiService::~UiService() {
   if (g_current == this) {
     g_current = nullptr;
     ScriptedInputSource::SetButtonLocator(nullptr);
+    Input::SetInterfaceHitTest(nullptr);
   }
 }
 
@@ -325,6 +372,10 @@ void UiService::FeedScrollWheel(vec2 notches) { g_wheel += notches; }
 
 UiElement* UiService::Raycast(vec2 screenPoint) const { return impl_->Raycast(screenPoint); }
 
+bool UiService::pointerWanted() const { return modalOverlayShowing() || !impl_->panels.empty(); }
+
+Button* UiService::focusedButton() const { return impl_->navigator.focused(); }
+
 bool UiService::pointerOverElement() const {
   return modalOverlayShowing() || impl_->Raycast(Input::mousePosition()) != nullptr;
 }
@@ -359,6 +410,7 @@ void UiService::BeforeGUI(Scene&) {
 
   impl_->Layout();
   impl_->Pointer();
+  impl_->Navigate();
   // Handlers may have shown, hidden or moved things: draw what they left.
   impl_->Layout();
   impl_->Paint();

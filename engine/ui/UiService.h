@@ -22,6 +22,7 @@ class Texture;
 namespace engine::ui {
 
 class UiElement;
+class Button;
 
 class UiService : public EngineService {
  public:
@@ -51,6 +52,13 @@ class UiService : public EngineService {
   // Whether the mouse is over an element that takes the pointer, so a
   // touch zone or the camera can leave that press to the interface.
   bool pointerOverElement() const;
+  // Whether something on screen needs the mouse pointer (a PointerPanel
+  // showed in the last layout, or the modal overlay): the pointer is then
+  // freed from mouse look.
+  bool pointerWanted() const;
+  // The button the keyboard or pad highlight is on (FocusNavigator); null
+  // when none is lit.
+  Button* focusedButton() const;
   // Elements painted in the last frame.
   int paintedElements() const;
   // Vertices the immediate-mode pass (ui::Gui) produced in the last frame:

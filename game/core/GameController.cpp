@@ -86,7 +86,7 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-  if (engine::Input::GetKeyDown("R")) ResetPlayerPos();
+  if (engine::Input::GetButtonDown("Reset")) ResetPlayerPos();
 }
 
 const Prefab* GameController::SelectedCar() const {

@@ -31,8 +31,8 @@ void FightController::Start() {
 
 void FightController::FixedUpdate() {
   const bool touch = ControlScheme::IsTouch();
-  const bool punch = touch ? kits::TouchInput::GetButtonDown("punch") : engine::Input::GetKey("X");
-  const bool kick = touch ? kits::TouchInput::GetButtonDown("kick") : engine::Input::GetKey("Z");
+  const bool punch = touch ? kits::TouchInput::GetButtonDown("punch") : engine::Input::GetButton("Punch");
+  const bool kick = touch ? kits::TouchInput::GetButtonDown("kick") : engine::Input::GetButton("Kick");
 
   if (punch && !isPress_) {
     TurnToCamera();

@@ -15,7 +15,7 @@ void PlayerGunInput::Update() {
     handle->fireHeld = on && kits::TouchInput::GetButton("Fire1");
     if (on && kits::TouchInput::GetButtonDown("switchGun")) handle->switchInput = true;
   } else {
-    handle->fireHeld = engine::Input::GetKey("V");
-    if (engine::Input::GetKey("Q")) handle->switchInput = true;
+    handle->fireHeld = engine::Input::GetButton("Fire");
+    if (engine::Input::GetButton("NextGun")) handle->switchInput = true;
   }
 }

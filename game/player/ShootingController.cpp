@@ -10,7 +10,7 @@ void ShootingController::Start() {
 }
 
 void ShootingController::Update() {
-  if (!engine::Input::GetKeyDown("F") || !bulletSpawn) return;
+  if (!engine::Input::GetButtonDown("TestShot") || !bulletSpawn) return;
   const engine::Transform& at = bulletSpawn->transform();
   engine::SceneObject* b = bullet.Instantiate(scene(), at.position(), at.rotation());
   if (!b) return;

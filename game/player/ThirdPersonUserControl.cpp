@@ -85,16 +85,16 @@ void ThirdPersonUserControl::PhysicsStep() {
 
   const kits::ControlMode scheme = ControlScheme::Current();
   if (scheme == kits::ControlMode::simple) {
-    if (Input::GetKey("L")) LeaveExercise();
-    SetBool("isDance", Input::GetKey("K"));
+    if (Input::GetButton("LeaveExercise")) LeaveExercise();
+    SetBool("isDance", Input::GetButton("Dance"));
     if (GlobalConstant::isShootControlOn) ShowCurrentGun();
     h = Input::GetAxis("Horizontal");
     v = Input::GetAxis("Vertical");
     SwimmingSound();
     if (!FireStep(false)) return;
-    Sprint(Input::GetKey("Left Shift"));
-    if (Input::GetKey("B")) SwitchToShoot();
-    if (Input::GetKeyDown("T")) SwitchToFight();
+    Sprint(Input::GetButton("Sprint"));
+    if (Input::GetButton("Guns")) SwitchToShoot();
+    if (Input::GetButtonDown("Fists")) SwitchToFight();
   } else if (scheme == kits::ControlMode::touch) {
     if (TouchInput::GetButton("ExerciseExit")) LeaveExercise();
     SetBool("isDance", TouchInput::GetButton("Dance"));
@@ -115,7 +115,7 @@ void ThirdPersonUserControl::PhysicsStep() {
     }
   }
 
-  const bool crouch = Input::GetKey("C");
+  const bool crouch = Input::GetButton("Crouch");
   vec3 move;
   if (m_Cam) {
     const engine::Transform& cam = m_Cam->transform();
@@ -136,7 +136,7 @@ bool ThirdPersonUserControl::FireStep(bool touch) {
   const bool ended = GlobalConstant::isGameOver || GlobalConstant::isGameSuccess;
   const char* pose = GlobalConstant::isPistol ? "isPistol" : "isShooting";
   if (!touch) {
-    if (Input::GetKey("V")) return Aim(pose);
+    if (Input::GetButton("Fire")) return Aim(pose);
     NotFiring();
     return true;
   }

@@ -88,26 +88,34 @@ bool RopeThrowController::MayAct() const {
 
 void RopeThrowController::ReadInput() {
   const kits::ControlMode mode = ControlScheme::Current();
+  // Each throw is asked for once a frame however many ways it was pressed:
+  // the on-screen buttons fall back to the keys of the actions of the same
+  // name, so J would otherwise drop the hero twice.
+  bool rope = false, ground = false, up = false, area = false, magic = false;
   if (mode == kits::ControlMode::simple) {
     x = Input::GetAxis("Horizontal");
     y = Input::GetAxis("Vertical");
-    if (MayAct()) {
-      if (Input::GetKeyDown("Q")) ThrowRope();
-      if (Input::GetKeyDown("J")) JumpToGround();
-      if (Input::GetKeyDown("P")) AreaMagicThrow();
-      if (Input::GetKeyDown("O")) LaserOrBallThrow();
-    }
+    rope = Input::GetButtonDown("Rope");
+    ground = Input::GetButtonDown("JumpToGround");
+    up = Input::GetButtonDown("MoveUp");
+    area = Input::GetButtonDown("MagicArea");
+    magic = Input::GetButtonDown("MagicThrow");
   } else if (mode == kits::ControlMode::touch) {
     x = kits::TouchInput::GetAxis("Horizontal");
     y = kits::TouchInput::GetAxis("Vertical");
   }
   // The on-screen buttons act in every scheme (outside touch they are hidden).
+  rope |= kits::TouchInput::GetButtonDown(RayCasterBtn);
+  ground |= kits::TouchInput::GetButtonDown(jumpToGroundBtn);
+  up |= kits::TouchInput::GetButtonDown(moveUpBtn);
+  area |= kits::TouchInput::GetButtonDown(areaMagicBtn);
+  magic |= kits::TouchInput::GetButtonDown(throwMagicBtn);
   if (!MayAct()) return;
-  if (kits::TouchInput::GetButtonDown(RayCasterBtn)) ThrowRope();
-  if (kits::TouchInput::GetButtonDown(jumpToGroundBtn)) JumpToGround();
-  if (kits::TouchInput::GetButtonDown(moveUpBtn)) MoveUp();
-  if (kits::TouchInput::GetButtonDown(areaMagicBtn)) AreaMagicThrow();
-  if (kits::TouchInput::GetButtonDown(throwMagicBtn)) LaserOrBallThrow();
+  if (rope) ThrowRope();
+  if (ground) JumpToGround();
+  if (up) MoveUp();
+  if (area) AreaMagicThrow();
+  if (magic) LaserOrBallThrow();
 }
 
 void RopeThrowController::Update() {

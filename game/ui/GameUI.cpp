@@ -111,7 +111,7 @@ void GameUI::SetStamina(float value) {
 void GameUI::Update() {
   // Escape pauses and resumes, as the pause and resume buttons do; over any
   // other overlay or an end panel it does nothing.
-  if (engine::Input::GetKeyDown("Escape")) {
+  if (engine::Input::GetButtonDown("Pause")) {
     const std::string open = openPanelName();
     if (open == "pausePannel")
       btnClick("btnResume");

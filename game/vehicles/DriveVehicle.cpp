@@ -78,13 +78,13 @@ bool SimpleMode() {
 
 bool DriveVehicle::GetInRequest() const {
   const kits::ControlManager* cm = kits::ControlManager::Instance();
-  if (SimpleMode() && engine::Input::GetKey("F") && !requestLatch_) return true;
+  if (SimpleMode() && engine::Input::GetButton("GetIn") && !requestLatch_) return true;
   return cm && cm->drivingRequest;
 }
 
 bool DriveVehicle::GetOutRequest() const {
   const kits::ControlManager* cm = kits::ControlManager::Instance();
-  if (SimpleMode() && engine::Input::GetKey("F") && !requestLatch_) return true;
+  if (SimpleMode() && engine::Input::GetButton("GetIn") && !requestLatch_) return true;
   // Seated, the driving request stands until the get-out button clears it.
   return cm && !cm->drivingRequest;
 }
@@ -112,7 +112,7 @@ void DriveVehicle::TakeRequest(engine::SceneObject& handle) {
   auto* car = root.GetComponent<CarComponents>();
   auto* bike = root.GetComponent<BikeComponents>();
   if (!ai || (!car && !bike)) return;
-  requestLatch_ = engine::Input::GetKey("F");
+  requestLatch_ = engine::Input::GetButton("GetIn");
   kits::ControlManager* cm = kits::ControlManager::Instance();
   byButton_ = cm && cm->drivingRequest;
   if (cm) cm->drivingRequest = true;
@@ -240,7 +240,7 @@ void DriveVehicle::SeatCameras(const engine::SceneObject& vehicle, bool bike) {
 // --- frame -------------------------------------------------------------------
 
 void DriveVehicle::Update() {
-  if (!engine::Input::GetKey("F")) requestLatch_ = false;
+  if (!engine::Input::GetButton("GetIn")) requestLatch_ = false;
   if (gettingOnCar) {
     GetinCar();
   } else if (gettingOnBike) {
@@ -322,7 +322,7 @@ void DriveVehicle::GetinCar() {
         car.SetTag("P_Vehicle");
       }
       if (GetOutRequest()) {
-        requestLatch_ = engine::Input::GetKey("F");
+        requestLatch_ = engine::Input::GetButton("GetIn");
         if (auto* cm = kits::ControlManager::Instance()) cm->drivingRequest = false;
         ShowGetOut(false);
         SetCarStatus(5);
@@ -426,7 +426,7 @@ void DriveVehicle::GetinBike() {
       if (m_AIVehicle) m_AIVehicle->vehicleStatus = VehicleStatus::Player;
       if (p >= 1.f) bikeSeatPlayed_ = true;
       if (bikeSeatPlayed_ && GetOutRequest()) {
-        requestLatch_ = engine::Input::GetKey("F");
+        requestLatch_ = engine::Input::GetButton("GetIn");
         if (auto* cm = kits::ControlManager::Instance()) cm->drivingRequest = false;
         ShowGetOut(false);
         bikeStatus(3);

@@ -41,11 +41,11 @@ void ControlManager::FixedUpdate() {
   float throttle = 0.f;
   switch (controlMode) {
     case ControlMode::simple:
-      throttle = engine::Input::GetAxis("Vertical");
-      steerInput = engine::Input::GetAxis("Horizontal");
-      handbrakeInput = engine::Input::GetKey("Space");
-      powerShiftInput = engine::Input::GetKey("Left Shift");
-      hornInput = engine::Input::GetKey("H");
+      throttle = engine::Input::GetAxis("Throttle");
+      steerInput = engine::Input::GetAxis("Steer");
+      handbrakeInput = engine::Input::GetButton("Handbrake");
+      powerShiftInput = engine::Input::GetButton("PowerShift");
+      hornInput = engine::Input::GetButton("Horn");
       break;
     case ControlMode::touch:
       throttle = TouchInput::GetAxis(kTouchThrottle);

@@ -28,7 +28,7 @@ void VehicleCamera::NextView() {
 
 void VehicleCamera::LateUpdate() {
   if (!target) return;
-  if (!switchKey.empty() && engine::Input::GetKeyDown(switchKey)) NextView();
+  if (!switchKey.empty() && engine::Input::GetButtonDown(switchKey)) NextView();
   if (viewIndex >= int(switchViews.size())) viewIndex = -1;
   if (viewIndex >= 0) {
     if (engine::SceneObject* v = switchViews[size_t(viewIndex)].get()) {

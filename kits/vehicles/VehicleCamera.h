@@ -28,7 +28,7 @@ class VehicleCamera : public engine::Component {
   float angle = 12.f;  // degrees of downward tilt
   // Extra fixed views; the camera sits exactly on the chosen one.
   std::vector<engine::Ref<engine::SceneObject>> switchViews;
-  std::string switchKey = "C";
+  std::string switchKey = "CameraView";
   // -1 is the follow view, else an index into switchViews.
   int viewIndex = -1;
   // How quickly the camera catches up, per second.

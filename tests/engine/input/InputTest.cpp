@@ -79,9 +79,8 @@ TEST_F(InputTest, APhysicsStepSeesEachPressOnceEvenOnFramesWithoutAStep) {
 TEST_F(InputTest, VirtualButtonsFollowTheirKeys) {
   const std::pair<const char*, const char*> cases[] = {
       {"Jump", "Space"},
-      {"Fire1", "Left Ctrl"},
-      {"Fire2", "Left Alt"},
-      {"Fire3", "Left Shift"},
+      {"Fire1", "V"},  // the touch controls' name for "Fire"
+      {"Fire", "V"},
       {"Submit", "Return"},
       {"Cancel", "Escape"},
       {"Run", "Left Shift"},
@@ -109,13 +108,13 @@ TEST_F(InputTest, VirtualButtonsFollowTheirKeys) {
 }
 
 TEST_F(InputTest, ButtonWithTwoBindingsPressesOnceWhileEitherIsHeld) {
-  Input::FeedKey("Left Ctrl", true);
+  Input::FeedKey("V", true);
   Step();
   EXPECT_TRUE(Input::GetButtonDown("Fire1"));
   Input::FeedMouseButton(0, true);
   Step();
   EXPECT_FALSE(Input::GetButtonDown("Fire1")) << "a second binding is not a second press";
-  Input::FeedKey("Left Ctrl", false);
+  Input::FeedKey("V", false);
   Step();
   EXPECT_TRUE(Input::GetButton("Fire1")) << "the mouse still holds it";
   Input::FeedMouseButton(0, false);

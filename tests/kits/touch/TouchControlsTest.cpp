@@ -182,11 +182,11 @@ TEST_F(TouchControlsTest, KeyboardFallbackLeavesTheMouseToTheControls) {
   EXPECT_FALSE(TouchInput::GetButton("Fire1"));
   EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse X"), 0.f);
   Input::FeedMouseButton(0, false);
-  Input::FeedKey("Left Ctrl", true);
+  Input::FeedKey("V", true);
   Step();
   EXPECT_TRUE(TouchInput::GetButton("Fire1"));
   EXPECT_TRUE(TouchInput::GetButtonDown("Fire1"));
-  Input::FeedKey("Left Ctrl", false);
+  Input::FeedKey("V", false);
 }
 
 TEST_F(TouchControlsTest, ZonesAreAddressedByNumberAndABadNumberIsSoft) {
