@@ -11,6 +11,7 @@
 #include "content/scenes/SceneUi.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/DefaultActions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/ObjectSelection.h"
 #include "game/missions/LevelSelection.h"
+#include "game/ui/ControlsPanel.h"
 #include "game/ui/DailyRewardPanel.h"
 #include "game/ui/MainMenu.h"
 
@@ -77,6 +79,60 @@ class Builder {
 using ObjectRef = Ref<SceneObject>;
 void Show(const ObjectRef& o, bool on) {
   if (o) o->SetActive(on);
+}
+
+// The controls page, over the settings: every listed action in two
+// columns, each a button that waits for its new key; the look settings and
+// a reset below. "btnControls" on the settings box opens it.
+void BuildControlsPage(Scene& s, Builder& b, SceneObject& canvas, SceneObject& setBox) {
+  auto& page = b.Modal(canvas, "controlsPannel");
+  auto& box = b.Box(page, "Box", {1240, 690}, "CONTROLS");
+  auto& panel = page.AddComponent<ControlsPanel>();
+  auto& back = ub::Button(s, "btnBackControls", box, {0, 1}, {80, -40}, {130, 48}, "BACK");
+  back.onClick = [p = ObjectRef(page)] { Show(p, false); };
+  auto& prompt = ub::Label(s, "Prompt", box, {0.5f, 1}, {0, -88}, {1100, 30}, "", 20, kLook.title);
+  panel.prompt = prompt;
+  std::vector<const engine::ActionDefault*> listed;
+  for (const auto& a : engine::DefaultActions())
+    if (a.listed) listed.push_back(&a);
+  const size_t perColumn = (listed.size() + 1) / 2;
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const std::string action = listed[i]->name;
+    const float x = i < perColumn ? -305.f : 305.f;
+    const float y = -122.f - 24.f * float(i % perColumn);
+    auto& row = ub::Button(s, ("bind" + action).c_str(), box, {0.5f, 1}, {x, y}, {600, 22}, action);
+    row.onClick = [p = engine::Ref<ControlsPanel>(panel), action] {
+      if (p) p->BeginRebind(action);
+    };
+    if (auto* caption = row.object().transform().Find("Caption")) {
+      auto* text = caption->object().GetComponent<ui::Text>();
+      text->fontSize = 16;
+      panel.rows.push_back({action, *text});
+    }
+  }
+  ub::Label(s, "Look", box, {0.5f, 0}, {-470, 90}, {200, 36}, "LOOK SPEED", 22, ui::Colors::White);
+  auto& sliderObj = ub::Element(s, "lookSpeed", box, {0.5f, 0}, {-190, 90}, {320, 22});
+  auto& slider = sliderObj.AddComponent<ui::Slider>();
+  slider.minValue = 0.1f;
+  slider.maxValue = 3.f;
+  slider.fillColor = kLook.title;
+  slider.onValueChanged = [p = engine::Ref<ControlsPanel>(panel)](float v) {
+    if (p) p->SensitivityChanged(v);
+  };
+  panel.sensitivity = slider;
+  auto& invert = ub::Button(s, "btnInvertY", box, {0.5f, 0}, {160, 90}, {260, 48}, "INVERT Y: OFF");
+  invert.onClick = [p = engine::Ref<ControlsPanel>(panel)] {
+    if (p) p->ToggleInvertY();
+  };
+  if (auto* caption = invert.object().transform().Find("Caption"))
+    panel.invertCaption = *caption->object().GetComponent<ui::Text>();
+  auto& reset = ub::Button(s, "btnResetControls", box, {0.5f, 0}, {440, 90}, {260, 48}, "RESET CONTROLS");
+  reset.onClick = [p = engine::Ref<ControlsPanel>(panel)] {
+    if (p) p->ResetToDefaults();
+  };
+  page.SetActive(false);
+  auto& open = ub::Button(s, "btnControls", setBox, {0.5f, 1}, {0, -330}, {240, 56}, "CONTROLS");
+  open.onClick = [p = ObjectRef(page)] { Show(p, true); };
 }
 
 // A level panel: the levels in two rows of four, each a button under a
@@ -305,6 +361,7 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   if (auto* caption = reset.object().transform().Find("Caption"))
     caption->object().GetComponent<ui::Text>()->fontSize = 24;
   settings.SetActive(false);
+  BuildControlsPage(s, b, canvas, setBox);
 
   // --- the daily reward ----------------------------------------------------
   auto& daily = b.Modal(canvas, "DailyReward");

@@ -180,6 +180,13 @@ bool Input::GetKeyUp(std::string_view key) {
   return Has(fixed ? s.fixedReleased : s.released, key);
 }
 
+std::vector<std::string> Input::KeysPressedThisFrame() {
+  std::vector<std::string> keys;
+  for (const auto& k : S().pressed)
+    if (!S().buttons.count(k)) keys.push_back(k);
+  return keys;
+}
+
 bool Input::GetButton(std::string_view name) {
   auto it = S().buttons.find(name);
   return it != S().buttons.end() ? it->second.held : GetKey(name);

@@ -39,6 +39,9 @@ class Input {
   static bool GetKey(std::string_view key);
   static bool GetKeyDown(std::string_view key);
   static bool GetKeyUp(std::string_view key);
+  // The keys and pad controls that went down this frame, in name order
+  // (what a rebinding listens for); virtual button names are left out.
+  static std::vector<std::string> KeysPressedThisFrame();
   // Virtual buttons ("Jump", "Fire1", ...): any key bound to them, or a
   // direct press of the button's own name (touch controls, gamepads, scripts).
   // A name with no binding reads as the key of that name.

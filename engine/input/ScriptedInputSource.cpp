@@ -161,11 +161,21 @@ void ScriptedInputSource::Poll(float frameTime) {
   if (releaseClick_) {
     Input::FeedMouseButton(0, false);
     releaseClick_ = false;
+    if (altForClick_) Input::FeedKey("Left Alt", false), altForClick_ = false;
   }
   // A little slack so "1.0" fires on the frame whose float time is 0.99999.
   const float now = frameTime + 1e-4f;
   for (; next_ < events_.size() && events_[next_].time <= now; ++next_) {
     const ScriptEvent& e = events_[next_];
+    const bool clicks = e.kind == ScriptEvent::Kind::Click || e.kind == ScriptEvent::Kind::Button;
+    if (clicks && Input::pointerMode() == PointerMode::Captured && !altForClick_) {
+      // A player clicks the interface during mouse look by holding Left Alt
+      // to free the pointer; the script does the same, and clicks on the
+      // next frame, once the pointer is free.
+      Input::FeedKey("Left Alt", true);
+      altForClick_ = true;
+      return;
+    }
     switch (e.kind) {
       case ScriptEvent::Kind::Down:
       case ScriptEvent::Kind::Up: {

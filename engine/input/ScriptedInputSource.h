@@ -59,6 +59,7 @@ class ScriptedInputSource : public InputSource {
   std::vector<ScriptEvent> events_;  // sorted by time, stable
   size_t next_ = 0;
   bool releaseClick_ = false;
+  bool altForClick_ = false;  // Left Alt held to free a captured pointer for a click
 };
 
 }  // namespace engine
