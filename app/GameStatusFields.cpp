@@ -16,7 +16,8 @@
 #include "game/core/StatusInGame.h"
 #include "game/missions/TimerCountDown.h"
 #include "game/npc/AICharacterControl.h"
-#include "game/npc/PassengerStop.h"
+#include "game/npc/AIPassenger.h"
+#include "game/ui/GuideText.h"
 #include "game/npc/PoliceDispatch.h"
 #include "game/rope/QM_CharController.h"
 #include "game/rope/RopeThrowController.h"
@@ -165,7 +166,16 @@ void AddGameStatusFields() {
     return gc ? std::to_string(PoliceHunting(gc->scene())) : "-";
   });
   // The tutorial fare: waiting, boarding, riding, leaving, gone; "-" if none.
-  StatusLine::AddField("passenger", [] { return std::string(PassengerStop::FareState()); });
+  StatusLine::AddField("passenger", [] { return std::string(AIPassenger::FareState()); });
+  // The tutorial's guide point the arrow leads to, "-" when none.
+  StatusLine::AddField("guide", []() -> std::string {
+    GuideText* point = GuideText::Current();
+    if (!point) return "-";
+    std::string name = point->object().name();
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    return name;
+  });
   // Who has the mouse: "look" while it turns the camera, "free" while the
   // interface (or Left Alt, or another window) has it.
   StatusLine::AddField("pointer", []() -> std::string {
