@@ -60,6 +60,8 @@ std::string UsageText() {
          "bots)\n"
          "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V;\n"
          "                       where there are none, onto the nearest building's wall (tests, bots)\n"
+         "  --autoaim-car        the hero's camera turns onto the car standing nearest him, for the\n"
+         "                       rope's pull (tests, bots)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
          "                       | TIME button NAME (clicks the visible button of that name)\n"
@@ -90,20 +92,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h")
-      o.help = true;
-    else if (a == "--version")
-      o.version = true;
-    else if (a == "--headless")
-      o.headless = true;
-    else if (a == "--touch")
-      o.touch = true;
-    else if (a == "--autodrive")
-      o.autodrive = true;
-    else if (a == "--autoaim")
-      o.autoaim = true;
-    else if (a == "--list-scenes")
-      o.listScenes = true;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--touch") o.touch = true;
+    else if (a == "--autodrive") o.autodrive = true;
+    else if (a == "--autoaim") o.autoaim = true;
+    else if (a == "--autoaim-car") o.autoaimCar = true;
+    else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;
       if (o.scene.empty()) return r.error = "--scene needs a scene name", r;

@@ -176,6 +176,19 @@ void AddGameStatusFields() {
       if (c == ' ') c = '_';
     return name;
   });
+  // Where the rope's pull target is, from the throw until its time line
+  // lets it go (for a car, when its wheels come back); "-" if none.
+  StatusLine::AddField("pulled", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc || !gc->MainPlayer) return "-";
+    auto* rope = gc->MainPlayer->GetComponent<RopeThrowController>();
+    engine::SceneObject* target = rope ? rope->pullTarget() : nullptr;
+    if (!target) return "-";
+    const engine::vec3 p = target->transform().position();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(p.x), double(p.y), double(p.z));
+    return text;
+  });
   // Who has the mouse: "look" while it turns the camera, "free" while the
   // interface (or Left Alt, or another window) has it.
   StatusLine::AddField("pointer", []() -> std::string {
