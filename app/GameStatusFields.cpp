@@ -13,6 +13,7 @@
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "engine/render/RenderWorld.h"
 #include "game/core/StatusInGame.h"
 #include "game/missions/TimerCountDown.h"
 #include "game/npc/AICharacterControl.h"
@@ -188,6 +189,13 @@ void AddGameStatusFields() {
     char text[96];
     std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(p.x), double(p.y), double(p.z));
     return text;
+  });
+  // Mesh renderers the frame draws from (enabled, on active objects): the
+  // proximity culling lowers it once and it grows as the player goes.
+  StatusLine::AddField("drawn", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc) return "-";
+    return std::to_string(gc->scene().System<engine::render::RenderWorld>().meshes.size());
   });
   // Who has the mouse: "look" while it turns the camera, "free" while the
   // interface (or Left Alt, or another window) has it.
