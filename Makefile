@@ -1,7 +1,9 @@
 # The whole set-up on a fresh machine: `make run` to play, `make test` to test.
 JOBS ?= $(shell nproc)
+# `make install PREFIX=~/.local` for one player, `sudo make install` for all.
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench release clean
+.PHONY: all deps configure build run test bench release install clean
 
 all: build
 
@@ -26,6 +28,10 @@ bench: build
 release: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
+
+# The optimised build, never the sanitizer one: a player's copy runs at full speed.
+install: release
+	@cmake --install build-release --prefix $(PREFIX)
 
 clean:
 	@rm -rf build build-release

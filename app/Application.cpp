@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/AutoDrive.h"
 #include "app/Autoplay.h"
 #include "app/GameStatusFields.h"
+#include "app/Icon.h"
 #include "app/InputSituation.h"
 #include "app/Replay.h"
 #include "app/RunSummary.h"
@@ -31,6 +33,8 @@
 #include "engine/input/InputService.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopSettings.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/ConfigFile.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
@@ -55,6 +59,13 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
+// A signal asks for the same ending as the window's close button.
+void QuitOnSignal(engine::Engine& engine) {
+  if (!engine::QuitSignals::requested() || engine.quitRequested()) return;
+  engine::Log::Info("quit: ", engine::QuitSignals::signal() == SIGINT ? "SIGINT" : "SIGTERM", " received");
+  engine.Quit();
+}
+
 int RunHeadless(engine::Engine& engine, const Options& o, engine::render::RendererService* shots,
                 const Replay* replay, RunSummary& summary) {
   float dt = 1.0f / float(o.fps);
@@ -72,6 +83,7 @@ int RunHeadless(engine::Engine& engine, const Options& o, engine::render::Render
     // A game frozen by a pause or an overlay never reaches its seconds of
     // game time: the run still ends, after twice the frames they take.
     if (o.seconds && double(frame) >= 2.0 * double(*o.seconds) * o.fps + 1.0) break;
+    QuitOnSignal(engine);
     if (engine.quitRequested()) break;
     // Offscreen drawing is slow on a software rasteriser: only the frame the
     // run ends on is drawn, when the run knows which one that is.
@@ -113,6 +125,7 @@ int RunWindowed(engine::Engine& engine, engine::Window& window, const Options& o
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && engine::Time::time() >= *o.seconds - 1e-6f) break;
     window.PollEvents(engine);
+    QuitOnSignal(engine);
     if (engine.quitRequested()) break;
     bool last = o.frames && frame + 1 >= *o.frames;
     if (!o.screenshot.empty() && last) renderer.RequestScreenshot(o.screenshot);
@@ -163,6 +176,9 @@ int Run(const Options& given) {
     o.ads = s.ads;
     o.windowWidth = s.screenWidth, o.windowHeight = s.screenHeight;
   }
+  // Before anything slow starts: a Ctrl+C during the first scene's build
+  // ends the run right after it.
+  engine::QuitSignals::Install();
   engine::LogLevel level = engine::LogLevel::Info;
   engine::Log::ParseLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
@@ -296,8 +312,20 @@ int Run(const Options& given) {
                    "citybound: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     } else {
       engine::WindowOptions wo;
-      wo.size = {o.windowWidth, o.windowHeight};
-      wo.fullscreen = o.fullscreen;
+      // The window as the player left it, unless the command line shapes
+      // this run's window: then the remembered shape is left alone (a test
+      // run in a small window must not shrink the player's).
+      if (o.windowGiven || o.fullscreen) {
+        wo.size = {o.windowWidth, o.windowHeight};
+        wo.fullscreen = o.fullscreen;
+      } else {
+        engine::DesktopSettings::Bind(engine::DesktopSettings::DefaultPath());
+        wo.size = engine::DesktopSettings::windowSize();
+        wo.fullscreen = engine::DesktopSettings::fullscreen();
+      }
+      engine::DesktopSettings::SetFullscreen(wo.fullscreen);
+      wo.iconSize = 64;
+      wo.icon = PaintIcon(wo.iconSize);
       std::string why;
       window = engine::Window::Open(wo, &why);
       if (!window)
@@ -388,6 +416,7 @@ int Run(const Options& given) {
   }
   situation.onCaptureChanged = nullptr;
   engine::Prefs::UseMemory();  // closes the profile cleanly
+  engine::DesktopSettings::Reset();
   return status;
 }
 

@@ -161,6 +161,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                    Q(v),
                r;
       o.windowWidth = w, o.windowHeight = h;
+      o.windowGiven = true;
     } else if (a == "--traffic") {
       if (!value(v)) return r;
       size_t comma = v.find(',');

@@ -33,6 +33,7 @@ struct Options {
   bool autoplay = false;   // --autoplay: the bot plays the scene through the input layer
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
   bool fullscreen = false;
+  bool windowGiven = false;  // --window was on the command line
   std::string screenshot;  // empty: none; else the last frame is saved there as PNG
   std::string record;      // empty: none; else the run's replay is written there
   std::string replay;      // empty: none; else the run plays that replay back, headless

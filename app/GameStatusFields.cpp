@@ -4,6 +4,11 @@
 #include <string>
 
 #include "app/StatusLine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "game/core/Data.h"
 #include "game/core/GameController.h"
@@ -209,6 +214,20 @@ void AddGameStatusFields() {
   StatusLine::AddField("situation", []() -> std::string {
     const std::string& s = engine::Input::situation();
     return s.empty() ? "-" : s;
+  });
+  // The world's sounds, placed where they happen: how many play, and how
+  // many of them the camera hears above a whisper (a tenth of full volume).
+  StatusLine::AddField("sounds", []() -> std::string {
+    engine::Engine* e = engine::Engine::Current();
+    const auto* audio = e && e->scenes().hasActive() ? e->scene().FindSystem<engine::AudioSystem>() : nullptr;
+    if (!audio) return "-";
+    int playing = 0, heard = 0;
+    for (const engine::AudioSource* s : audio->sources()) {
+      if (!s->spatial || !s->isPlaying()) continue;
+      ++playing;
+      if (s->volume * s->distanceGain() > 0.1f) ++heard;
+    }
+    return std::to_string(playing) + "/" + std::to_string(heard);
   });
 }
 

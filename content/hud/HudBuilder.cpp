@@ -32,6 +32,7 @@
 #include "game/missions/GameOvertTextType.h"
 #include "game/missions/TimerCountDown.h"
 #include "game/ui/CoinImageFlight.h"
+#include "game/ui/FocusPause.h"
 #include "game/ui/GameUI.h"
 
 namespace content {
@@ -431,6 +432,7 @@ void BuildMapViews(Scene& s, GameUI& hud) {
 
 GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   auto& hud = canvas.AddComponent<GameUI>();
+  canvas.AddComponent<FocusPause>();
   BuildPlayPanel(s, canvas, hud);
   BuildRopeButtons(s, *hud.panels.mainPannel, hud);
   BuildOverlays(s, canvas, hud);

@@ -106,6 +106,9 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   r.withModel = false;
   r.controller = HeroAnimatorController();
   r.footsteps = {{SharedClip("Footstep")}, {SharedClip("FootstepWater")}};
+  // The camera trails him by several metres: his own steps, blows and rope
+  // are heard in full from there.
+  r.soundMinDistance = 8.f;
   kits::ThirdPersonCharacter& motor = kits::BuildCharacter(s, r);
   SceneObject& hero = motor.object();
   Transform& root = hero.transform();
@@ -243,6 +246,9 @@ SceneObject& BuildHero(Scene& s, const HeroLook& look) {
   auto& swimSource = swim.AddComponent<AudioSource>();
   swimSource.clip = SharedClip("FootstepWater");
   swimSource.loop = true;
+  swimSource.spatial = true;
+  swimSource.minDistance = 8.f;
+  swimSource.maxDistance = 50.f;
   swim.SetActive(false);
   control.swimingSoundSource = swim;
 

@@ -327,6 +327,10 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
     auto& call = voice.AddComponent<AudioSource>();
     call.clip = SharedClip("PoliceCall");
     call.playOnAwake = false;
+    // A shout to be heard down the street.
+    call.spatial = true;
+    call.minDistance = 5.f;
+    call.maxDistance = 80.f;
     brain.audioSource = call;
   }
   return person;

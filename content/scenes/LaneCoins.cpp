@@ -41,6 +41,9 @@ SceneObject& CoinPickup(Scene& s, Transform* parent) {
   auto& source = sound.AddComponent<AudioSource>();
   source.clip = SharedClip("Coin");
   source.playOnAwake = true;
+  source.spatial = true;
+  source.minDistance = 4.f;
+  source.maxDistance = 40.f;
   source.SetEnabled(false);
 
   auto& pick = coin.AddComponent<CollectCoins>();

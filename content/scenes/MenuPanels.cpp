@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/AchievementListUi.h"
+#include "content/scenes/DesktopToggles.h"
 #include "content/scenes/MenuBuild.h"
 #include "content/scenes/MenuData.h"
 #include "content/scenes/MenuIcons.h"
@@ -352,6 +353,7 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   slider.SetValueWithoutNotify(1.f);
   slider.fillColor = kLook.title;
   menu.soundBar = slider;
+  AddDesktopToggles(s, setBox, -500);
   b.MenuButton(setBox, "btnRateUs", {0.5f, 0}, {-280, 150}, {240, 60}, "RATE US");
   b.MenuButton(setBox, "btnMore", {0.5f, 0}, {0, 150}, {240, 60}, "MORE GAMES");
   auto& reset = ub::Button(s, "btnResetData", setBox, {0.5f, 0}, {280, 150}, {240, 60}, "RESET PROGRESS");

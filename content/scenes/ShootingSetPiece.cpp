@@ -104,6 +104,9 @@ engine::SceneObject& Bottle(engine::Scene& s, engine::Transform& parent, vec3 at
   shards.settings.additive = false;
   auto& crack = shatter.AddComponent<engine::AudioSource>();
   crack.clip = SharedClip("GlassBreak");
+  crack.spatial = true;
+  crack.minDistance = 4.f;
+  crack.maxDistance = 60.f;
   // A moment after the shards, a puff of glass dust where the bottle stood.
   auto& dust = s.CreateObject("Glass Dust", &shatter.transform());
   auto& puff = dust.AddComponent<engine::render::ParticleSystem>(engine::render::ParticlePreset::Smoke);

@@ -69,6 +69,10 @@ Prefab ExplosionTemplate() {
     auto& bang = o.AddComponent<engine::AudioSource>();
     bang.clip = SharedClip("Explosion");
     bang.playOnAwake = true;
+    // Heard over the block: an explosion two streets off still turns heads.
+    bang.spatial = true;
+    bang.minDistance = 12.f;
+    bang.maxDistance = 220.f;
     // Enough to shove a neighbouring car a metre or two and toss loose
     // props, not to launch the wreck over the houses.
     auto& push = o.AddComponent<ExplosionForce>();
@@ -129,7 +133,11 @@ SceneObject& SeatedPerson(engine::Scene& s, SceneObject& seat, const char* name)
   box.center = vec3(0, 0.45f, 0);
   box.SetEnabled(false);
   man.AddComponent<StatusInGame>();
-  man.AddComponent<engine::AudioSource>();
+  auto& voice = man.AddComponent<engine::AudioSource>();
+  voice.playOnAwake = false;
+  voice.spatial = true;
+  voice.minDistance = 3.f;
+  voice.maxDistance = 50.f;
   return man;
 }
 
@@ -148,6 +156,8 @@ void FitCar(engine::Scene& s, SceneObject& car, const CarFitting& fit) {
   if (auto* drive = car.GetComponent<kits::VehicleDrive>()) {
     if (drive->openDoorSound) drive->openDoorSound->clip = SharedClip("DoorOpen");
     if (drive->closeDoorSound) drive->closeDoorSound->clip = SharedClip("DoorClose");
+    if (drive->engineSound) drive->engineSound->clip = SharedClip("CarEngine");
+    if (drive->hornSound) drive->hornSound->clip = SharedClip("Horn");
   }
   vec4 paint{0.5f, 0.5f, 0.5f, 1};
   if (SceneObject* model = Find(car, "Model"))
@@ -195,6 +205,12 @@ void FitBike(engine::Scene& s, SceneObject& bike, bool withRider) {
   bc.status = bike.GetComponent<StatusInGame>();
   bc.aiVechicle = bike.GetComponent<kits::VehicleAI>();
   bc.bikeControl = bike.GetComponent<kits::VehicleDrive>();
+  if (auto* drive = bc.bikeControl.get()) {
+    // A smaller engine: the same note most of an octave up.
+    if (drive->engineSound) drive->engineSound->clip = SharedClip("CarEngine");
+    drive->enginePitch = 1.8f;
+    if (drive->hornSound) drive->hornSound->clip = SharedClip("Horn");
+  }
   if (withRider && bc.sitPoint) {
     SceneObject& rider = SeatedPerson(s, *bc.sitPoint, "Rider");
     bc.driver = rider;

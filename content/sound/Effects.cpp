@@ -222,6 +222,20 @@ std::vector<float> EngineLoop() {
   return out;
 }
 
+std::vector<float> HornLoop() {
+  // A car horn's two reeds a major third apart, buzzy from odd partials.
+  // Whole cycles of both in the 0.5 s loop (350 and 440 Hz), so a held horn
+  // has no seam.
+  std::vector<float> out(FramesOf(0.5));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = i / kRate;
+    double v = 0;
+    for (int h = 1; h <= 7; h += 2) v += (std::sin(kTwoPi * 350 * h * t) + std::sin(kTwoPi * 440 * h * t)) / h;
+    out[i] = static_cast<float>(std::tanh(1.5 * v));
+  }
+  return out;
+}
+
 std::vector<float> Footstep() {
   std::vector<float> out(FramesOf(0.22));
   Noise noise(28);

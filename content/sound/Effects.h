@@ -19,6 +19,7 @@ std::vector<float> PoliceCall();
 std::vector<float> GameOverSting();
 std::vector<float> CoinPickup();
 std::vector<float> Gunshot();
+std::vector<float> HornLoop();
 std::vector<float> Explosion();
 std::vector<float> EngineLoop();
 std::vector<float> Footstep();

@@ -32,6 +32,7 @@ const EffectEntry kEffects[] = {
     {"Gunshot", false, 0.7, Gunshot},
     {"Explosion", false, 2.6, Explosion},
     {"CarEngine", true, 1.0, EngineLoop},
+    {"Horn", true, 0.5, HornLoop},
     {"Footstep", false, 0.22, Footstep},
     {"FootstepWater", false, 0.45, FootstepWater},
     {"DoorOpen", false, 0.3, DoorOpen},

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Mathf.h"
 
 namespace engine {
 
@@ -17,6 +18,19 @@ struct VoiceSettings {
   float pitch = 1;  // already multiplied by the time scale
   bool loop = false;
   bool paused = false;
+  // A spatial voice is panned from its world position as the listener
+  // hears it; its fall-off with distance is already in gain. A flat voice
+  // sounds at the listener, whatever its source's place.
+  bool spatial = false;
+  vec3 position{0.f};
+};
+
+// Where the scene is heard from, in world space (the engine's left-handed
+// axes: x right, y up, z forward).
+struct ListenerPose {
+  vec3 position{0.f};
+  vec3 forward{0.f, 0.f, 1.f};
+  vec3 up{0.f, 1.f, 0.f};
 };
 
 class AudioBackend {
@@ -30,6 +44,7 @@ class AudioBackend {
   virtual void Stop(VoiceId voice) = 0;
   // The master volume, 0 to 1, over every voice.
   virtual void SetMasterVolume(float volume) = 0;
+  virtual void SetListener(const ListenerPose& pose) { (void)pose; }
   // Once a frame, after everything played: free what no voice needs.
   virtual void EndFrame() {}
 };
@@ -53,14 +68,17 @@ class SilentAudioBackend : public AudioBackend {
   }
   void Stop(VoiceId v) override { voices_.erase(v); }
   void SetMasterVolume(float v) override { master_ = v; }
+  void SetListener(const ListenerPose& pose) override { listener_ = pose; }
 
   const std::map<VoiceId, Voice>& voices() const { return voices_; }
   float masterVolume() const { return master_; }
+  const ListenerPose& listener() const { return listener_; }
 
  private:
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 0;
   float master_ = 1;
+  ListenerPose listener_;
 };
 
 }  // namespace engine

@@ -12,4 +12,9 @@ void AudioListener::SetVolume(float volume) {
   if (AudioBackend* b = AudioService::Backend()) b->SetMasterVolume(volume_);
 }
 
+void AudioListener::SetPose(const ListenerPose& pose) {
+  pose_ = pose;
+  if (AudioBackend* b = AudioService::Backend()) b->SetListener(pose_);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -36,9 +37,29 @@ void AudioSource::OnDisable() {
   if (auto* s = scene().FindSystem<AudioSystem>()) s->Remove(*this);
 }
 
+float AudioSource::DistanceGain(float distance, float minDistance, float maxDistance) {
+  const float near = std::max(minDistance, 0.01f);
+  const float far = std::max(maxDistance, near);
+  if (!(distance > near)) return 1.f;  // NaN too: heard, never a crash
+  if (distance >= far) return 0.f;
+  // Inverse distance, as sound spreads; its last two fifths fade to zero so
+  // the edge of hearing has no step.
+  const float fadeStart = far - 0.4f * (far - near);
+  const float fade = distance <= fadeStart ? 1.f : (far - distance) / (far - fadeStart);
+  return near / distance * fade;
+}
+
+float AudioSource::distanceGain() const {
+  if (!spatial) return 1.f;
+  return DistanceGain(glm::length(transform().position() - AudioListener::pose().position), minDistance,
+                      maxDistance);
+}
+
 VoiceSettings AudioSource::Settings(float scale, bool looped) const {
   VoiceSettings v;
-  v.gain = mute ? 0.f : std::clamp(volume, 0.f, 1.f) * scale;
+  v.gain = mute ? 0.f : std::clamp(volume, 0.f, 1.f) * scale * distanceGain();
+  v.spatial = spatial;
+  if (spatial) v.position = transform().position();
   // Game time drives the play state, so the device follows the time scale
   // too: slow motion lowers the pitch and a frozen game holds every sound.
   v.pitch = std::max(0.f, pitch) * Time::timeScale();

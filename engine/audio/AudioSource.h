@@ -4,7 +4,14 @@
 // state runs on game time, the same with or without a sound device: a clip
 // that is not looped stops after its length, a one-shot ends after its
 // length, a looped clip plays until stopped, and a time scale of 0 holds
-// them all where they are. Every sound is heard flat (no position).
+// them all where they are.
+//
+// A source is flat unless made spatial: music, clicks and the interface's
+// sounds are heard the same wherever their object stands. A spatial source
+// (an engine, a gunshot, a voice) is heard from where its object is: full
+// within minDistance, falling off as minDistance / distance beyond it, and
+// fading to silence at maxDistance, so a street away is quiet and two
+// streets away is nothing.
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -22,6 +29,15 @@ class AudioSource : public Component {
   bool mute = false;
   // Plays clip each time the source becomes enabled.
   bool playOnAwake = true;
+  bool spatial = false;
+  float minDistance = 4.f;   // metres heard at full volume
+  float maxDistance = 100.f;  // metres beyond which nothing is heard
+
+  // The share of the volume heard at that distance.
+  static float DistanceGain(float distance, float minDistance, float maxDistance);
+  // What the listener hears of this source's volume from where it stands
+  // (1 for a flat source).
+  float distanceGain() const;
 
   ~AudioSource() override;
   // Joins the scene's audio and plays clip when playOnAwake is set.

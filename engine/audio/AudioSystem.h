@@ -19,6 +19,8 @@ class AudioSystem : public SceneSystem {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), &s), sources_.end());
   }
   void FrameUpdate(float dt) override;
+  // The enabled sources of the scene.
+  const std::vector<AudioSource*>& sources() const { return sources_; }
 
  private:
   // Advancing runs no game code, so the list cannot change under the loop.

@@ -83,8 +83,15 @@ struct OpenALBackend::Impl {
     return b;
   }
 
+  // The engine's world is left-handed, OpenAL's right-handed: z turns round.
+  static void AlVector(ALenum what, ALuint s, const vec3& v) { alSource3f(s, what, v.x, v.y, -v.z); }
+
   static void Apply(ALuint s, const VoiceSettings& v) {
     alSourcef(s, AL_GAIN, std::max(0.f, v.gain));
+    // A flat voice sits on the listener's head; a spatial one in the world.
+    alSourcei(s, AL_SOURCE_RELATIVE, v.spatial ? AL_FALSE : AL_TRUE);
+    if (v.spatial) AlVector(AL_POSITION, s, v.position);
+    else alSource3f(s, AL_POSITION, 0, 0, 0);
     alSourcef(s, AL_PITCH, std::max(0.01f, v.pitch));
     alSourcei(s, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
     ALint state = 0;
@@ -172,9 +179,9 @@ VoiceId OpenALBackend::Start(const AudioClipPtr& clip, float offsetSeconds, cons
   alGenSources(1, &s);
   if (alGetError() != AL_NO_ERROR) return 0;  // out of hardware voices: this one stays silent
   alSourcei(s, AL_BUFFER, ALint(buffer));
-  // Every sound is heard flat, at the listener: the game's sounds are not placed in the world.
-  alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
-  alSource3f(s, AL_POSITION, 0, 0, 0);
+  // The engine works out the fall-off with distance (the silent backend
+  // hears the same gains); OpenAL only pans.
+  alSourcef(s, AL_ROLLOFF_FACTOR, 0.f);
   Impl::Apply(s, settings);
   alSourcef(s, AL_SEC_OFFSET, std::clamp(offsetSeconds, 0.f, clip->length()));
   alSourcePlay(s);
@@ -203,6 +210,14 @@ void OpenALBackend::Stop(VoiceId voice) {
 void OpenALBackend::SetMasterVolume(float volume) {
   impl_->MakeCurrent();
   alListenerf(AL_GAIN, std::clamp(volume, 0.f, 1.f));
+}
+
+void OpenALBackend::SetListener(const ListenerPose& pose) {
+  impl_->MakeCurrent();
+  alListener3f(AL_POSITION, pose.position.x, pose.position.y, -pose.position.z);
+  const ALfloat orientation[6] = {pose.forward.x, pose.forward.y, -pose.forward.z,
+                                  pose.up.x,      pose.up.y,      -pose.up.z};
+  alListenerfv(AL_ORIENTATION, orientation);
 }
 
 void OpenALBackend::EndFrame() {

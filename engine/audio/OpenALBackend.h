@@ -23,6 +23,7 @@ class OpenALBackend : public AudioBackend {
   void Update(VoiceId voice, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
   void SetMasterVolume(float volume) override;
+  void SetListener(const ListenerPose& pose) override;
   void EndFrame() override;
 
   // Loopback only: mixes the next frames of stereo float output into out

@@ -64,6 +64,7 @@ std::vector<ActionDefault> Make() {
       {"Handbrake", {"Space"}, {P(kDriving, "Pad X")}, {kDriving}},
       {"PowerShift", {"Left Shift"}, {P(kDriving, "Pad A")}, {kDriving}},
       {"CameraView", {"C"}, {P(kDriving, "Pad Y")}, {kDriving}},
+      {"Horn", {"H"}, {P(kDriving, "Pad L3")}, {kDriving}},
       // Menus and the shell.
       {"Pause", {"Escape"}, {P("", "Pad Start")}, {kOnFoot, kShooting, kDriving, kOnWall}},
       {"Submit", {"Return", "Keypad Enter", "Space"}, {P("", "Pad A")}, {kMenu}},

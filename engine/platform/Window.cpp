@@ -4,12 +4,31 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopSettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiService.h"
 
 namespace engine {
+
+namespace {
+
+bool IsInvisibleDriver(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+std::string DisplayName() {
+  const char* x = SDL_getenv("DISPLAY");
+  const char* w = SDL_getenv("WAYLAND_DISPLAY");
+  std::string name;
+  if (w && *w) name = std::string("the Wayland display \"") + w + "\"";
+  if (x && *x) name += (name.empty() ? "" : " and ") + std::string("the X display \"") + x + "\"";
+  return name.empty() ? "no display" : name;
+}
+
+}  // namespace
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
@@ -23,7 +42,30 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* why) {
     if (why) *why = what + ": " + SDL_GetError();
     return nullptr;
   };
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL cannot start video");
+  // Only the desktops the environment names are tried: probing Wayland
+  // without a compositor prints libwayland's complaints to the terminal.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    const char* w = SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, w && *w ? "wayland,x11" : "x11");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+      if (why) *why = DisplayName() + " cannot be reached";
+      return nullptr;
+    }
+    return fail("SDL cannot start video");
+  }
+  // With a stale DISPLAY SDL falls through X11 and Wayland to a driver that
+  // draws nowhere: a game nobody can see. Only a run that asked for such a
+  // driver by name (tests, SDL_VIDEODRIVER=offscreen) gets one.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisibleDriver(driver)) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked || SDL_strcasecmp(asked, driver) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (why) *why = DisplayName() + " cannot be reached";
+      return nullptr;
+    }
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -45,11 +87,20 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("no OpenGL 3.3 core context");
   }
+  if (!o.icon.empty() && o.iconSize > 0 && o.icon.size() >= size_t(o.iconSize) * size_t(o.iconSize) * 4) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(o.icon.data()), o.iconSize,
+                                                           o.iconSize, 32, o.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+      SDL_SetWindowIcon(impl->window, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
   // The game is played with a gamepad-like feel for minutes without input
   // reaching the desktop: the screen saver must not dim it.
   SDL_DisableScreenSaver();
   std::unique_ptr<Window> w(new Window(std::move(impl)));
   w->SetVsync(o.vsync);
+  w->fullscreen_ = o.fullscreen;
   w->PublishSize();
   return w;
 }
@@ -81,6 +132,36 @@ void Window::SetVsync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+void Window::SetFullscreen(bool on) {
+  if (DesktopSettings::fullscreen() != on) DesktopSettings::SetFullscreen(on);
+  if (on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning("window: cannot ", on ? "fill the screen" : "leave fullscreen", ": ", SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  PublishSize();
+}
+
+bool Window::HandleShellKey(const void* event) {
+  const auto& key = *static_cast<const SDL_KeyboardEvent*>(event);
+  const SDL_Keycode k = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  const bool toggle = k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER));
+  if (!toggle) return false;
+  if (key.type == SDL_KEYDOWN && !key.repeat) SetFullscreen(!fullscreen_);
+  return true;
+}
+
+void Window::RememberSize() {
+  // The fullscreen size is the screen's: the window's own size is what a
+  // return from fullscreen, and the next start, should get back.
+  if (fullscreen_ || (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  if (w > 0 && h > 0 && glm::ivec2(w, h) != DesktopSettings::windowSize()) DesktopSettings::SetWindowSize({w, h});
+}
+
 void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
 
 void Window::SetPointerCaptured(bool captured) {
@@ -105,6 +186,7 @@ int MouseButton(Uint8 sdl) {
 }  // namespace
 
 void Window::PollEvents(Engine& engine) {
+  if (DesktopSettings::fullscreen() != fullscreen_) SetFullscreen(DesktopSettings::fullscreen());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -113,6 +195,7 @@ void Window::PollEvents(Engine& engine) {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        if (HandleShellKey(&e.key)) break;
         if (e.key.repeat) break;  // a held key is one press
         if (const char* name = SDL_GetKeyName(e.key.keysym.sym); name && *name)
           Input::FeedKey(name, e.type == SDL_KEYDOWN);
@@ -143,6 +226,7 @@ void Window::PollEvents(Engine& engine) {
           engine.SetFocus(focused_);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           PublishSize();
+          RememberSize();
           Input::Notify({InputEvent::Kind::Screen,
                          {},
                          false,

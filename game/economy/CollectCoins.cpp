@@ -52,6 +52,9 @@ void CollectCoins::FreeSound() {
   auto& replay = holder.AddComponent<engine::AudioSource>();
   replay.clip = sound->clip;
   replay.volume = sound->volume;
+  replay.spatial = sound->spatial;
+  replay.minDistance = sound->minDistance;
+  replay.maxDistance = sound->maxDistance;
   replay.playOnAwake = true;
   scene().Destroy(holder, SoundLife(replay));
 }

@@ -77,6 +77,10 @@ ThirdPersonCharacter& BuildCharacter(engine::Scene& scene, const CharacterRecipe
   auto& audio = o.AddComponent<engine::AudioSource>();
   // Footsteps are one-shots; the source has nothing of its own to start.
   audio.playOnAwake = false;
+  // Steps and voices are heard near by, gone across the street.
+  audio.spatial = true;
+  audio.minDistance = r.soundMinDistance;
+  audio.maxDistance = 50.f;
 
   auto& motor = o.AddComponent<ThirdPersonCharacter>();
   motor.m_MoveSpeed = r.moveSpeed;

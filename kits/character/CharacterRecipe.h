@@ -44,6 +44,9 @@ struct CharacterRecipe {
   engine::vec4 shirtColor{0.2f, 0.4f, 0.8f, 1.f};
   bool withModel = true;  // false: an invisible walker (a stand-in, a bench of hundreds)
   FootstepClips footsteps;
+  // Metres within which its steps and voice are heard in full: a person's
+  // own, or the hero's, whom the camera follows a few metres behind.
+  float soundMinDistance = 2.5f;
   // Empty: the shared LocomotionController().
   std::shared_ptr<const engine::AnimatorController> controller;
 };

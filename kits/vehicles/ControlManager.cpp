@@ -31,7 +31,7 @@ void ControlManager::OnDestroy() {
 
 void ControlManager::StopDriving() {
   forwardInput = reverseInput = steerInput = 0.f;
-  handbrakeInput = powerShiftInput = false;
+  handbrakeInput = powerShiftInput = hornInput = false;
   stopped_ = true;
 }
 
@@ -45,12 +45,14 @@ void ControlManager::FixedUpdate() {
       steerInput = engine::Input::GetAxis("Steer");
       handbrakeInput = engine::Input::GetButton("Handbrake");
       powerShiftInput = engine::Input::GetButton("PowerShift");
+      hornInput = engine::Input::GetButton("Horn");
       break;
     case ControlMode::touch:
       throttle = TouchInput::GetAxis(kTouchThrottle);
       steerInput = TouchInput::GetAxis(kTouchSteer);
       handbrakeInput = TouchInput::GetButton(kTouchHandbrake);
       powerShiftInput = TouchInput::GetButton(kTouchPowerShift);
+      hornInput = false;
       break;
     default:
       return;  // an unknown scheme keeps the last inputs

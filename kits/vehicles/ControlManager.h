@@ -37,6 +37,7 @@ class ControlManager : public engine::Component {
   // Extras of the same refresh.
   bool handbrakeInput = false;
   bool powerShiftInput = false;
+  bool hornInput = false;
 
   // Touch axis and button names read in touch mode.
   static constexpr const char* kTouchSteer = "Horizontal";

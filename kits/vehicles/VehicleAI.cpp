@@ -84,6 +84,7 @@ void VehicleAI::FixedUpdate() {
   const bool isPlayer = vehicleStatus == VehicleStatus::Player;
   if (wasPlayer_ && !isPlayer) {
     drive_->powerShiftRequest = false;
+    drive_->hornRequest = false;
     GlobalConstant::isPowerShifting = false;
   }
   wasPlayer_ = isPlayer;
@@ -93,6 +94,22 @@ void VehicleAI::FixedUpdate() {
     case VehicleStatus::ChasePlayer: DriveChase(); break;
     default: HoldStill("Parked"); break;
   }
+  drive_->engineRunning = vehicleStatus != VehicleStatus::EmptyOff;
+  if (vehicleStatus == VehicleStatus::AI) UpdateHorn();
+  else if (!isPlayer) drive_->hornRequest = false;
+}
+
+void VehicleAI::UpdateHorn() {
+  // Held up for a while, traffic leans on the horn: a short blast, and
+  // another every few seconds while the way stays shut.
+  const float dt = engine::Time::fixedDeltaTime();
+  blockedFor_ = stateText == "Blocked" ? blockedFor_ + dt : 0.f;
+  if (honkLeft_ > 0.f) honkLeft_ -= dt;
+  if (blockedFor_ > 2.5f) {
+    blockedFor_ = -2.5f;  // the next blast waits five seconds
+    honkLeft_ = 0.35f;
+  }
+  drive_->hornRequest = honkLeft_ > 0.f;
 }
 
 void VehicleAI::Update() {
@@ -128,6 +145,7 @@ void VehicleAI::DrivePlayer() {
   drive_->brake = 0.f;
   drive_->handbrake = cm->handbrakeInput;
   drive_->powerShiftRequest = cm->powerShiftInput;
+  drive_->hornRequest = cm->hornInput;
   // The camera and the dial watch the shared flag while nitro burns.
   GlobalConstant::isPowerShifting = drive_->isPowerShifting();
 }

@@ -120,6 +120,9 @@ class VehicleAI : public engine::Component {
   float stuckFor_ = 0.f;
   float facedFor_ = 0.f;
   float reversingFor_ = 0.f;
+  float blockedFor_ = 0.f;
+  float honkLeft_ = 0.f;
+  void UpdateHorn();
   float reverseSteer_ = 0.f;
 };
 

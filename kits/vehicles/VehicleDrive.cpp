@@ -36,6 +36,26 @@ void VehicleDrive::OnDisable() {
     w->steerAngle = 0.f;
   }
   shifting_ = false;
+  if (engineSound) engineSound->Stop();
+  if (hornSound) hornSound->Stop();
+}
+
+void VehicleDrive::Update() {
+  if (engineSound && engineSound->clip) {
+    if (!engineRunning) {
+      if (engineSound->isPlaying()) engineSound->Stop();
+    } else {
+      if (!engineSound->isPlaying()) engineSound->Play();
+      const float rev = std::clamp((rpm_ - idleRpm) / std::max(maxRpm - idleRpm, 1.f), 0.f, 1.f);
+      // An octave and a half from idle to the red line; pressing on is louder.
+      engineSound->pitch = enginePitch * (0.7f + 1.1f * rev);
+      engineSound->volume = 0.35f + 0.45f * std::clamp(std::fabs(throttle), 0.f, 1.f);
+    }
+  }
+  if (hornSound && hornSound->clip) {
+    if (hornRequest && !hornSound->isPlaying()) hornSound->Play();
+    else if (!hornRequest && hornSound->isPlaying()) hornSound->Stop();
+  }
 }
 
 std::vector<WheelCollider*> VehicleDrive::wheels() const {

@@ -32,6 +32,9 @@ class VehicleDrive : public engine::Component {
   float brake = 0.f;     // 0 .. 1, the foot brake
   bool handbrake = false;
   bool powerShiftRequest = false;  // nitro button held
+  bool hornRequest = false;        // the horn sounds while set
+  // Off for a parked car: its engine is silent. Whoever drives keeps it on.
+  bool engineRunning = true;
 
   // --- Tuning (the recipe sets these per shape).
   bool isBike = false;
@@ -76,6 +79,11 @@ class VehicleDrive : public engine::Component {
   // --- Sounds and cameras the game reaches through the drive.
   engine::Ref<engine::AudioSource> openDoorSound;
   engine::Ref<engine::AudioSource> closeDoorSound;
+  // A looped engine note whose pitch follows the revolutions and whose
+  // volume follows the throttle, and a looped horn.
+  engine::Ref<engine::AudioSource> engineSound;
+  engine::Ref<engine::AudioSource> hornSound;
+  float enginePitch = 1.f;  // the engine note at idle; a bike's small engine sings higher
   void PlayOpenDoor();
   void PlayCloseDoor();
   // A camera object of this car shown when it crosses a race finish; the
@@ -95,6 +103,8 @@ class VehicleDrive : public engine::Component {
   void Awake() override;
   void OnDisable() override;
   void FixedUpdate() override;
+  // The engine's and the horn's sound, once a frame.
+  void Update() override;
 
  private:
   void UpdateGearbox(float forwardSpeed);

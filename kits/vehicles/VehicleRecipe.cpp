@@ -210,6 +210,29 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   auto& close = door.AddComponent<engine::AudioSource>();
   drive.openDoorSound = &open;
   drive.closeDoorSound = &close;
+  // Doors are heard across the street, not across the block.
+  for (engine::AudioSource* s : {&open, &close}) {
+    s->playOnAwake = false;
+    s->spatial = true;
+    s->minDistance = 2.f;
+    s->maxDistance = 40.f;
+  }
+  // Under the bonnet; the game gives the clips.
+  engine::SceneObject& bonnet = Child(scene, root, "Engine Sound", vec3(0.f, hullCentre, k.hull.z * 0.3f));
+  auto& engineSound = bonnet.AddComponent<engine::AudioSource>();
+  engineSound.loop = true;
+  engineSound.playOnAwake = false;
+  engineSound.spatial = true;
+  engineSound.minDistance = 3.f;
+  engineSound.maxDistance = 80.f;
+  drive.engineSound = &engineSound;
+  auto& horn = bonnet.AddComponent<engine::AudioSource>();
+  horn.loop = true;
+  horn.playOnAwake = false;
+  horn.spatial = true;
+  horn.minDistance = 6.f;
+  horn.maxDistance = 120.f;
+  drive.hornSound = &horn;
   parts.door = &door;
   const vec3 seatPos = k.bike ? vec3(0.f, hullCentre + 0.3f, -0.2f)
                               : vec3(-k.hull.x * 0.22f, hullCentre - 0.1f, -0.1f);

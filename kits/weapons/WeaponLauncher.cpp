@@ -28,7 +28,14 @@ void WeaponLauncher::Awake() {
   magazine_ = magazineSize;
   // The source is made here, not at the first shot: a source added in the
   // middle of a frame only wakes at its end, and would drop that shot's sound.
-  if (!object().GetComponent<engine::AudioSource>()) object().AddComponent<engine::AudioSource>().playOnAwake = false;
+  if (!object().GetComponent<engine::AudioSource>()) {
+    auto& source = object().AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    // A shot carries: full at arm's length, still a crack a street away.
+    source.spatial = true;
+    source.minDistance = 6.f;
+    source.maxDistance = 150.f;
+  }
 }
 
 void WeaponLauncher::FillMagazine() {
