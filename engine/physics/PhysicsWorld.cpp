@@ -43,7 +43,11 @@ struct PairFilter : btOverlapFilterCallback {
     auto* e1 = static_cast<BodyEntry*>(o1->getUserPointer());
     if (!e0 || !e1) return true;
     if (!Moves(e0) && !Moves(e1)) return false;
-    if ((e0->owner && e0->owner == e1->rb) || (e1->owner && e1->owner == e0->rb)) return false;
+    // Colliders that move with one body never meet: a trigger and the body
+    // it rides on, or two triggers on one body (a fighter's fist and his
+    // reach, a car's door handle and its prop knocker).
+    const RigidBody* b0 = e0->Bound();
+    if (b0 && b0 == e1->Bound()) return false;
     return (Physics::CollisionMaskOf(e0->layer) & (1u << e1->layer)) != 0;
   }
 };
@@ -154,6 +158,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   std::vector<Pair> previous;
   std::vector<Event> events;
+  // Kept for their storage: rebuilt every step.
+  std::unordered_map<PairKey, size_t, PairKeyHash> index, before;
+  uint64_t stepCount = 0;
 
   struct JointEntry {
     Joint* joint = nullptr;
@@ -657,21 +664,47 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     return false;
   }
 
+  // Which contact kinds any collider of the entry would hear, looked at
+  // once a step: most manifolds are between things nobody listens to.
+  uint32_t HeardKinds(BodyEntry& e) {
+    if (e.heardStep == stepCount) return e.heardKinds;
+    e.heardStep = stepCount;
+    e.heardKinds = 0;
+    for (Collider* c : e.colliders) {
+      if (Heard(*c, e, true)) e.heardKinds |= kCbTriggerContact;
+      if (Heard(*c, e, false)) e.heardKinds |= kCbCollisionContact;
+    }
+    return e.heardKinds;
+  }
+
   void CollectContacts() {
+    ++stepCount;
     std::vector<Pair> current;
-    std::unordered_map<PairKey, size_t, PairKeyHash> index;
+    current.reserve(previous.size());
+    index.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const int points = m->getNumContacts();
+      if (points == 0) continue;
       BodyEntry* e0 = EntryOf(m->getBody0());
       BodyEntry* e1 = EntryOf(m->getBody1());
       if (!e0 || !e1) continue;
-      for (int j = 0; j < m->getNumContacts(); ++j) {
+      // Triggers are always lone entries, so one side's flag tells the
+      // kind of every point in the manifold.
+      const bool triggerPair = (e0->solo && e0->solo->isTrigger()) || (e1->solo && e1->solo->isTrigger());
+      if (!((HeardKinds(*e0) | HeardKinds(*e1)) & (triggerPair ? kCbTriggerContact : kCbCollisionContact)))
+        continue;
+      // A trigger pair carries no points: the first touching one settles it.
+      const Collider* lastA = nullptr;
+      const Collider* lastB = nullptr;
+      for (int j = 0; j < points; ++j) {
         const btManifoldPoint& pt = m->getContactPoint(j);
         Collider* c0 = e0->ColliderAt(pt.m_index0);
         Collider* c1 = e1->ColliderAt(pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
         bool trigger = c0->isTrigger() || c1->isTrigger();
+        if (trigger && c0 == lastA && c1 == lastB) continue;
         if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
         if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
         if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
@@ -702,12 +735,17 @@ struct PhysicsWorld::Impl : ObjectWatcher {
           current.push_back(std::move(p));
         }
         Pair& p = current[it->second];
+        if (trigger) {
+          lastA = ea == e0 ? c0 : c1;
+          lastB = ea == e0 ? c1 : c0;
+          continue;
+        }
         vec3 mid = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
         p.points.push_back({mid, normal, float(pt.getDistance())});
         p.impulseOnA += impulse;
       }
     }
-    std::unordered_map<PairKey, size_t, PairKeyHash> before;
+    before.clear();
     for (size_t i = 0; i < previous.size(); ++i) before[{previous[i].ka, previous[i].kb}] = i;
     for (Pair& p : current)
       events.push_back({before.count({p.ka, p.kb}) ? Kind::Stay : Kind::Enter, p});
