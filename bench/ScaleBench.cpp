@@ -277,11 +277,16 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     state.counters["physics_us"] = t.totalSeconds / double(frames) * 1e6;
     state.counters["physics_over_bullet"] = t.totalSeconds / t.librarySeconds;
   }
-  // What each car or person adds to the empty city's frame.
+  // What each car or person on the streets adds to the empty city's frame:
+  // divided by how many there are, which a busy city may keep below the
+  // asked-for maximum.
+  const double carsOut = tm ? double(tm->currentVehicles) : double(cars);
+  const double peopleOut = tm ? double(tm->currentPersons) : double(people);
   if (cars == 0 && people == 0) g_emptyFrameUs = frameUs;
-  if (g_emptyFrameUs > 0.0 && cars > 0 && people == 0) state.counters["us_per_car"] = (frameUs - g_emptyFrameUs) / cars;
-  if (g_emptyFrameUs > 0.0 && people > 0 && cars == 0)
-    state.counters["us_per_person"] = (frameUs - g_emptyFrameUs) / people;
+  if (g_emptyFrameUs > 0.0 && cars > 0 && people == 0 && carsOut > 0)
+    state.counters["us_per_car"] = (frameUs - g_emptyFrameUs) / carsOut;
+  if (g_emptyFrameUs > 0.0 && people > 0 && cars == 0 && peopleOut > 0)
+    state.counters["us_per_person"] = (frameUs - g_emptyFrameUs) / peopleOut;
 }
 BENCHMARK(BM_OpenWorldFrame)
     ->Args({0, 0})

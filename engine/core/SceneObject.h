@@ -108,7 +108,13 @@ class SceneObject : public Tracked {
   // Engine-internal: the one system mirroring this object, told of moves
   // and layer changes (null when nothing mirrors it).
   ObjectWatcher* watcher() const { return watcher_; }
-  void SetWatcher(ObjectWatcher* w) { watcher_ = w; }
+  // data: whatever the watcher keeps for this object, handed back with it
+  // so that hearing a move needs no lookup.
+  void SetWatcher(ObjectWatcher* w, void* data = nullptr) {
+    watcher_ = w;
+    watcherData_ = w ? data : nullptr;
+  }
+  void* watcherData() const { return watcherData_; }
 
  private:
   friend class Scene;
@@ -130,6 +136,7 @@ class SceneObject : public Tracked {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   ObjectWatcher* watcher_ = nullptr;
+  void* watcherData_ = nullptr;
   bool active_ = true;
   bool destroying_ = false;
   uint64_t id_;

@@ -81,9 +81,6 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     BodyEntry* entry = nullptr;
     RigidBody* boundBody = nullptr;
     bool dirty = true;
-    // When the collider joined: orders the two sides of a contact the same
-    // way on every run, where addresses change with the heap's history.
-    uint64_t joined = 0;
   };
   struct Pair {
     Ref<Collider> a, b;
@@ -161,6 +158,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   // Kept for their storage: rebuilt every step.
   std::unordered_map<PairKey, size_t, PairKeyHash> index, before;
   uint64_t stepCount = 0;
+  int balancedLeaves = 0;
 
   struct JointEntry {
     Joint* joint = nullptr;
@@ -220,8 +218,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   void Watch(BodyEntry& e) {
     if (e.root) return;
     e.root = &RootOf(e);
-    watched[e.root].push_back(&e);
-    e.root->SetWatcher(this);
+    std::vector<BodyEntry*>& list = watched[e.root];
+    list.push_back(&e);
+    // The map's nodes stay put, so the object can carry its list.
+    e.root->SetWatcher(this, &list);
   }
 
   void Unwatch(BodyEntry& e) {
@@ -239,9 +239,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   }
 
   void OnObjectMoved(SceneObject& o) override {
-    auto it = watched.find(&o);
-    if (it == watched.end()) return;
-    for (BodyEntry* e : it->second)
+    auto* list = static_cast<std::vector<BodyEntry*>*>(o.watcherData());
+    if (!list) return;
+    for (BodyEntry* e : *list)
       if (!e->queued) {
         e->queued = true;
         moved.push_back(e);
@@ -617,6 +617,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     {
       Timer inLibrary(timingOn, timing.librarySeconds);
       world.stepSimulation(dt, 0);
+      RebalanceStaticTree();
     }
     // The library updates bounds before it moves the bodies; queries made
     // right after the step need the moved ones. Static bounds never change.
@@ -646,6 +647,19 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       e.lastRot = t.rotation();
     }
     CollectContacts();
+  }
+
+  // The library files what stopped moving into its tree of still things
+  // one insertion at a time and only nudges that tree's balance a little
+  // each step; a city's thousands of kerbs and walls, filed that way, make
+  // every ray walk far more of the tree than it crosses. Rebuilt whole
+  // once it has grown or shrunk by an eighth since the last rebuild.
+  void RebalanceStaticTree() {
+    btDbvt& still = broadphase.m_sets[1];
+    const int leaves = still.m_leaves;
+    if (std::abs(leaves - balancedLeaves) <= std::max(32, balancedLeaves / 8)) return;
+    still.optimizeTopDown();
+    balancedLeaves = leaves;
   }
 
   static BodyEntry* EntryOf(const btCollisionObject* o) { return static_cast<BodyEntry*>(o->getUserPointer()); }
@@ -703,8 +717,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
         Collider* c0 = e0->ColliderAt(pt.m_index0);
         Collider* c1 = e1->ColliderAt(pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
-        bool trigger = c0->isTrigger() || c1->isTrigger();
-        if (trigger && c0 == lastA && c1 == lastB) continue;
+        if (triggerPair && c0 == lastA && c1 == lastB) continue;
+        const bool trigger = triggerPair;
         if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
         if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
         if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
@@ -763,10 +777,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     previous = std::move(current);
   }
 
-  uint64_t JoinedOf(Collider* c) const {
-    auto it = colliders.find(c);
-    return it != colliders.end() ? it->second.joined : ~uint64_t(0);
-  }
+  static uint64_t JoinedOf(const Collider* c) { return c->world_ ? c->joined_ : ~uint64_t(0); }
 
   // The body a registered collider moves with (what attachedRigidbody()
   // finds, without walking the hierarchy).
@@ -1000,6 +1011,13 @@ void PhysicsWorld::FixedStep(float dt) {
 
 PhysicsWorld::SyncStats PhysicsWorld::lastSync() const { return impl_->stats; }
 
+std::vector<RigidBody*> PhysicsWorld::bodies() const {
+  std::vector<RigidBody*> out;
+  out.reserve(impl_->bodyEntries.size());
+  for (const BodyEntry* e : impl_->bodyEntries) out.push_back(e->rb);
+  return out;
+}
+
 void PhysicsWorld::SetTiming(bool on) {
   impl_->timingOn = on;
   if (on) impl_->timing = {};
@@ -1017,7 +1035,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   Impl::ColliderState& st = impl_->colliders[&c];
   st = Impl::ColliderState{};
   st.dirty = false;
-  st.joined = impl_->nextJoined++;
+  c.joined_ = impl_->nextJoined++;
   impl_->MarkColliderDirty(&c, st);
 }
 
