@@ -157,7 +157,6 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<Event> events;
   // Kept for their storage: rebuilt every step.
   std::unordered_map<PairKey, size_t, PairKeyHash> index, before;
-  uint64_t stepCount = 0;
   int balancedLeaves = 0;
 
   struct JointEntry {
@@ -333,6 +332,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   void Build(BodyEntry& e) {
     e.dirty = false;
+    e.heardVersion = 0;  // its colliders may have changed
     jointsDirty = true;
     if (e.inWorld) {
       WakeAround(*e.body);
@@ -678,11 +678,13 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     return false;
   }
 
-  // Which contact kinds any collider of the entry would hear, looked at
-  // once a step: most manifolds are between things nobody listens to.
+  // Which contact kinds any collider of the entry would hear: most
+  // manifolds are between things nobody listens to. Who listens changes
+  // only when components come or go, so the answer is kept until then.
   uint32_t HeardKinds(BodyEntry& e) {
-    if (e.heardStep == stepCount) return e.heardKinds;
-    e.heardStep = stepCount;
+    const uint64_t now = SceneObject::structureVersion() + 1;  // 0: never asked
+    if (e.heardVersion == now) return e.heardKinds;
+    e.heardVersion = now;
     e.heardKinds = 0;
     for (Collider* c : e.colliders) {
       if (Heard(*c, e, true)) e.heardKinds |= kCbTriggerContact;
@@ -692,7 +694,6 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   }
 
   void CollectContacts() {
-    ++stepCount;
     std::vector<Pair> current;
     current.reserve(previous.size());
     index.clear();
