@@ -137,10 +137,8 @@ struct WrappedWorld {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The raw 200-box step in microseconds, measured once per run (by its own
-// benchmark if that ran first) so every ratio shares one yardstick.
-double g_rawStepUs = 0.0;
-
+// The raw 200-box step in microseconds over `steps` steps, fresh boxes every
+// hundred so they never all come to rest.
 double MeasureRawStep(RawWorld& w, int steps) {
   double total = 0.0;
   for (int i = 0; i < steps; ++i) {
@@ -150,15 +148,6 @@ double MeasureRawStep(RawWorld& w, int steps) {
     total += Seconds(Clock::now() - t0);
   }
   return total / steps * 1e6;
-}
-
-double RawStepUs() {
-  if (g_rawStepUs <= 0.0) {
-    RawWorld w(200);
-    MeasureRawStep(w, 50);
-    g_rawStepUs = MeasureRawStep(w, 500);
-  }
-  return g_rawStepUs;
 }
 
 void BM_RawBulletStep(benchmark::State& state) {
@@ -175,7 +164,7 @@ void BM_RawBulletStep(benchmark::State& state) {
     w.Step();
     total += Seconds(Clock::now() - t0);
   }
-  if (state.range(0) == 200 && steps > 0) g_rawStepUs = total / double(steps) * 1e6;
+  state.counters["step_us"] = steps > 0 ? total / double(steps) * 1e6 : 0.0;
 }
 BENCHMARK(BM_RawBulletStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -242,11 +231,10 @@ struct OpenWorldRun {
   }
 };
 
-double g_emptyFrameUs = 0.0;
+double g_emptyFrameRatio = 0.0;
 
 void BM_OpenWorldFrame(benchmark::State& state) {
   const int cars = int(state.range(0)), people = int(state.range(1));
-  const double raw = RawStepUs();
   OpenWorldRun run(cars, people);
   engine::Engine& e = run.engine;
   const float dt = 1.f / 60.f;
@@ -257,20 +245,31 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     if ((tm = o->GetComponent<kits::TrafficManager>())) break;
   engine::PhysicsWorld& physics = e.scene().System<engine::PhysicsWorld>();
   physics.SetTiming(true);
-  double total = 0.0;
+  // The yardstick steps between the city's frames, so a machine whose speed
+  // drifts while this runs (a shared one) moves both sides of the ratio.
+  RawWorld yardstick(200);
+  MeasureRawStep(yardstick, 20);
+  double total = 0.0, rawTotal = 0.0;
   long frames = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     e.Frame(dt);
     total += Seconds(Clock::now() - t0);
     ++frames;
+    state.PauseTiming();
+    if (frames % 100 == 99) yardstick.Reset();
+    auto r0 = Clock::now();
+    yardstick.Step();
+    rawTotal += Seconds(Clock::now() - r0);
+    state.ResumeTiming();
   }
   const double frameUs = total / double(frames) * 1e6;
+  const double rawSideUs = rawTotal / double(frames) * 1e6;
   const engine::PhysicsWorld::Timing t = physics.timing();
   physics.SetTiming(false);
   state.counters["frame_us"] = frameUs;
-  state.counters["raw_step_us"] = raw;
-  state.counters["ratio_to_raw"] = frameUs / raw;
+  state.counters["raw_step_us"] = rawSideUs;
+  state.counters["ratio_to_raw"] = frameUs / rawSideUs;
   state.counters["cars"] = tm ? tm->currentVehicles : 0;
   state.counters["people"] = tm ? tm->currentPersons : 0;
   if (t.totalSeconds > 0.0) {
@@ -282,11 +281,14 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   // asked-for maximum.
   const double carsOut = tm ? double(tm->currentVehicles) : double(cars);
   const double peopleOut = tm ? double(tm->currentPersons) : double(people);
-  if (cars == 0 && people == 0) g_emptyFrameUs = frameUs;
-  if (g_emptyFrameUs > 0.0 && cars > 0 && people == 0 && carsOut > 0)
-    state.counters["us_per_car"] = (frameUs - g_emptyFrameUs) / carsOut;
-  if (g_emptyFrameUs > 0.0 && people > 0 && cars == 0 && peopleOut > 0)
-    state.counters["us_per_person"] = (frameUs - g_emptyFrameUs) / peopleOut;
+  // The empty city is kept in yardstick steps, so a machine that got slower
+  // between the two runs does not count as a cost of the traffic.
+  if (cars == 0 && people == 0) g_emptyFrameRatio = frameUs / rawSideUs;
+  const double emptyUs = g_emptyFrameRatio * rawSideUs;
+  if (g_emptyFrameRatio > 0.0 && cars > 0 && people == 0 && carsOut > 0)
+    state.counters["us_per_car"] = (frameUs - emptyUs) / carsOut;
+  if (g_emptyFrameRatio > 0.0 && people > 0 && cars == 0 && peopleOut > 0)
+    state.counters["us_per_person"] = (frameUs - emptyUs) / peopleOut;
 }
 BENCHMARK(BM_OpenWorldFrame)
     ->Args({0, 0})
