@@ -137,19 +137,6 @@ struct WrappedWorld {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The raw 200-box step in microseconds over `steps` steps, fresh boxes every
-// hundred so they never all come to rest.
-double MeasureRawStep(RawWorld& w, int steps) {
-  double total = 0.0;
-  for (int i = 0; i < steps; ++i) {
-    if (i % 100 == 99) w.Reset();
-    auto t0 = Clock::now();
-    w.Step();
-    total += Seconds(Clock::now() - t0);
-  }
-  return total / steps * 1e6;
-}
-
 void BM_RawBulletStep(benchmark::State& state) {
   RawWorld w(int(state.range(0)));
   double total = 0.0;
@@ -245,26 +232,35 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     if ((tm = o->GetComponent<kits::TrafficManager>())) break;
   engine::PhysicsWorld& physics = e.scene().System<engine::PhysicsWorld>();
   physics.SetTiming(true);
-  // The yardstick steps between the city's frames, so a machine whose speed
-  // drifts while this runs (a shared one) moves both sides of the ratio.
+  // The yardstick runs in short blocks between the city's frames, so a
+  // machine whose speed drifts while this runs (a shared one) moves both
+  // sides of the ratio; each block warms up first, so the city's frame
+  // having filled the caches does not count against the raw step.
   RawWorld yardstick(200);
-  MeasureRawStep(yardstick, 20);
   double total = 0.0, rawTotal = 0.0;
-  long frames = 0;
+  long frames = 0, rawSteps = 0, rawTimed = 0;
+  auto rawBlock = [&] {
+    for (int i = 0; i < 15; ++i) {
+      // Fresh boxes every hundred steps, as in the yardstick's own run.
+      if (++rawSteps % 100 == 0) yardstick.Reset();
+      auto r0 = Clock::now();
+      yardstick.Step();
+      if (i >= 5) rawTotal += Seconds(Clock::now() - r0), ++rawTimed;
+    }
+  };
+  rawBlock();
   for (auto _ : state) {
     auto t0 = Clock::now();
     e.Frame(dt);
     total += Seconds(Clock::now() - t0);
-    ++frames;
-    state.PauseTiming();
-    if (frames % 100 == 99) yardstick.Reset();
-    auto r0 = Clock::now();
-    yardstick.Step();
-    rawTotal += Seconds(Clock::now() - r0);
-    state.ResumeTiming();
+    if (++frames % 30 == 0) {
+      state.PauseTiming();
+      rawBlock();
+      state.ResumeTiming();
+    }
   }
   const double frameUs = total / double(frames) * 1e6;
-  const double rawSideUs = rawTotal / double(frames) * 1e6;
+  const double rawSideUs = rawTotal / double(rawTimed) * 1e6;
   const engine::PhysicsWorld::Timing t = physics.timing();
   physics.SetTiming(false);
   state.counters["frame_us"] = frameUs;
@@ -285,10 +281,21 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   // between the two runs does not count as a cost of the traffic.
   if (cars == 0 && people == 0) g_emptyFrameRatio = frameUs / rawSideUs;
   const double emptyUs = g_emptyFrameRatio * rawSideUs;
-  if (g_emptyFrameRatio > 0.0 && cars > 0 && people == 0 && carsOut > 0)
-    state.counters["us_per_car"] = (frameUs - emptyUs) / carsOut;
-  if (g_emptyFrameRatio > 0.0 && people > 0 && cars == 0 && peopleOut > 0)
-    state.counters["us_per_person"] = (frameUs - emptyUs) / peopleOut;
+  // Growth against the smallest count of the same kind that ran before it
+  // (the goal: no more than 1.15 from 30 to 120 cars, 75 to 300 people).
+  static double firstPerCar = 0.0, firstPerPerson = 0.0;
+  if (g_emptyFrameRatio > 0.0 && cars > 0 && people == 0 && carsOut > 0) {
+    const double each = (frameUs - emptyUs) / carsOut;
+    state.counters["us_per_car"] = each;
+    if (firstPerCar <= 0.0) firstPerCar = each;
+    else state.counters["per_car_growth"] = each / firstPerCar;
+  }
+  if (g_emptyFrameRatio > 0.0 && people > 0 && cars == 0 && peopleOut > 0) {
+    const double each = (frameUs - emptyUs) / peopleOut;
+    state.counters["us_per_person"] = each;
+    if (firstPerPerson <= 0.0) firstPerPerson = each;
+    else state.counters["per_person_growth"] = each / firstPerPerson;
+  }
 }
 BENCHMARK(BM_OpenWorldFrame)
     ->Args({0, 0})
