@@ -17,7 +17,8 @@
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleDrive.h"
 #include "game/npc/AICharacterControl.h"
-#include "game/npc/PassengerStop.h"
+#include "game/npc/AIPassenger.h"
+#include "game/ui/GuideText.h"
 #include "game/npc/PoliceDispatch.h"
 #include "game/rope/QM_CharController.h"
 #include "game/rope/RopeThrowController.h"
@@ -155,7 +156,16 @@ void AddGameStatusFields() {
     return gc ? std::to_string(PoliceHunting(gc->scene())) : "-";
   });
   // The tutorial fare: waiting, boarding, riding, leaving, gone; "-" if none.
-  StatusLine::AddField("passenger", [] { return std::string(PassengerStop::FareState()); });
+  StatusLine::AddField("passenger", [] { return std::string(AIPassenger::FareState()); });
+  // The tutorial's guide point the arrow leads to, "-" when none.
+  StatusLine::AddField("guide", []() -> std::string {
+    GuideText* point = GuideText::Current();
+    if (!point) return "-";
+    std::string name = point->object().name();
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    return name;
+  });
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "content/scenes/OpenWorldScene.h"
 
-#include "content/scenes/PassengerFare.h"
+#include "content/scenes/OpenWorldGuide.h"
 
 #include <cstdio>
 
@@ -238,7 +238,7 @@ void BuildOpenWorldScene(engine::Scene& s) {
 
   engine::SceneObject* startCar = PlaceStartCar(s, city.heroStart->transform(), h);
   PlaceStartVehicles(s, city, h, startCar ? startCar->transform().position() : vec3(1e9f));
-  if (startCar) PlacePassengerFare(s, *startCar);
+  AddOpenWorldGuide(s, layout, city, gc, startCar);
   // Coins on the traffic's lanes: the city's cars collect them for the player.
   PlaceLaneCoins(s, roads.nodes, &city.environment->transform());
   PlaceCityPeople(s, city, start, control);

@@ -4,14 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/npc/AIPassenger.h"
-#include "game/npc/PassengerStop.h"
 
 namespace content {
 namespace {
@@ -25,9 +23,6 @@ using engine::render::Mesh;
 constexpr float kPickUpAhead = 22.f, kDropOffAhead = 75.f;
 // Beside the car's passenger door when it pulls up on its own line.
 constexpr float kWaitsBeside = 3.f;
-// Long and wide: the stop catches the car whether it keeps to the kerb or
-// has wandered a lane out.
-const vec3 kStopSize(9.f, 4.f, 10.f);
 
 void Piece(engine::Scene& s, engine::SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
            vec4 color, vec3 at) {
@@ -38,23 +33,9 @@ void Piece(engine::Scene& s, engine::SceneObject& parent, const char* name, std:
   o.AddComponent<engine::render::MeshRenderer>(std::move(mesh), m);
 }
 
-engine::SceneObject& Stop(engine::Scene& s, const char* name, vec3 at, const engine::quat& facing,
-                          AIPassenger& fare, bool dropOff) {
-  auto& o = s.CreateObject(name);
-  o.transform().SetPositionAndRotation(at, facing);
-  auto& box = o.AddComponent<engine::BoxCollider>();
-  box.SetTrigger(true);
-  box.size = kStopSize;
-  box.center = vec3(0, kStopSize.y * 0.5f, 0);
-  auto& stop = o.AddComponent<PassengerStop>();
-  stop.passenger = fare;
-  stop.dropOff = dropOff;
-  return o;
-}
-
 }  // namespace
 
-engine::SceneObject& PlacePassengerFare(engine::Scene& s, const engine::SceneObject& startCar) {
+PassengerFarePlaces PlacePassengerFare(engine::Scene& s, const engine::SceneObject& startCar) {
   const engine::Transform& car = startCar.transform();
   const vec3 ahead = glm::normalize(vec3(car.forward().x, 0, car.forward().z));
   // The passenger's side is the one across from the driver's handle.
@@ -88,10 +69,14 @@ engine::SceneObject& PlacePassengerFare(engine::Scene& s, const engine::SceneObj
   fare.navMeshAgent = agent;
   fare.SetEnabled(false);  // the pick-up switches him on
 
-  const engine::quat facing = engine::Mathf::LookRotation(ahead, vec3(0, 1, 0));
-  Stop(s, "Passenger Pick-up", road + ahead * kPickUpAhead, facing, fare, false);
-  Stop(s, "Passenger Drop-off", road + ahead * kDropOffAhead, facing, fare, true);
-  return man;
+  PassengerFarePlaces out;
+  out.man = &man;
+  out.fare = &fare;
+  out.ahead = ahead;
+  out.facing = engine::Mathf::LookRotation(ahead, vec3(0, 1, 0));
+  out.pickUp = road + ahead * kPickUpAhead;
+  out.dropOff = road + ahead * kDropOffAhead;
+  return out;
 }
 
 }  // namespace content

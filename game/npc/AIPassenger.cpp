@@ -14,6 +14,9 @@
 #include "game/vehicles/SeatStep.h"
 
 namespace {
+// One errand runs at a time.
+engine::Ref<AIPassenger> g_fare;
+bool g_droppedOff = false;
 constexpr float kTurnSpeed = seat_step::kTurnSpeed;
 constexpr float kRideClearDistance = 50000.f, kClearDistance = 150.f;
 }  // namespace
@@ -173,3 +176,18 @@ void AIPassenger::GetinCar() {
 }
 
 void AIPassenger::DestroyObject() { scene().Destroy(object(), 10.f); }
+
+void AIPassenger::TrackFare(AIPassenger& fare) {
+  g_fare = fare;
+  g_droppedOff = false;
+}
+
+void AIPassenger::MarkDroppedOff() { g_droppedOff = true; }
+
+const char* AIPassenger::FareState() {
+  if (!g_fare) return g_droppedOff ? "gone" : "-";
+  const AIPassenger& p = *g_fare;
+  if (p.isRun) return "leaving";
+  if (p.playerCarStatus == PlayerCarStatus::Sit && !p.enabled()) return "riding";
+  return p.isStop ? "boarding" : "waiting";
+}

@@ -45,6 +45,13 @@ class AIPassenger : public engine::Component {
   void GetinCar();
   void DestroyObject();
 
+  // The scene's tutorial fare, for the status line: the guide point that
+  // owns him names him at creation and the drop-off marks him set down.
+  static void TrackFare(AIPassenger& fare);
+  static void MarkDroppedOff();
+  // "-" without a fare, else waiting, boarding, riding, leaving or gone.
+  static const char* FareState();
+
  private:
   bool MoveTo(const engine::SceneObject& target, float dt);
   void TurnDoor(float y, float dt);

@@ -88,8 +88,13 @@ void ThirdPersonUserControl::PhysicsStep() {
     if (Input::GetKey("L")) LeaveExercise();
     SetBool("isDance", Input::GetKey("K"));
     if (GlobalConstant::isShootControlOn) ShowCurrentGun();
-    h = Input::GetAxis("Horizontal");
-    v = Input::GetAxis("Vertical");
+    // Held still by a tutorial dialogue: no walking on the spot either.
+    if (GlobalConstant::isguide) {
+      h = v = 0;
+    } else {
+      h = Input::GetAxis("Horizontal");
+      v = Input::GetAxis("Vertical");
+    }
     SwimmingSound();
     if (!FireStep(false)) return;
     Sprint(Input::GetKey("Left Shift"));

@@ -21,6 +21,7 @@
 #include "game/economy/VideoAdsController.h"
 #include "game/missions/RankSuffix.h"
 #include "game/player/PlayerCamera.h"
+#include "game/ui/GuidController.h"
 #include "kits/ads/ShowResult.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleCamera.h"
@@ -115,7 +116,7 @@ void GameUI::Update() {
     const std::string open = openPanelName();
     if (open == "pausePannel")
       btnClick("btnResume");
-    else if (open == "-" && !isRun)
+    else if ((open == "-" || open == "guidPannel") && !isRun)
       btnClick("btnPause");
   }
   if (GlobalConstant::totalKill != tempKill) {
@@ -473,5 +474,7 @@ std::string GameUI::openPanelName() const {
   };
   for (const auto& [name, ref] : order)
     if (Shown(*ref)) return name;
+  // The tutorial's dialogue box plays under every overlay.
+  if (GuidController* box = GuidController::Instance.get(); box && box->isOpen()) return "guidPannel";
   return "-";
 }

@@ -77,6 +77,19 @@ TEST_F(PlayerControlTest, GuideDialogueFreezesTouchMovementButNotDanceOrExercise
   EXPECT_GT(glm::length(hero->transform().position() * vec3(1, 0, 1)), 0.5f);
 }
 
+// On the keyboard too a dialogue holds the hero: W held reads as no move
+// until the box closes.
+TEST_F(PlayerControlTest, GuideDialogueFreezesKeyboardMovement) {
+  Build();
+  GlobalConstant::isguide = true;
+  PlayInput("0 down W\n");
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(control().vertical(), 0.f);
+  GlobalConstant::isguide = false;
+  StepSeconds(0.5f);
+  EXPECT_GT(control().vertical(), 0.5f);
+}
+
 // B is read as held: every step re-arms the shoot controls and puts the
 // first owned gun back in hand.
 TEST_F(PlayerControlTest, HoldingBReArmsTheShootControlsEveryStep) {
