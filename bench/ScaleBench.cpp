@@ -281,20 +281,21 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   // between the two runs does not count as a cost of the traffic.
   if (cars == 0 && people == 0) g_emptyFrameRatio = frameUs / rawSideUs;
   const double emptyUs = g_emptyFrameRatio * rawSideUs;
-  // Growth against the smallest count of the same kind that ran before it
-  // (the goal: no more than 1.15 from 30 to 120 cars, 75 to 300 people).
-  static double firstPerCar = 0.0, firstPerPerson = 0.0;
+  // Growth from the small count to the large one (the goal: no more than
+  // 1.15 from 30 to 120 cars and from 75 to 300 people). The harness runs a
+  // benchmark more than once while it sizes the run; the last run counts.
+  static double perCarAt30 = 0.0, perPersonAt75 = 0.0;
   if (g_emptyFrameRatio > 0.0 && cars > 0 && people == 0 && carsOut > 0) {
     const double each = (frameUs - emptyUs) / carsOut;
     state.counters["us_per_car"] = each;
-    if (firstPerCar <= 0.0) firstPerCar = each;
-    else state.counters["per_car_growth"] = each / firstPerCar;
+    if (cars == 30) perCarAt30 = each;
+    if (cars == 120 && perCarAt30 > 0.0) state.counters["per_car_growth"] = each / perCarAt30;
   }
   if (g_emptyFrameRatio > 0.0 && people > 0 && cars == 0 && peopleOut > 0) {
     const double each = (frameUs - emptyUs) / peopleOut;
     state.counters["us_per_person"] = each;
-    if (firstPerPerson <= 0.0) firstPerPerson = each;
-    else state.counters["per_person_growth"] = each / firstPerPerson;
+    if (people == 75) perPersonAt75 = each;
+    if (people == 300 && perPersonAt75 > 0.0) state.counters["per_person_growth"] = each / perPersonAt75;
   }
 }
 BENCHMARK(BM_OpenWorldFrame)
