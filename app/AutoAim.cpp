@@ -6,9 +6,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/GameController.h"
 #include "game/player/PlayerCamera.h"
+#include "game/rope/RopeThrowController.h"
 #include "game/vehicles/BottleEffectController.h"
+#include "kits/vehicles/VehicleAI.h"
+#include "kits/vehicles/VehicleDrive.h"
 
 namespace app {
 namespace {
@@ -41,11 +47,69 @@ bool AutoAim::FindWall(engine::vec3& at) const {
   return std::isfinite(best);
 }
 
+// Whether a ray from the camera to the car meets the car first (people and
+// other cars in the way would take the rope instead).
+bool AutoAim::InSight(const engine::vec3& from, engine::SceneObject& car) const {
+  auto* gc = GameController::Instance.get();
+  engine::RayFilter filter;
+  if (gc && gc->MainPlayer) filter.ignoreBody = gc->MainPlayer->GetComponent<engine::RigidBody>();
+  const engine::vec3 d = car.transform().position() - from;
+  engine::RaycastHit hit;
+  if (!engine::Physics::RaycastNearest(from, glm::normalize(d), hit, glm::length(d) + 3.f, filter) ||
+      !hit.collider)
+    return false;
+  auto* drive = hit.collider->object().GetComponentInParent<kits::VehicleDrive>();
+  return drive && &drive->object() == &car;
+}
+
+engine::SceneObject* AutoAim::FindCar(const engine::vec3& from) const {
+  auto* gc = GameController::Instance.get();
+  if (!gc || !gc->MainPlayer) return nullptr;
+  const engine::vec3 hero = gc->MainPlayer->transform().position();
+  engine::SceneObject* nearest = nullptr;
+  float best = std::numeric_limits<float>::infinity();
+  for (kits::VehicleDrive* drive : scene_->FindObjectsOfType<kits::VehicleDrive>()) {
+    const auto* ai = drive->GetComponent<kits::VehicleAI>();
+    if (ai && ai->isBike) continue;
+    const float d = glm::length(drive->transform().position() - hero);
+    if (d < best && InSight(from, drive->object())) best = d, nearest = &drive->object();
+  }
+  return nearest;
+}
+
+bool AutoAim::AimAtCar(const engine::vec3& from, float& yaw, float& pitch) {
+  // Held while it stays in sight; the rope's own target once it has one.
+  auto* gc = GameController::Instance.get();
+  auto* rope = gc && gc->MainPlayer ? gc->MainPlayer->GetComponent<RopeThrowController>() : nullptr;
+  if (rope && rope->pullTarget())
+    car_ = *rope->pullTarget();
+  else if (!car_ || !InSight(from, *car_))
+    car_ = FindCar(from);
+  if (!car_) return false;
+  const engine::vec3 d = car_->transform().position() - from;
+  yaw = glm::degrees(std::atan2(d.x, d.z));
+  pitch = -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+  return true;
+}
+
 void AutoAim::BeginFrame() {
   if (!scene_) return;
   auto* camera = scene_->FindObjectOfType<PlayerCamera>();
   if (!camera) return;
   const engine::vec3 from = camera->transform().position();
+  if (target_ == Target::Car) {
+    float yaw = 0, pitch = 0;
+    if (!AimAtCar(from, yaw, pitch)) return;
+    // The camera orbits a point beside the hero's head, so at a car a few
+    // metres off its view is not where its angles point: steer by what the
+    // view misses by, both ways at once (nobody needs sparing here).
+    const engine::vec3 f = camera->transform().forward();
+    const float viewYaw = glm::degrees(std::atan2(f.x, f.z));
+    const float viewPitch = -glm::degrees(std::atan2(f.y, std::sqrt(f.x * f.x + f.z * f.z)));
+    camera->x = camera->xSmooth + Wrap(yaw - viewYaw);
+    camera->y = camera->ySmooth + (pitch - viewPitch);
+    return;
+  }
   // The bottle nearest to where the camera looks now: short moves.
   float bestTurn = std::numeric_limits<float>::infinity();
   float yaw = 0, pitch = 0;

@@ -56,6 +56,8 @@ std::string UsageText() {
          "  --autodrive          the vehicle kit's AI drives the player's race car after the start (tests, bots)\n"
          "  --autoaim            the hero's camera turns onto the shooting range's bottles; fire with V;\n"
          "                       where there are none, onto the nearest building's wall (tests, bots)\n"
+         "  --autoaim-car        the hero's camera turns onto the car standing nearest him, for the\n"
+         "                       rope's pull (tests, bots)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
          "                       | TIME button NAME (clicks the visible button of that name)\n"
@@ -92,6 +94,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--touch") o.touch = true;
     else if (a == "--autodrive") o.autodrive = true;
     else if (a == "--autoaim") o.autoaim = true;
+    else if (a == "--autoaim-car") o.autoaimCar = true;
     else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;

@@ -52,7 +52,8 @@ const char* const kControls =
     "Space   jump, handbrake\n"
     "Mouse   look       Left click   shoot\n"
     "B / T   shoot or fight controls\n"
-    "X / Z   punch / kick      Q   switch gun\n"
+    "X / Z   punch / kick      Q   switch gun, throw the rope\n"
+    "J   drop off a wall      P / O   magic\n"
     "F   get in or out of a car\n"
     "C   car camera      R   free a stuck player\n"
     "Escape   pause / resume";
@@ -177,6 +178,32 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
        ui::TextAnchor::UpperLeft);
   TextButton(s, hud, "btnToturail", tutorial, {1, 0}, {-80, 32}, {130, 44}, "GOT IT");
   hud.toturailImg = tutorial;
+}
+
+// The rope's buttons, a column left of the right thumb's controls (where
+// the touch scheme's own rope zones would be, which stay off): the rope,
+// the hop up the wall, the drop to the ground. Built hidden and named into
+// GameUI's table like every HUD button (which has no entry for them); the
+// hero's rope controller adds its own handler when he is placed and shows
+// each one when it applies. The key that does the same sits in the corner.
+void BuildRopeButtons(Scene& s, SceneObject& main, GameUI& hud) {
+  struct Spec {
+    const char* name;
+    icons::TexturePtr icon;
+    const char* key;
+    Ref<ui::Button>* field;
+  };
+  const Spec specs[] = {{"RayCasterBtn", icons::RopeHook(), "Q", &hud.ropeUI.RayCasterBtn},
+                        {"moveUpBtn", icons::ClimbUp(), "Space", &hud.ropeUI.moveUpBtn},
+                        {"jumpToGroundBtn", icons::DropDown(), "J", &hud.ropeUI.jumpToGroundBtn}};
+  float y = -105;
+  for (const Spec& spec : specs) {
+    auto& b = IconButton(s, hud, spec.name, main, {1, 1}, {1, 1}, {-250, y}, 90, spec.icon);
+    Text(s, "Key", b.object(), {1, 0}, {1, 0}, {-6, 2}, {80, 22}, spec.key, 16, ui::TextAnchor::LowerRight);
+    b.object().SetActive(false);
+    *spec.field = b;
+    y -= 105;
+  }
 }
 
 void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
@@ -400,6 +427,7 @@ void BuildMapViews(Scene& s, GameUI& hud) {
 GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   auto& hud = canvas.AddComponent<GameUI>();
   BuildPlayPanel(s, canvas, hud);
+  BuildRopeButtons(s, *hud.panels.mainPannel, hud);
   BuildOverlays(s, canvas, hud);
   BuildEndPanels(s, canvas, hud);
   BuildMapViews(s, hud);

@@ -375,4 +375,44 @@ TexturePtr KeysPicture() {
   });
 }
 
+TexturePtr RopeHook() {
+  static TexturePtr t;
+  return Once(t, [] {
+    // The rope coils in from the top left onto a three-pronged hook.
+    Shape line =
+        Any({Segment({0.08f, 0.1f}, {0.2f, 0.2f}, 0.035f), Segment({0.2f, 0.2f}, {0.16f, 0.3f}, 0.035f),
+             Segment({0.16f, 0.3f}, {0.3f, 0.34f}, 0.035f), Segment({0.3f, 0.34f}, {0.42f, 0.2f}, 0.035f)});
+    Shape hook = Any({Ring({0.5f, 0.18f}, 0.05f, 0.095f), Segment({0.5f, 0.27f}, {0.5f, 0.78f}, 0.05f),
+                      Without(Ring({0.5f, 0.6f}, 0.22f, 0.3f), Box({0.f, 0.f}, {1.f, 0.62f})),
+                      Triangle({0.17f, 0.68f}, {0.27f, 0.52f}, {0.3f, 0.66f}),
+                      Triangle({0.83f, 0.68f}, {0.73f, 0.52f}, {0.7f, 0.66f}),
+                      Triangle({0.42f, 0.8f}, {0.58f, 0.8f}, {0.5f, 0.93f})});
+    return Sketch(64).Fill(line, kShade).Fill(hook, kWhite).Done();
+  });
+}
+
+TexturePtr DropDown() {
+  static TexturePtr t;
+  return Once(t, [] {
+    // An arrow down onto the ground's line.
+    return Sketch(64)
+        .Fill(Any({Box({0.42f, 0.1f}, {0.58f, 0.5f}), Triangle({0.2f, 0.46f}, {0.8f, 0.46f}, {0.5f, 0.76f})}),
+              kWhite)
+        .Fill(RoundBox({0.12f, 0.82f}, {0.88f, 0.9f}, 0.03f), kShade)
+        .Done();
+  });
+}
+
+TexturePtr ClimbUp() {
+  static TexturePtr t;
+  return Once(t, [] {
+    // Two chevrons pointing up the wall.
+    auto chevron = [](float y) {
+      return Any(
+          {Segment({0.2f, y + 0.22f}, {0.5f, y}, 0.07f), Segment({0.5f, y}, {0.8f, y + 0.22f}, 0.07f)});
+    };
+    return Sketch(64).Fill(chevron(0.16f), kWhite).Fill(chevron(0.5f), kShade).Done();
+  });
+}
+
 }  // namespace content::hud_icons

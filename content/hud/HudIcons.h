@@ -37,6 +37,11 @@ TexturePtr Needle();
 TexturePtr Frame();
 // A rounded card for panels and buttons.
 TexturePtr Card();
+// The rope's buttons: a grappling hook on its line, an arrow down to the
+// ground, two chevrons up the wall.
+TexturePtr RopeHook();
+TexturePtr DropDown();
+TexturePtr ClimbUp();
 // The tutorial card's keyboard picture: WASD, Shift, Space and the mouse.
 TexturePtr KeysPicture();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/prefabs/HeroRopePose.h"
 #include "engine/anim/Animator.h"
 
 namespace content {
@@ -26,8 +27,10 @@ float Strike(float t) { return std::sin(std::fmin(std::fmax(t, 0.f), 1.f) * 3.14
 
 }  // namespace
 
-LimbAngles PoseFor(const std::string& state, float t, float forward) {
+LimbAngles PoseFor(const std::string& state, float t, const PoseParams& params) {
   LimbAngles p;
+  if (RopePoseFor(state, t, params, p)) return p;
+  const float forward = params.forward;
   const float phase = t - std::floor(t);
   if (state == "Grounded") return Walk(phase, forward, 35.f);
   if (state == "Sprint") {
@@ -147,7 +150,12 @@ LimbAngles PoseFor(const std::string& state, float t, float forward) {
 
 void HeroPose::LateUpdate() {
   if (!animator) return;
-  current_ = PoseFor(animator->currentStateName(), animator->normalizedTime(), animator->GetFloat("Forward"));
+  PoseParams params;
+  params.forward = animator->GetFloat("Forward");
+  // Only the rope's characters climb walls.
+  if (animator->HasParameter("WallForward")) params.wallForward = animator->GetFloat("WallForward");
+  if (animator->HasParameter("WallTurn")) params.wallTurn = animator->GetFloat("WallTurn");
+  current_ = PoseFor(animator->currentStateName(), animator->normalizedTime(), params);
   auto set = [](engine::Ref<engine::SceneObject>& o, const vec3& e) {
     if (o) o->transform().SetLocalEulerAngles(e);
   };

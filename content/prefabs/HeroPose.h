@@ -2,7 +2,8 @@
 // Poses the hero's limb pivots from his animator's current state and its
 // normalized time, so every action shows without skinned clips: the walk
 // and sprint swings, the punch, both kicks, the dance, aiming, reloading,
-// swimming, dying. Runs in LateUpdate, after the animator's clock moved.
+// swimming, dying, and the rope's and the magic's moves (HeroRopePose).
+// Runs in LateUpdate, after the animator's clock moved.
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
@@ -21,8 +22,20 @@ struct LimbAngles {
   float bodyDrop = 0;  // metres the pelvis sinks (crouch, swim, death)
 };
 
-// The pose of a state at a normalized time; forward is the walk blend.
-LimbAngles PoseFor(const std::string& state, float normalizedTime, float forward);
+// The animator floats a pose reads besides its state's clock.
+struct PoseParams {
+  float forward = 0;      // the walk blend ("Forward")
+  float wallForward = 0;  // climbing up or down a wall ("WallForward")
+  float wallTurn = 0;     // stepping sideways on it ("WallTurn")
+};
+
+// The pose of a state at a normalized time.
+LimbAngles PoseFor(const std::string& state, float normalizedTime, const PoseParams& params);
+inline LimbAngles PoseFor(const std::string& state, float normalizedTime, float forward) {
+  PoseParams p;
+  p.forward = forward;
+  return PoseFor(state, normalizedTime, p);
+}
 
 class HeroPose : public engine::Component {
  public:

@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "game/rope/MagicStrike.h"
 #include "game/rope/RopeThrowController.h"
+#include "game/ui/GameUI.h"
 
 namespace content {
 namespace {
@@ -150,6 +151,14 @@ RopeThrowController& AttachHeroRope(SceneObject& hero, SceneObject& rightHand) {
                                Point(hero, "Area Point 1", vec3(0, 0.1f, 3.5f)),
                                Point(hero, "Area Point 2", vec3(0, 1.2f, 4.5f))};
   rope.lookAtPoint = Point(hero, "Magic Look At", vec3(0, 1.3f, 10));
+
+  // The HUD's rope buttons, in scenes that carry a HUD (the gameplay rig
+  // lays it out before any hero is placed).
+  if (auto* hud = hero.scene().FindObjectOfType<GameUI>(true)) {
+    rope.RayCasterBtn = hud->ropeUI.RayCasterBtn;
+    rope.jumpToGroundBtn = hud->ropeUI.jumpToGroundBtn;
+    rope.moveUpBtn = hud->ropeUI.moveUpBtn;
+  }
   return rope;
 }
 

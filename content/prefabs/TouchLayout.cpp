@@ -87,6 +87,8 @@ kits::TouchController& BuildTouchLayout(engine::Scene& s) {
   // The way into the shoot controls needs a gun to switch to.
   touch.SetZoneOn(kToShoot, !shooting && !Data::Instance.GetPurchaseGunsList().empty());
   touch.SetZoneOn(kExerciseExit, false);  // shown by the gym's guide points
+  // The HUD's own rope buttons stand in for these, shown only when they apply.
+  for (int z : {kRope, kJumpToGround, kMoveUp}) touch.SetZoneOn(z, false);
   return touch;
 }
 

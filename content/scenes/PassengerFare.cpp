@@ -20,7 +20,7 @@ using engine::render::Mesh;
 
 // Close enough that a new player meets him in his first few seconds at the
 // wheel; the ride is a short hop further down the same street.
-constexpr float kPickUpAhead = 22.f, kDropOffAhead = 75.f;
+constexpr float kPickUpAhead = 22.f, kDropOffAhead = 50.f;
 // Beside the car's passenger door when it pulls up on its own line.
 constexpr float kWaitsBeside = 3.f;
 

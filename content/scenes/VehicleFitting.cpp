@@ -135,6 +135,8 @@ SceneObject& SeatedPerson(engine::Scene& s, SceneObject& seat, const char* name)
 
 void FitCar(engine::Scene& s, SceneObject& car, const CarFitting& fit) {
   const Hull h = HullOf(car);
+  car.SetLayer(kLooseObjectLayer);
+  if (SceneObject* hull = Find(car, "Hull")) hull->SetLayer(kLooseObjectLayer);
   auto* cc = car.GetComponent<CarComponents>();
   if (!cc) cc = &car.AddComponent<CarComponents>();
   cc->taxi = fit.taxi;

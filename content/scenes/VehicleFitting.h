@@ -10,6 +10,11 @@ class SceneObject;
 
 namespace content {
 
+// Loose objects with a body of their own, cars among them: what the hero's
+// rope pulls. A car and its hull both sit on it, so a ray that meets the
+// hull answers for the car.
+inline constexpr int kLooseObjectLayer = 16;
+
 struct CarFitting {
   float hitPoints = 1300.f;  // traffic; the player's garage cars take less
   bool withDriver = true;
@@ -17,8 +22,9 @@ struct CarFitting {
   bool van = false;
 };
 
-// On a car built by kits::BuildVehicle: CarComponents (completed), the
-// passenger side, the driver, VehicleDamage and its effects.
+// On a car built by kits::BuildVehicle: the loose objects' layer,
+// CarComponents (completed), the passenger side, the driver, VehicleDamage
+// and its effects.
 void FitCar(engine::Scene& s, engine::SceneObject& car, const CarFitting& fit);
 // On a bike built by kits::BuildVehicle: BikeComponents, the shot-rider
 // seam and, when withRider, a rider on the seat.

@@ -13,6 +13,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
@@ -30,6 +31,12 @@ namespace {
 
 constexpr int kBuildingLayerLow = 12, kBuildingLayerHigh = 23;
 constexpr int kCharacterLayer = 15, kLooseLayer = 16;
+
+// The step onto a roof after a climb: how far ahead of the feet the roof
+// is looked for, from how high above and down to how far below them, the
+// highest it may be above them, and how long the step takes.
+constexpr float kRoofStep = 0.6f, kRoofSearchAbove = 2.f, kRoofSearchBelow = 1.5f, kRoofHighest = 0.6f;
+constexpr float kRoofStepSeconds = 0.35f;
 
 bool IsBuilding(int layer) { return layer == kBuildingLayerLow || layer == kBuildingLayerHigh; }
 bool IsPullable(int layer) { return layer == kCharacterLayer || layer == kLooseLayer; }
@@ -73,7 +80,37 @@ RopeState RopeThrowController::state() const {
 void RopeThrowController::Start() {
   anim = object().GetComponent<Animator>();
   asource = object().GetComponent<AudioSource>();
+  BindButtons();
+  ShowButtons();
   ShowTrails(false);
+}
+
+void RopeThrowController::BindButtons() {
+  Ref<RopeThrowController> self(*this);
+  auto bind = [&self](Ref<ui::Button>& button, void (RopeThrowController::*act)()) {
+    if (!button) return;
+    button->onClick = [self, act] {
+      if (self && self->isActiveAndEnabled() && self->MayAct()) (self.get()->*act)();
+    };
+  };
+  bind(RayCasterBtn, &RopeThrowController::ThrowRope);
+  bind(jumpToGroundBtn, &RopeThrowController::JumpToGround);
+  bind(moveUpBtn, &RopeThrowController::MoveUp);
+}
+
+void RopeThrowController::OnDisable() {
+  for (Ref<ui::Button>* b : {&RayCasterBtn, &jumpToGroundBtn, &moveUpBtn})
+    if (*b) (*b)->object().SetActive(false);
+}
+
+void RopeThrowController::ShowButtons() {
+  const bool free = MayAct();
+  auto show = [](Ref<ui::Button>& button, bool on) {
+    if (button && button->object().activeSelf() != on) button->object().SetActive(on);
+  };
+  show(RayCasterBtn, free);
+  show(jumpToGroundBtn, free && isOnWall);
+  show(moveUpBtn, free && isOnWall);
 }
 
 bool RopeThrowController::MayAct() const {
@@ -103,11 +140,11 @@ void RopeThrowController::ReadInput() {
   }
   // The on-screen buttons act in every scheme (outside touch they are hidden).
   if (!MayAct()) return;
-  if (kits::TouchInput::GetButtonDown(RayCasterBtn)) ThrowRope();
-  if (kits::TouchInput::GetButtonDown(jumpToGroundBtn)) JumpToGround();
-  if (kits::TouchInput::GetButtonDown(moveUpBtn)) MoveUp();
-  if (kits::TouchInput::GetButtonDown(areaMagicBtn)) AreaMagicThrow();
-  if (kits::TouchInput::GetButtonDown(throwMagicBtn)) LaserOrBallThrow();
+  if (kits::TouchInput::GetButtonDown(touchNames.rope)) ThrowRope();
+  if (kits::TouchInput::GetButtonDown(touchNames.jumpToGround)) JumpToGround();
+  if (kits::TouchInput::GetButtonDown(touchNames.moveUp)) MoveUp();
+  if (kits::TouchInput::GetButtonDown(touchNames.areaMagic)) AreaMagicThrow();
+  if (kits::TouchInput::GetButtonDown(touchNames.throwMagic)) LaserOrBallThrow();
 }
 
 void RopeThrowController::Update() {
@@ -117,18 +154,23 @@ void RopeThrowController::Update() {
   ableToThrow = AimRay(aim);
   if (isRopeThrow) RopeStep(dt);
   if (isOnWall) WallHoldStep(dt);
+  ShowButtons();
 }
 
 // ------------------------------------------------------------------ rays
 
 bool RopeThrowController::Cast(const SceneObject& from, float length, RaycastHit& hit) const {
+  return Ray(from.transform().position(), from.transform().forward(), length, hit);
+}
+
+bool RopeThrowController::Ray(const vec3& origin, const vec3& direction, float length,
+                              RaycastHit& hit) const {
   RayFilter filter;
   // The hero stands on a pull layer like every person: his own body and
   // what hangs off it must never stop his rope.
   filter.ignoreBody = object().GetComponent<RigidBody>();
   filter.layerMask = layer;
-  return Physics::RaycastNearest(from.transform().position(), from.transform().forward(), hit, length,
-                                 filter);
+  return Physics::RaycastNearest(origin, direction, hit, length, filter);
 }
 
 bool RopeThrowController::AimRay(RaycastHit& hit) const {
@@ -322,6 +364,33 @@ void RopeThrowController::RoofClimb(float dt) {
   EnableDisableScrips(true);
   Trigger("RoofClimb");
   isOnWall = false;
+  if (!steppingOntoRoof) StartCoroutine(StepOntoRoof());
+}
+
+// The climb's own push is a hand's breadth: without a stick pushed on
+// (a hop up the wall with the button, a side edge) it leaves him teetering
+// on the rim. Where a roof lies just ahead at about his feet, he steps up
+// onto it over the pull-up, as the climb shows.
+Routine RopeThrowController::StepOntoRoof() {
+  vec3 ahead = transform().forward();
+  ahead.y = 0;
+  if (glm::length(ahead) < 1e-4f) co_return;
+  ahead = glm::normalize(ahead);
+  const vec3 from = transform().position();
+  RaycastHit roof;
+  if (!Ray(from + ahead * kRoofStep + vec3(0, kRoofSearchAbove, 0), vec3(0, -1, 0),
+           kRoofSearchAbove + kRoofSearchBelow, roof) ||
+      !roof.collider || !IsBuilding(roof.collider->object().layer()) || roof.point.y > from.y + kRoofHighest)
+    co_return;
+  steppingOntoRoof = true;
+  const vec3 to = roof.point;
+  for (float k = 0; k < 1.f;) {
+    co_await NextFrame{};
+    k = std::min(1.f, k + Time::deltaTime() / kRoofStepSeconds);
+    transform().SetPosition(Mathf::Lerp(from, to, k));
+    if (auto* body = object().GetComponent<RigidBody>()) body->SetVelocity(vec3(0));
+  }
+  steppingOntoRoof = false;
 }
 
 // ---------------------------------------------------------- pull time line
@@ -355,6 +424,9 @@ void RopeThrowController::StopPulling() {
           w->object().SetActive(false);
         }
       }
+      // A body held where it stands (a parked car kept from being shoved)
+      // is torn loose: the yank would be lost on it.
+      body->isKinematic = false;
       vec3 camera = hero;
       if (GameController* gc = GameController::Instance.get(); gc && gc->camera)
         camera = gc->camera->transform().position();

@@ -28,6 +28,9 @@ namespace render {
 class Camera;
 class LineRenderer;
 }  // namespace render
+namespace ui {
+class Button;
+}
 }  // namespace engine
 namespace kits {
 class WheelCollider;
@@ -48,9 +51,15 @@ class RopeThrowController : public engine::Component {
   uint32_t layer = ~0u;              // layers every rope ray may hit
   float deltaTimeMultiplier = 0.5f;  // flight speed, units a second, in the middle distance band
   engine::AudioClipPtr RopeThrowSnd;
-  // The on-screen buttons, by the touch controls' button names.
-  std::string RayCasterBtn = "RopeThrow", jumpToGroundBtn = "JumpToGround", moveUpBtn = "MoveUp";
-  std::string areaMagicBtn = "AreaMagic", throwMagicBtn = "ThrowMagic";
+  // The HUD's buttons, clicked with the mouse or a finger. Set-up binds
+  // their clicks; each frame shows the rope's while the hero may throw it
+  // (on foot), the drop and the hop only while he holds a wall.
+  engine::Ref<engine::ui::Button> RayCasterBtn, jumpToGroundBtn, moveUpBtn;
+  // The touch scheme's zones, by the touch controls' button names.
+  struct TouchNames {
+    std::string rope = "RopeThrow", jumpToGround = "JumpToGround", moveUp = "MoveUp";
+    std::string areaMagic = "AreaMagic", throwMagic = "ThrowMagic";
+  } touchNames;
   engine::Ref<engine::SceneObject> Trails;
   Prefab hitgameObjprefab;
   std::vector<Prefab> magicParticleEffects;  // 0 ball, 1 laser, 2 first area, 3 second area
@@ -61,6 +70,9 @@ class RopeThrowController : public engine::Component {
   void Start() override;
   // Input, the aim check, then the rope step and the wall-hold step.
   void Update() override;
+  // A hero switched off (another look chosen, the scene ending) takes his
+  // buttons with him.
+  void OnDisable() override;
 
   void ThrowRope();
   void JumpToGround();
@@ -89,8 +101,11 @@ class RopeThrowController : public engine::Component {
   // not held by a dialogue, not dead.
   bool MayAct() const;
   void ReadInput();
+  void BindButtons();
+  void ShowButtons();
   bool AimRay(engine::RaycastHit& hit) const;
   bool Cast(const engine::SceneObject& from, float length, engine::RaycastHit& hit) const;
+  bool Ray(const engine::vec3& origin, const engine::vec3& direction, float length, engine::RaycastHit& hit) const;
   void RopeStep(float dt);
   void WallHoldStep(float dt);
   void RoofClimb(float dt);
@@ -113,6 +128,7 @@ class RopeThrowController : public engine::Component {
   void SpawningDelayBall() { Spawn(0, 3.5f); }
   void Spawn(size_t index, float lifetime);
   engine::Routine MoveUpIeu();
+  engine::Routine StepOntoRoof();
 
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::AudioSource> asource;
@@ -134,4 +150,5 @@ class RopeThrowController : public engine::Component {
   engine::Ref<engine::SceneObject> hittedGameobject;
   engine::Ref<engine::SceneObject> hitPointGameobject;
   std::vector<engine::Ref<kits::WheelCollider>> wColliders;
+  bool steppingOntoRoof = false;
 };

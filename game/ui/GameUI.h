@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -71,12 +72,20 @@ class GameUI : public engine::Component {
     ObjectRef musicPannel;
   };
 
+  // The rope's buttons; the hero's rope controller binds and shows them.
+  struct RopeUI {
+    engine::Ref<engine::ui::Button> RayCasterBtn;
+    engine::Ref<engine::ui::Button> jumpToGroundBtn;
+    engine::Ref<engine::ui::Button> moveUpBtn;
+  };
+
   static inline ObjectRef instPlayerIcon;
   static inline engine::Ref<GameUI> Instance;
 
   Panels panels;
   MapUI mapUI;
   VehicleUI vehicleUI;
+  RopeUI ropeUI;
   ObjectRef toturailImg;
   engine::Ref<engine::ui::Slider> staminaBar;
   engine::Ref<engine::ui::Slider> healthBar;

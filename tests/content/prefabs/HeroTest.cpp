@@ -155,6 +155,89 @@ TEST(HeroPoseTest, EachActionMovesItsLimbs) {
   EXPECT_GT(PoseFor("Death", 1.f, 0).bodyDrop, 0.5f);
 }
 
+// No state of the hero's animator leaves him in the rest pose: a state
+// added without a pose would show him standing stiff through it.
+TEST(HeroPoseTest, EveryStateButStandingHasAPose) {
+  const content::LimbAngles rest;
+  auto differs = [&](const content::LimbAngles& p) {
+    const engine::vec3 a[] = {p.torso, p.head, p.armL, p.armR, p.legL, p.legR};
+    const engine::vec3 b[] = {rest.torso, rest.head, rest.armL, rest.armR, rest.legL, rest.legR};
+    for (int i = 0; i < 6; ++i)
+      if (glm::length(a[i] - b[i]) > 5.f) return true;
+    return p.bodyDrop > 0.05f;
+  };
+  for (const auto& st : content::HeroAnimatorController()->states()) {
+    if (st.name == "Grounded") continue;  // standing still is the rest pose
+    EXPECT_TRUE(differs(PoseFor(st.name, 0.3f, 0.f))) << st.name;
+  }
+}
+
+// The rope's and the magic's moves at the moments a player sees them.
+TEST(HeroPoseTest, RopeAndMagicMoves) {
+  using content::LimbAngles;
+  using Part = float (*)(const LimbAngles&);
+  struct Case {
+    const char* state;
+    float t;
+    const char* what;
+    Part part;
+    float lo, hi;
+  };
+  const Case cases[] = {
+      {"Rope Throw", 0.2f, "right arm wound up overhead", [](const LimbAngles& p) { return p.armR.x; }, -180,
+       -120},
+      {"Rope Throw", 1.f, "both hands on the rope ahead",
+       [](const LimbAngles& p) { return std::max(p.armL.x, p.armR.x); }, -100, -60},
+      {"Rope Throw", 1.f, "leaning back on it", [](const LimbAngles& p) { return p.torso.x; }, -40, -5},
+      {"Rope Throw", 2.9f, "the yank pulls the hands in", [](const LimbAngles& p) { return p.armR.x; }, -60,
+       0},
+      {"Fly Hero Idle", 1.f, "rope hand pointing ahead", [](const LimbAngles& p) { return p.armR.x; }, -180,
+       -120},
+      {"Fly Hero Idle", 1.f, "crouched to spring", [](const LimbAngles& p) { return p.bodyDrop; }, 0.15f,
+       0.5f},
+      {"Fly", 0.4f, "both arms forward", [](const LimbAngles& p) { return std::max(p.armL.x, p.armR.x); },
+       -180, -130},
+      {"Fly", 0.4f, "legs trailing", [](const LimbAngles& p) { return std::min(p.legL.x, p.legR.x); }, 10,
+       60},
+      {"Idle On Wall", 0.5f, "hands up on the wall",
+       [](const LimbAngles& p) { return std::max(p.armL.x, p.armR.x); }, -180, -120},
+      {"Roof Climb", 0.5f, "a knee up over the edge", [](const LimbAngles& p) { return p.legR.x; }, -95, -50},
+      {"Roof Climb", 1.f, "standing on the roof",
+       [](const LimbAngles& p) { return std::abs(p.legR.x) + std::abs(p.armL.x) + std::abs(p.torso.x); }, 0,
+       1},
+      {"Move Up", 0.6f, "arms reaching high", [](const LimbAngles& p) { return p.armL.x; }, -180, -170},
+      {"Area Magic 1", 0.4f, "fists overhead", [](const LimbAngles& p) { return p.armR.x; }, -180, -150},
+      {"Area Magic 1", 0.56f, "slammed down, bent over", [](const LimbAngles& p) { return p.torso.x; }, 25,
+       50},
+      {"Area Magic 2", 0.5f, "arms flung wide",
+       [](const LimbAngles& p) { return std::min(p.armL.z, -p.armR.z); }, 90, 130},
+      {"Throw Laser", 0.5f, "palms straight ahead", [](const LimbAngles& p) { return p.armR.x; }, -95, -85},
+      {"Throw Ball", 0.6f, "turned away, gathering", [](const LimbAngles& p) { return p.torso.y; }, -40, -25},
+      {"Throw Ball", 0.8f, "hurled with the right arm", [](const LimbAngles& p) { return p.armR.x; }, -110,
+       -85},
+  };
+  for (const Case& c : cases) {
+    const float v = c.part(PoseFor(c.state, c.t, 0.f));
+    EXPECT_TRUE(v >= c.lo && v <= c.hi) << c.state << " at " << c.t << ": " << c.what << " (" << v << ")";
+  }
+}
+
+// On the wall the floats drive the limbs: pushing the stick climbs (arms and
+// legs swing in turn), letting go holds him still, a side step leans him.
+TEST(HeroPoseTest, WallFloatsClimbAndStep) {
+  auto at = [](float t, float up, float side) {
+    content::PoseParams in;
+    in.wallForward = up;
+    in.wallTurn = side;
+    return content::PoseFor("Idle On Wall", t, in);
+  };
+  EXPECT_FLOAT_EQ(at(0.1f, 0, 0).armL.x, at(0.4f, 0, 0).armL.x);
+  EXPECT_GT(std::abs(at(0.1f, 1, 0).armL.x - at(0.4f, 1, 0).armL.x), 30.f);
+  EXPECT_GT(std::abs(at(0.1f, -1, 0).legL.x - at(0.4f, -1, 0).legL.x), 30.f);  // climbing down too
+  EXPECT_LT(at(0.1f, 0, 1).torso.z, -5.f);
+  EXPECT_GT(at(0.1f, 0, -1).torso.z, 5.f);
+}
+
 // The pose component turns the real limb pivots from the animator.
 TEST_F(HeroTest, PoseComponentMovesTheModel) {
   Build();
@@ -165,6 +248,21 @@ TEST_F(HeroTest, PoseComponentMovesTheModel) {
   a.SetBool("isShooting", true);
   StepSeconds(0.3f);
   EXPECT_LT(std::abs(glm::dot(rest, arm->localRotation())), 0.9f);
+}
+
+// The wall floats reach the pose through the hero's own animator.
+TEST_F(HeroTest, ClimbingTheWallSwingsTheArms) {
+  Build();
+  auto& a = *hero->GetComponent<engine::Animator>();
+  auto* arm = hero->transform().Find("Model/Pelvis/Torso/Left Arm");
+  ASSERT_NE(arm, nullptr);
+  a.SetTrigger("IdleOnWall");
+  a.SetFloat("WallForward", 1.f);
+  StepSeconds(0.3f);
+  ASSERT_EQ(a.currentStateName(), "Idle On Wall");
+  const engine::quat before = arm->localRotation();
+  StepSeconds(0.2f);
+  EXPECT_LT(std::abs(glm::dot(before, arm->localRotation())), 0.995f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "content/prefabs/Hero.h"
 #include "content/prefabs/HeroRope.h"
+#include "content/scenes/Cars.h"
 #include "content/scenes/ScenePieces.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -18,12 +19,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
 #include "game/player/ThirdPersonUserControl.h"
 #include "game/rope/MagicStrike.h"
 #include "game/rope/RopeThrowController.h"
+#include "kits/vehicles/VehicleDrive.h"
+#include "kits/vehicles/WheelCollider.h"
 #include "kits/weapons/WeaponController.h"
 #include "tests/support/SceneFixture.h"
 
@@ -49,6 +53,15 @@ class RopeFixture : public testing_support::SceneFixture {
       box.object().SetLayer(12);
       building = &box.object();
       hero = &content::BuildHero(s, content::HeroLook{});
+      if (withButtons) {
+        // The HUD's three rope buttons, as the gameplay rig lays them out.
+        auto& r = *hero->GetComponent<RopeThrowController>();
+        for (auto* field : {&r.RayCasterBtn, &r.jumpToGroundBtn, &r.moveUpBtn}) {
+          auto& b = s.CreateObject("Rope Button");
+          *field = b.AddComponent<engine::ui::Button>();
+          b.SetActive(false);
+        }
+      }
     });
     Step(2);
   }
@@ -68,6 +81,7 @@ class RopeFixture : public testing_support::SceneFixture {
     StepSeconds(0.6f);
   }
 
+  bool withButtons = false;
   engine::SceneObject* hero = nullptr;
   engine::SceneObject* camera = nullptr;
   engine::SceneObject* building = nullptr;
@@ -272,6 +286,53 @@ TEST_F(RopeFixture, APulledCrateFliesTowardTheCamera) {
   EXPECT_GT(glm::dot(body.velocity(), toCamera), 30.f);
 }
 
+// The player's first car as the game builds it, parked ahead: the aim meets
+// its hull, the pull takes the whole car, the drive is off from 0.7 s to
+// the yank, the wheels for 1.5 s after it, and it flies at the camera. A car
+// held where it is parked (kinematic) is torn loose by the yank.
+TEST_F(RopeFixture, APulledRealCarFliesTowardTheCameraWithoutItsWheels) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "free");
+    Build(60.f);
+    engine::SceneObject* car = content::PlayerCars().front().Instantiate(scene(), vec3(0, 0.2f, 9), {1, 0, 0, 0});
+    ASSERT_TRUE(car);
+    StepSeconds(1.f);  // settled on its wheels
+    auto* body = car->GetComponent<engine::RigidBody>();
+    body->isKinematic = held;
+    camera->transform().SetPosition(vec3(0, 0.8f, -4));  // the aim through the hull's middle
+    Step();
+    auto* drive = car->GetComponent<kits::VehicleDrive>();
+    ASSERT_TRUE(drive);
+    const auto wheels = drive->wheels();
+    ASSERT_EQ(wheels.size(), 4u);
+    auto wheelsOn = [&] {
+      int on = 0;
+      for (kits::WheelCollider* w : wheels) on += w->object().activeSelf();
+      return on;
+    };
+    Tap("Q");
+    ASSERT_EQ(rope().state(), RopeState::Pull);
+    EXPECT_EQ(rope().pullTarget(), car);  // the hull's hit answers for the car
+    StepSeconds(0.6f);
+    EXPECT_TRUE(drive->enabled());
+    StepSeconds(0.2f);  // past 0.7 s
+    EXPECT_FALSE(drive->enabled());
+    StepSeconds(1.15f);  // the yank comes at 2.0 s
+    ASSERT_EQ(rope().state(), RopeState::Pull);
+    StepSeconds(0.1f);
+    ASSERT_EQ(rope().state(), RopeState::Free);
+    EXPECT_TRUE(drive->enabled());
+    EXPECT_EQ(wheelsOn(), 0);
+    const vec3 toCamera = glm::normalize(camera->transform().position() - car->transform().position());
+    EXPECT_GT(glm::dot(body->velocity(), toCamera), 30.f);
+    StepSeconds(1.3f);
+    EXPECT_EQ(wheelsOn(), 0);
+    StepSeconds(0.2f);  // 1.5 s after the yank
+    EXPECT_EQ(wheelsOn(), 4);
+    EXPECT_EQ(rope().pullTarget(), nullptr);
+  }
+}
+
 TEST_F(RopeFixture, OnePressOfQWithGunsDrawnThrowsTheRopeAndSwitchesTheGun) {
   Build(8.f);
   Tap("B");  // the guns drawn
@@ -327,6 +388,62 @@ TEST_F(RopeFixture, TwoFirstAreaEffectsEachFollowTheirOwnPress) {
   EXPECT_EQ(count(), 2);
   StepSeconds(5.f);  // gone after their lifetime
   EXPECT_EQ(count(), 0);
+}
+
+// The HUD's buttons: shown when they apply, and a click does what the key
+// does, under the same refusals.
+TEST_F(RopeFixture, HudButtonsShowWhenTheyApplyAndAct) {
+  withButtons = true;
+  Build(8.f, 20.f);
+  auto shown = [&] {
+    return std::string(rope().RayCasterBtn->object().activeSelf() ? "R" : "-") +
+           (rope().moveUpBtn->object().activeSelf() ? "U" : "-") +
+           (rope().jumpToGroundBtn->object().activeSelf() ? "J" : "-");
+  };
+  EXPECT_EQ(shown(), "R--");  // on foot: the rope only
+  rope().RayCasterBtn->Click();
+  for (int i = 0; i < 600 && rope().state() != RopeState::Wall; ++i) Step();
+  ASSERT_EQ(rope().state(), RopeState::Wall);
+  Step();
+  EXPECT_EQ(shown(), "RUJ");
+  const float y = hero->transform().position().y;
+  rope().moveUpBtn->Click();
+  StepSeconds(0.3f);
+  EXPECT_NEAR(hero->transform().position().y, y + 2.f, 0.1f);
+  GlobalConstant::isguide = true;  // a dialogue holds him: hidden, and a click is refused
+  Step();
+  EXPECT_EQ(shown(), "---");
+  rope().jumpToGroundBtn->Click();
+  EXPECT_EQ(rope().state(), RopeState::Wall);
+  GlobalConstant::isguide = false;
+  Step();
+  rope().jumpToGroundBtn->Click();
+  EXPECT_EQ(rope().state(), RopeState::Free);
+  Step();
+  EXPECT_EQ(shown(), "R--");
+  GlobalConstant::inCar = true;  // seated in a car: nothing of the rope shows
+  Step();
+  EXPECT_EQ(shown(), "---");
+  GlobalConstant::Reset();
+  hero->SetActive(false);  // a hero switched off takes his buttons along
+  EXPECT_EQ(shown(), "---");
+}
+
+// Hopping up the wall with no stick pushed: once the feet clear the edge
+// the side feelers find no wall, he climbs over and steps onto the roof,
+// standing on it rather than on its rim.
+TEST_F(RopeFixture, HopsOverTheTopEndStandingOnTheRoof) {
+  Build(8.f, 7.f);
+  FlyToWall();
+  for (int i = 0; i < 6 && rope().state() == RopeState::Wall; ++i) {
+    rope().MoveUp();
+    StepSeconds(0.4f);
+  }
+  ASSERT_EQ(rope().state(), RopeState::Free);
+  StepSeconds(1.5f);
+  EXPECT_NEAR(hero->transform().position().y, 7.f, 0.1f);
+  EXPECT_GT(hero->transform().position().z, 8.3f);  // over the roof, past the rim
+  EXPECT_NE(hero->GetComponent<engine::Animator>()->currentStateName(), "Airborne");
 }
 
 }  // namespace
