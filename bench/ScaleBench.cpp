@@ -137,30 +137,6 @@ struct WrappedWorld {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The raw 200-box step in microseconds, measured once per run (by its own
-// benchmark if that ran first) so every ratio shares one yardstick.
-double g_rawStepUs = 0.0;
-
-double MeasureRawStep(RawWorld& w, int steps) {
-  double total = 0.0;
-  for (int i = 0; i < steps; ++i) {
-    if (i % 100 == 99) w.Reset();
-    auto t0 = Clock::now();
-    w.Step();
-    total += Seconds(Clock::now() - t0);
-  }
-  return total / steps * 1e6;
-}
-
-double RawStepUs() {
-  if (g_rawStepUs <= 0.0) {
-    RawWorld w(200);
-    MeasureRawStep(w, 50);
-    g_rawStepUs = MeasureRawStep(w, 500);
-  }
-  return g_rawStepUs;
-}
-
 void BM_RawBulletStep(benchmark::State& state) {
   RawWorld w(int(state.range(0)));
   double total = 0.0;
@@ -175,7 +151,7 @@ void BM_RawBulletStep(benchmark::State& state) {
     w.Step();
     total += Seconds(Clock::now() - t0);
   }
-  if (state.range(0) == 200 && steps > 0) g_rawStepUs = total / double(steps) * 1e6;
+  state.counters["step_us"] = steps > 0 ? total / double(steps) * 1e6 : 0.0;
 }
 BENCHMARK(BM_RawBulletStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -242,11 +218,10 @@ struct OpenWorldRun {
   }
 };
 
-double g_emptyFrameUs = 0.0;
+double g_emptyFrameRatio = 0.0;
 
 void BM_OpenWorldFrame(benchmark::State& state) {
   const int cars = int(state.range(0)), people = int(state.range(1));
-  const double raw = RawStepUs();
   OpenWorldRun run(cars, people);
   engine::Engine& e = run.engine;
   const float dt = 1.f / 60.f;
@@ -257,31 +232,71 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     if ((tm = o->GetComponent<kits::TrafficManager>())) break;
   engine::PhysicsWorld& physics = e.scene().System<engine::PhysicsWorld>();
   physics.SetTiming(true);
-  double total = 0.0;
-  long frames = 0;
+  // The yardstick runs in short blocks between the city's frames, so a
+  // machine whose speed drifts while this runs (a shared one) moves both
+  // sides of the ratio; each block warms up first, so the city's frame
+  // having filled the caches does not count against the raw step.
+  RawWorld yardstick(200);
+  double total = 0.0, rawTotal = 0.0;
+  long frames = 0, rawSteps = 0, rawTimed = 0;
+  auto rawBlock = [&] {
+    for (int i = 0; i < 15; ++i) {
+      // Fresh boxes every hundred steps, as in the yardstick's own run.
+      if (++rawSteps % 100 == 0) yardstick.Reset();
+      auto r0 = Clock::now();
+      yardstick.Step();
+      if (i >= 5) rawTotal += Seconds(Clock::now() - r0), ++rawTimed;
+    }
+  };
+  rawBlock();
   for (auto _ : state) {
     auto t0 = Clock::now();
     e.Frame(dt);
     total += Seconds(Clock::now() - t0);
-    ++frames;
+    if (++frames % 30 == 0) {
+      state.PauseTiming();
+      rawBlock();
+      state.ResumeTiming();
+    }
   }
   const double frameUs = total / double(frames) * 1e6;
+  const double rawSideUs = rawTotal / double(rawTimed) * 1e6;
   const engine::PhysicsWorld::Timing t = physics.timing();
   physics.SetTiming(false);
   state.counters["frame_us"] = frameUs;
-  state.counters["raw_step_us"] = raw;
-  state.counters["ratio_to_raw"] = frameUs / raw;
+  state.counters["raw_step_us"] = rawSideUs;
+  state.counters["ratio_to_raw"] = frameUs / rawSideUs;
   state.counters["cars"] = tm ? tm->currentVehicles : 0;
   state.counters["people"] = tm ? tm->currentPersons : 0;
   if (t.totalSeconds > 0.0) {
     state.counters["physics_us"] = t.totalSeconds / double(frames) * 1e6;
     state.counters["physics_over_bullet"] = t.totalSeconds / t.librarySeconds;
   }
-  // What each car or person adds to the empty city's frame.
-  if (cars == 0 && people == 0) g_emptyFrameUs = frameUs;
-  if (g_emptyFrameUs > 0.0 && cars > 0 && people == 0) state.counters["us_per_car"] = (frameUs - g_emptyFrameUs) / cars;
-  if (g_emptyFrameUs > 0.0 && people > 0 && cars == 0)
-    state.counters["us_per_person"] = (frameUs - g_emptyFrameUs) / people;
+  // What each car or person on the streets adds to the empty city's frame:
+  // divided by how many there are, which a busy city may keep below the
+  // asked-for maximum.
+  const double carsOut = tm ? double(tm->currentVehicles) : double(cars);
+  const double peopleOut = tm ? double(tm->currentPersons) : double(people);
+  // The empty city is kept in yardstick steps, so a machine that got slower
+  // between the two runs does not count as a cost of the traffic.
+  if (cars == 0 && people == 0) g_emptyFrameRatio = frameUs / rawSideUs;
+  const double emptyUs = g_emptyFrameRatio * rawSideUs;
+  // Growth from the small count to the large one (the goal: no more than
+  // 1.15 from 30 to 120 cars and from 75 to 300 people). The harness runs a
+  // benchmark more than once while it sizes the run; the last run counts.
+  static double perCarAt30 = 0.0, perPersonAt75 = 0.0;
+  if (g_emptyFrameRatio > 0.0 && cars > 0 && people == 0 && carsOut > 0) {
+    const double each = (frameUs - emptyUs) / carsOut;
+    state.counters["us_per_car"] = each;
+    if (cars == 30) perCarAt30 = each;
+    if (cars == 120 && perCarAt30 > 0.0) state.counters["per_car_growth"] = each / perCarAt30;
+  }
+  if (g_emptyFrameRatio > 0.0 && people > 0 && cars == 0 && peopleOut > 0) {
+    const double each = (frameUs - emptyUs) / peopleOut;
+    state.counters["us_per_person"] = each;
+    if (people == 75) perPersonAt75 = each;
+    if (people == 300 && perPersonAt75 > 0.0) state.counters["per_person_growth"] = each / perPersonAt75;
+  }
 }
 BENCHMARK(BM_OpenWorldFrame)
     ->Args({0, 0})

@@ -45,8 +45,11 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
-      for (T* t : o->GetComponents<T>()) out.push_back(t);
+      if (o->destroying_) continue;
+      const size_t before = out.size();
+      o->GetComponents<T>(out);
+      // Whether it is active is asked only of objects that have one.
+      if (out.size() != before && !includeInactive && !o->activeInHierarchy()) out.resize(before);
     }
     return out;
   }

@@ -11,6 +11,7 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 SceneObject::~SceneObject() {
   // Components go first: their destructors may still read the transform.
   components_.clear();
+  BumpStructure();
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -31,6 +32,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, uint32_t mask) {
   c->mask_ = mask;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  BumpStructure();
   // It wakes at the end of the current phase, or when the builder returns.
   scene_.QueueActivation(ref);
 }
@@ -43,6 +45,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::OnParentChanged(bool wasActiveInHierarchy) {
+  BumpStructure();
   scene_.NotifyReparented(*this);
   // Re-parenting under an inactive parent deactivates, and the reverse.
   PropagateActive(wasActiveInHierarchy);

@@ -58,9 +58,14 @@ class SceneObject : public Tracked {
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    GetComponents<T>(out);
+    return out;
+  }
+  // Appends, so a caller gathering over many objects builds one vector.
+  template <typename T>
+  void GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
-    return out;
   }
   // Searches this object and its descendants, depth first.
   template <typename T>
@@ -74,9 +79,7 @@ class SceneObject : public Tracked {
   template <typename T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* c : transform_.children())
-      c->object().GetComponentsInChildren<T>(out, includeInactive);
+    CollectInChildren<T>(out, includeInactive);
   }
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -94,15 +97,37 @@ class SceneObject : public Tracked {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   uint64_t id() const { return id_; }
 
+  // Bumped whenever any object anywhere gains a component, changes parent
+  // or is destroyed: a cache of components found in a hierarchy stays good
+  // while this reads the same.
+  static uint64_t structureVersion() { return structureVersion_; }
+  static void BumpStructure() { ++structureVersion_; }
+
   // Engine-internal: the transform tells its object when the parent changed.
   void OnParentChanged(bool wasActiveInHierarchy);
   // Engine-internal: the one system mirroring this object, told of moves
   // and layer changes (null when nothing mirrors it).
   ObjectWatcher* watcher() const { return watcher_; }
-  void SetWatcher(ObjectWatcher* w) { watcher_ = w; }
+  // data: whatever the watcher keeps for this object, handed back with it
+  // so that hearing a move needs no lookup.
+  void SetWatcher(ObjectWatcher* w, void* data = nullptr) {
+    watcher_ = w;
+    watcherData_ = w ? data : nullptr;
+  }
+  void* watcherData() const { return watcherData_; }
 
  private:
   friend class Scene;
+  // Below an object active in the hierarchy, a child is active exactly when
+  // its own flag is: no walk up to the root for every descendant.
+  template <typename T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    GetComponents<T>(out);
+    for (Transform* c : transform_.children()) {
+      const SceneObject& child = c->object();
+      if (includeInactive || child.active_) child.CollectInChildren<T>(out, includeInactive);
+    }
+  }
   void Attach(std::unique_ptr<Component> c, uint32_t mask);
   void PropagateActive(bool wasActive);
 
@@ -111,11 +136,13 @@ class SceneObject : public Tracked {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   ObjectWatcher* watcher_ = nullptr;
+  void* watcherData_ = nullptr;
   bool active_ = true;
   bool destroying_ = false;
   uint64_t id_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  static inline uint64_t structureVersion_ = 0;
 };
 
 template <typename T>

@@ -57,6 +57,9 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
+  // When it joined its world: orders the two sides of a contact the same
+  // way on every run, where addresses change with the heap's history.
+  uint64_t joined_ = 0;
   bool isTrigger_ = false;
 };
 

@@ -44,7 +44,11 @@ struct PairFilter : btOverlapFilterCallback {
     auto* e1 = static_cast<BodyEntry*>(o1->getUserPointer());
     if (!e0 || !e1) return true;
     if (!Moves(e0) && !Moves(e1)) return false;
-    if ((e0->owner && e0->owner == e1->rb) || (e1->owner && e1->owner == e0->rb)) return false;
+    // Colliders that move with one body never meet: a trigger and the body
+    // it rides on, or two triggers on one body (a fighter's fist and his
+    // reach, a car's door handle and its prop knocker).
+    const RigidBody* b0 = e0->Bound();
+    if (b0 && b0 == e1->Bound()) return false;
     return (Physics::CollisionMaskOf(e0->layer) & (1u << e1->layer)) != 0;
   }
 };
@@ -78,9 +82,6 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     BodyEntry* entry = nullptr;
     RigidBody* boundBody = nullptr;
     bool dirty = true;
-    // When the collider joined: orders the two sides of a contact the same
-    // way on every run, where addresses change with the heap's history.
-    uint64_t joined = 0;
   };
   struct Pair {
     Ref<Collider> a, b;
@@ -155,6 +156,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   std::vector<Pair> previous;
   std::vector<Event> events;
+  // Kept for their storage: rebuilt every step.
+  std::unordered_map<PairKey, size_t, PairKeyHash> index, before;
+  int balancedLeaves = 0;
 
   struct JointEntry {
     Joint* joint = nullptr;
@@ -214,8 +218,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   void Watch(BodyEntry& e) {
     if (e.root) return;
     e.root = &RootOf(e);
-    watched[e.root].push_back(&e);
-    e.root->SetWatcher(this);
+    std::vector<BodyEntry*>& list = watched[e.root];
+    list.push_back(&e);
+    // The map's nodes stay put, so the object can carry its list.
+    e.root->SetWatcher(this, &list);
   }
 
   void Unwatch(BodyEntry& e) {
@@ -233,9 +239,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   }
 
   void OnObjectMoved(SceneObject& o) override {
-    auto it = watched.find(&o);
-    if (it == watched.end()) return;
-    for (BodyEntry* e : it->second)
+    auto* list = static_cast<std::vector<BodyEntry*>*>(o.watcherData());
+    if (!list) return;
+    for (BodyEntry* e : *list)
       if (!e->queued) {
         e->queued = true;
         moved.push_back(e);
@@ -327,6 +333,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   void Build(BodyEntry& e) {
     e.dirty = false;
+    e.heardVersion = 0;  // its colliders may have changed
     jointsDirty = true;
     if (e.inWorld) {
       WakeAround(*e.body);
@@ -611,6 +618,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     {
       Timer inLibrary(timingOn, timing.librarySeconds);
       world.stepSimulation(dt, 0);
+      RebalanceStaticTree();
     }
     // The library updates bounds before it moves the bodies; queries made
     // right after the step need the moved ones. Static bounds never change.
@@ -642,6 +650,19 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     CollectContacts();
   }
 
+  // The library files what stopped moving into its tree of still things
+  // one insertion at a time and only nudges that tree's balance a little
+  // each step; a city's thousands of kerbs and walls, filed that way, make
+  // every ray walk far more of the tree than it crosses. Rebuilt whole
+  // once it has grown or shrunk by an eighth since the last rebuild.
+  void RebalanceStaticTree() {
+    btDbvt& still = broadphase.m_sets[1];
+    const int leaves = still.m_leaves;
+    if (std::abs(leaves - balancedLeaves) <= std::max(32, balancedLeaves / 8)) return;
+    still.optimizeTopDown();
+    balancedLeaves = leaves;
+  }
+
   static BodyEntry* EntryOf(const btCollisionObject* o) { return static_cast<BodyEntry*>(o->getUserPointer()); }
 
   // Whether any component would hear this collider's contacts of the kind:
@@ -658,21 +679,48 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     return false;
   }
 
+  // Which contact kinds any collider of the entry would hear: most
+  // manifolds are between things nobody listens to. Who listens changes
+  // only when components come or go, so the answer is kept until then.
+  uint32_t HeardKinds(BodyEntry& e) {
+    const uint64_t now = SceneObject::structureVersion() + 1;  // 0: never asked
+    if (e.heardVersion == now) return e.heardKinds;
+    e.heardVersion = now;
+    e.heardKinds = 0;
+    for (Collider* c : e.colliders) {
+      if (Heard(*c, e, true)) e.heardKinds |= kCbTriggerContact;
+      if (Heard(*c, e, false)) e.heardKinds |= kCbCollisionContact;
+    }
+    return e.heardKinds;
+  }
+
   void CollectContacts() {
     std::vector<Pair> current;
-    std::unordered_map<PairKey, size_t, PairKeyHash> index;
+    current.reserve(previous.size());
+    index.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const int points = m->getNumContacts();
+      if (points == 0) continue;
       BodyEntry* e0 = EntryOf(m->getBody0());
       BodyEntry* e1 = EntryOf(m->getBody1());
       if (!e0 || !e1) continue;
-      for (int j = 0; j < m->getNumContacts(); ++j) {
+      // Triggers are always lone entries, so one side's flag tells the
+      // kind of every point in the manifold.
+      const bool triggerPair = (e0->solo && e0->solo->isTrigger()) || (e1->solo && e1->solo->isTrigger());
+      if (!((HeardKinds(*e0) | HeardKinds(*e1)) & (triggerPair ? kCbTriggerContact : kCbCollisionContact)))
+        continue;
+      // A trigger pair carries no points: the first touching one settles it.
+      const Collider* lastA = nullptr;
+      const Collider* lastB = nullptr;
+      for (int j = 0; j < points; ++j) {
         const btManifoldPoint& pt = m->getContactPoint(j);
         Collider* c0 = e0->ColliderAt(pt.m_index0);
         Collider* c1 = e1->ColliderAt(pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
-        bool trigger = c0->isTrigger() || c1->isTrigger();
+        if (triggerPair && c0 == lastA && c1 == lastB) continue;
+        const bool trigger = triggerPair;
         if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
         if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
         if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
@@ -703,12 +751,17 @@ struct PhysicsWorld::Impl : ObjectWatcher {
           current.push_back(std::move(p));
         }
         Pair& p = current[it->second];
+        if (trigger) {
+          lastA = ea == e0 ? c0 : c1;
+          lastB = ea == e0 ? c1 : c0;
+          continue;
+        }
         vec3 mid = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
         p.points.push_back({mid, normal, float(pt.getDistance())});
         p.impulseOnA += impulse;
       }
     }
-    std::unordered_map<PairKey, size_t, PairKeyHash> before;
+    before.clear();
     for (size_t i = 0; i < previous.size(); ++i) before[{previous[i].ka, previous[i].kb}] = i;
     for (Pair& p : current)
       events.push_back({before.count({p.ka, p.kb}) ? Kind::Stay : Kind::Enter, p});
@@ -726,10 +779,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     previous = std::move(current);
   }
 
-  uint64_t JoinedOf(Collider* c) const {
-    auto it = colliders.find(c);
-    return it != colliders.end() ? it->second.joined : ~uint64_t(0);
-  }
+  static uint64_t JoinedOf(const Collider* c) { return c->world_ ? c->joined_ : ~uint64_t(0); }
 
   // The body a registered collider moves with (what attachedRigidbody()
   // finds, without walking the hierarchy).
@@ -963,6 +1013,13 @@ void PhysicsWorld::FixedStep(float dt) {
 
 PhysicsWorld::SyncStats PhysicsWorld::lastSync() const { return impl_->stats; }
 
+std::vector<RigidBody*> PhysicsWorld::bodies() const {
+  std::vector<RigidBody*> out;
+  out.reserve(impl_->bodyEntries.size());
+  for (const BodyEntry* e : impl_->bodyEntries) out.push_back(e->rb);
+  return out;
+}
+
 void PhysicsWorld::SetTiming(bool on) {
   impl_->timingOn = on;
   if (on) impl_->timing = {};
@@ -980,7 +1037,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   Impl::ColliderState& st = impl_->colliders[&c];
   st = Impl::ColliderState{};
   st.dirty = false;
-  st.joined = impl_->nextJoined++;
+  c.joined_ = impl_->nextJoined++;
   impl_->MarkColliderDirty(&c, st);
 }
 

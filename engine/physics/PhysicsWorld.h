@@ -45,6 +45,9 @@ class PhysicsWorld : public SceneSystem {
   bool SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit,
                   float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = ~0u);
   std::vector<Collider*> OverlapSphere(const vec3& centre, float radius, uint32_t layerMask = ~0u);
+  // Every rigid body in the world (enabled, on an active object), in the
+  // order they joined: a sweep over bodies without a search of the scene.
+  std::vector<RigidBody*> bodies() const;
 
   // Engine-internal: colliders and bodies join and leave from OnEnable /
   // OnDisable (dispatching exits) and their destructors (silently).

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GameController.h"
 
@@ -53,7 +54,8 @@ void BelowWorldCatcher::Update() {
 
   if (engine::Time::time() < nextSweep_) return;
   nextSweep_ = engine::Time::time() + checkEvery;
-  for (engine::RigidBody* body : scene().FindObjectsOfType<engine::RigidBody>()) {
+  // A body outside the physics world does not fall.
+  for (engine::RigidBody* body : scene().System<engine::PhysicsWorld>().bodies()) {
     SceneObject& o = body->object();
     if (o.isDestroying() || o.transform().position().y >= floorY) continue;
     if (Within(o, player) || Within(o, hero)) continue;

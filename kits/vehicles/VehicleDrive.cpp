@@ -58,8 +58,14 @@ void VehicleDrive::Update() {
   }
 }
 
-std::vector<WheelCollider*> VehicleDrive::wheels() const {
-  return object().GetComponentsInChildren<WheelCollider>(true);
+const std::vector<WheelCollider*>& VehicleDrive::wheels() const {
+  const uint64_t now = engine::SceneObject::structureVersion();
+  if (wheelsVersion_ != now) {
+    wheels_.clear();
+    object().GetComponentsInChildren<WheelCollider>(wheels_, true);
+    wheelsVersion_ = now;
+  }
+  return wheels_;
 }
 
 int VehicleDrive::groundedWheels() const {
@@ -70,7 +76,10 @@ int VehicleDrive::groundedWheels() const {
 }
 
 void VehicleDrive::SetWheelsActive(bool active) {
-  for (WheelCollider* w : wheels()) w->object().SetActive(active);
+  // A copy: switching objects runs their callbacks, which may change the
+  // hierarchy the cached list came from.
+  const std::vector<WheelCollider*> all = wheels();
+  for (WheelCollider* w : all) w->object().SetActive(active);
 }
 
 void VehicleDrive::ShiftUp() {
@@ -151,7 +160,7 @@ void VehicleDrive::FixedUpdate() {
 }
 
 void VehicleDrive::ApplyWheels(float forwardSpeed, float dt) {
-  const std::vector<WheelCollider*> all = wheels();
+  const std::vector<WheelCollider*>& all = wheels();
   int powered = 0, count = 0;
   for (WheelCollider* w : all) {
     if (!w->isActiveAndEnabled()) continue;
@@ -220,7 +229,7 @@ void VehicleDrive::Stabilise(float forwardSpeed, float dt) {
   const vec3 up = t.up();
   const vec3 worldUp(0.f, 1.f, 0.f);
   const float mass = body_->mass;
-  const std::vector<WheelCollider*> all = wheels();
+  const std::vector<WheelCollider*>& all = wheels();
   int grounded = 0;
   for (WheelCollider* w : all)
     if (w->isActiveAndEnabled() && w->isGrounded()) ++grounded;

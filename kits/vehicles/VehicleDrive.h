@@ -95,7 +95,7 @@ class VehicleDrive : public engine::Component {
   float engineRpm() const { return rpm_; }
   int groundedWheels() const;
   // Every wheel under the vehicle, switched on or not.
-  std::vector<WheelCollider*> wheels() const;
+  const std::vector<WheelCollider*>& wheels() const;
   engine::RigidBody* body() const { return body_; }
   // Wheels' objects off or on together (the rope yank).
   void SetWheelsActive(bool active);
@@ -112,6 +112,10 @@ class VehicleDrive : public engine::Component {
   void Stabilise(float forwardSpeed, float dt);
 
   engine::RigidBody* body_ = nullptr;
+  // Looked up again only when some hierarchy changed: every car asks for
+  // its wheels several times a step.
+  mutable std::vector<WheelCollider*> wheels_;
+  mutable uint64_t wheelsVersion_ = ~uint64_t(0);
   float speedKmh_ = 0.f;
   float rpm_ = 800.f;
   bool shifting_ = false;

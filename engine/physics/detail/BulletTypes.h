@@ -57,6 +57,10 @@ struct BodyEntry {
   SceneObject* root = nullptr;
   bool queued = false;  // waiting in the world's list of moved entries
   bool pendingBuild = false;
+  // The contact kinds its colliders' objects listen for, as of a version
+  // of the scene's structure (SceneObject::structureVersion() + 1).
+  uint64_t heardVersion = 0;
+  uint32_t heardKinds = 0;
 
   // The body this entry moves with: its own, or the one a trigger rides.
   RigidBody* Bound() const { return rb ? rb : owner; }

@@ -94,4 +94,40 @@ TEST_F(TriggerTest, TriggerOnAMovingBodyFindsStaticGeometry) {
   EXPECT_EQ(probeLog.Count("TriggerEnter ball"), 0) << "a trigger never meets its own body";
 }
 
+TEST_F(TriggerTest, TriggersOnOneBodyNeverMeetEachOtherButMeetAnotherBodys) {
+  // A fist and a reach zone on one fighter overlap all the time; a second
+  // fighter's fist inside the first one's reach must still be felt.
+  Build({10, 0, 0});
+  auto rider = [&](RigidBody& body, const std::string& name) -> ContactLog& {
+    auto& o = scene().CreateObject(name);
+    o.transform().SetParent(&body.transform(), false);
+    o.AddComponent<SphereCollider>().SetTrigger(true);
+    return o.AddComponent<ContactLog>();
+  };
+  ContactLog& fist = rider(*ball, "fist");
+  rider(*ball, "reach");
+  RigidBody& other = Ball(scene(), "other", {10.3f, 0, 0}, 0.25f);
+  other.useGravity = false;
+  rider(other, "other fist");
+  StepFixed(5);
+  EXPECT_EQ(fist.Count("TriggerEnter reach"), 0) << "its own body's trigger";
+  EXPECT_EQ(fist.Count("TriggerEnter other fist"), 1);
+  EXPECT_EQ(fist.Count("TriggerEnter other"), 1);
+}
+
+TEST_F(TriggerTest, ListenerAddedWhileInsideHearsTheStay) {
+  // Nobody listened when the ball went in, so the pair was never reported;
+  // a component that starts listening later must not be left deaf.
+  LoadScene([&](Scene& s) {
+    zone = &StaticBox(s, "zone", {0, 0, 0}, {2, 2, 2});
+    zone->SetTrigger(true);
+    ball = &Ball(s, "ball", {0, 0, 0}, 0.25f);
+    ball->useGravity = false;
+  });
+  StepFixed(5);
+  auto& late = ball->object().AddComponent<ContactLog>();
+  StepFixed(3);
+  EXPECT_GE(late.Count("TriggerEnter zone") + late.Count("TriggerStay zone"), 1);
+}
+
 }  // namespace

@@ -210,6 +210,24 @@ TEST_F(VehicleDriveTest, WheelsSwitchedOffDropTheBodyOntoItsHull) {
   EXPECT_NEAR(car.root->transform().position().y, rideHeight, 0.05f);
 }
 
+TEST_F(VehicleDriveTest, WheelListFollowsWheelsAddedMovedAndDestroyed) {
+  // The list is kept between steps; a wheel bolted on, carried off to
+  // another car or scrapped must show at once, never a stale pointer.
+  Build();
+  ASSERT_EQ(car.drive->wheels().size(), 4u);
+  auto& spare = scene().CreateObject("spare wheel");
+  spare.transform().SetParent(&car.root->transform(), false);
+  spare.AddComponent<kits::WheelCollider>();
+  EXPECT_EQ(car.drive->wheels().size(), 5u) << "bolted on";
+  spare.transform().SetParent(nullptr);
+  EXPECT_EQ(car.drive->wheels().size(), 4u) << "taken off";
+  scene().Destroy(car.wheels[0]->object());
+  StepSeconds(0.1f);
+  const auto& left = car.drive->wheels();
+  EXPECT_EQ(left.size(), 3u) << "scrapped";
+  for (kits::WheelCollider* w : left) EXPECT_NE(w, car.wheels[0]);
+}
+
 TEST_F(VehicleDriveTest, CarFliesOffARampAndLandsOnItsWheels) {
   LoadScene([&](Scene& s) {
     Ground(s);
