@@ -11,6 +11,8 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderWorld.h"
 #include "kits/traffic/TrafficManager.h"
 #include "game/core/StatusInGame.h"
 #include "game/vehicles/DriveVehicle.h"
@@ -178,6 +180,13 @@ void AddGameStatusFields() {
     char text[96];
     std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(p.x), double(p.y), double(p.z));
     return text;
+  });
+  // Mesh renderers the frame draws from (enabled, on active objects): the
+  // proximity culling lowers it once and it grows as the player goes.
+  StatusLine::AddField("drawn", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc) return "-";
+    return std::to_string(gc->scene().System<engine::render::RenderWorld>().meshes.size());
   });
 }
 

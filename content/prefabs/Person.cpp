@@ -279,6 +279,7 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   // --- the brain ---------------------------------------------------------------
   auto& brain = person.AddComponent<AICharacterControl>();
   brain.charaterAction = role;
+  brain.crossingAreaMask = 1 << CityNavAreas::kCrossing;  // he waits at the zebra's kerb for cars
   brain.playerRoot = skeleton;
   brain.deathSoundClips = {SharedClip("DeathCry0"), SharedClip("DeathCry1"), SharedClip("DeathCry2")};
   brain.moneyBag = MoneyPrefab();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/city/CityBuild.h"
+#include "content/city/CityMapStandIn.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/RoadNetworkBuilder.h"
 #include "content/prefabs/PlayerCameraRig.h"
@@ -20,9 +21,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Quality.h"
 #include "engine/render/Camera.h"
 #include "game/core/BelowWorldCatcher.h"
 #include "game/core/GameController.h"
+#include "game/world/CullingObject.h"
+#include "game/world/FollowsMainPlayer.h"
+#include "game/world/SceneObjectController.h"
 #include "kits/headlook/HeadLook.h"
 #include "kits/traffic/TrafficKind.h"
 #include "kits/traffic/TrafficManager.h"
@@ -135,6 +140,18 @@ engine::SceneObject* PlaceStartCar(engine::Scene& s, const engine::Transform& st
   return car;
 }
 
+// The city is drawn round the player out to the draw distance of the
+// quality level, as far as the street cameras see anyway. The map cameras
+// alone see the stand-in under the city.
+void PlaceCulling(engine::Scene& s) {
+  auto& point = s.CreateObject("Culling Point");
+  point.AddComponent<FollowsMainPlayer>();
+  point.AddComponent<CullingObject>().radius = engine::Quality::current().drawDistance;
+  point.AddComponent<SceneObjectController>().areaCenterPoint = point;
+  for (auto* cam : s.FindObjectsOfType<engine::render::Camera>(true))
+    if (!cam->orthographic) cam->cullingMask &= ~(1u << kMapStandInLayer);
+}
+
 }  // namespace
 
 void SetOpenWorldSeed(uint64_t seed) { g_seed = seed; }
@@ -155,6 +172,9 @@ void BuildOpenWorldScene(engine::Scene& s) {
   // The rig brings its own sun.
   options.environmentLighting = true;
   BuiltCity city = BuildCity(s, layout, options);
+  // Before the city is put away for the set-up: the stand-in copies what
+  // is drawn now.
+  BuildMapStandIn(s, *city.environment);
   city.environment->SetActive(false);
   h.enviorment = city.environment;
   h.envPos = Marker(s, "City Position", vec3(0));
@@ -257,6 +277,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   }
   gc.MainPlayer = gc.player.front();
   traffic.player = gc.MainPlayer;
+
+  PlaceCulling(s);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectWatcher.h"
@@ -1143,9 +1144,12 @@ struct OverlapCollect : btCollisionWorld::ContactResultCallback {
     if (!e) return 0;
     Collider* c = e->ColliderAt(probeFirst ? index1 : index0);
     if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger() && !Physics::queriesHitTriggers)) return 0;
-    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    // A big sphere finds thousands of colliders, each with several contact
+    // points: a set keeps the query linear rather than quadratic.
+    if (seen.insert(c).second) found.push_back(c);
     return 0;
   }
+  std::unordered_set<Collider*> seen;
 };
 }  // namespace
 

@@ -2,6 +2,8 @@
 // A view into the scene: perspective or orthographic, drawn into a
 // normalized viewport rectangle of the frame. Cameras draw in ascending
 // depth, so a minimap with a higher depth lands on top of the main view.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 
@@ -22,6 +24,10 @@ class Camera : public Component {
   float depth = 0;
   ClearMode clear = ClearMode::Sky;
   vec4 backgroundColor{0.2f, 0.3f, 0.45f, 1};
+  // The object layers whose mesh renderers this camera draws, one bit per
+  // layer: a map camera can see a stand-in that the street view leaves out.
+  // Lines and particles are drawn by every camera.
+  uint32_t cullingMask = ~0u;
 
   // The enabled camera on an object tagged "MainCamera", else the first
   // enabled camera; null when the scene has none.

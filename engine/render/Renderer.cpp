@@ -87,6 +87,7 @@ struct Batch {
   bool transparent = false;
   bool castShadows = true;
   std::vector<Instance> instances;
+  std::vector<uint8_t> layers;  // each instance's object layer, for the cameras' masks
 };
 
 struct BillboardVertex {
@@ -341,7 +342,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
 
   // Gather every visible mesh into instanced batches once; each camera culls
   // by the batches' instances again.
-  for (auto& [id, b] : r.batches) b.instances.clear();
+  for (auto& [id, b] : r.batches) b.instances.clear(), b.layers.clear();
   for (MeshRenderer* mr : world.meshes) {
     if (!mr->mesh || mr->mesh->indices.empty()) continue;
     GpuMesh* g = r.Upload(mr->mesh);
@@ -356,6 +357,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     b.castShadows = mr->castShadows;
     b.instances.push_back({mr->transform().localToWorldMatrix(), m.color, vec4(m.textureScale, m.emission, m.unlit ? 1.f : 0.f),
                            m.waveAndDistance});
+    b.layers.push_back(uint8_t(mr->object().layer()));
   }
 
   glEnable(GL_DEPTH_TEST);
@@ -365,14 +367,16 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
-  auto drawBatches = [&](GLuint prog, const Frustum& fr, bool shadowPass) {
+  auto drawBatches = [&](GLuint prog, const Frustum& fr, bool shadowPass, uint32_t layerMask) {
     std::vector<Instance> visible;
     // Opaque batches first, then see-through ones over them.
     for (int pass = 0; pass < (shadowPass ? 1 : 2); ++pass)
     for (auto& [key, b] : r.batches) {
       if (b.instances.empty() || b.transparent != (pass == 1) || (shadowPass && !b.castShadows)) continue;
       visible.clear();
-      for (const Instance& inst : b.instances) {
+      for (size_t i = 0; i < b.instances.size(); ++i) {
+        if (!(layerMask >> b.layers[i] & 1u)) continue;
+        const Instance& inst = b.instances[i];
         vec3 c = vec3(inst.model * vec4(b.mesh->center, 1));
         if (fr.Sees(c, b.mesh->radius * MaxScale(inst.model))) visible.push_back(inst);
         else if (!shadowPass) ++stats_.culled;
@@ -425,7 +429,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     glDisable(GL_CULL_FACE);  // thin props (planes, ramps) still cast
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    drawBatches(r.prog.shadow, Frustum(lightVP), true);
+    drawBatches(r.prog.shadow, Frustum(lightVP), true, ~0u);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
   }
@@ -498,7 +502,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     glUniform1f(U(lp, "uShadowTexel"), 1.0f / float(r.shadowSize));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, r.shadowTex);
-    drawBatches(lp, Frustum(vp), false);
+    drawBatches(lp, Frustum(vp), false, cam->cullingMask);
 
     // Lines and particles: camera-facing quads in one stream, blended.
     GLuint bp = r.prog.billboard;

@@ -95,8 +95,8 @@ std::vector<int> Data::GetPurchasePentList() const { return Array("PurchasedPent
 void Data::SetPurchasePentList(const std::vector<int>& items) const { SetArray("PurchasedPent", items); }
 std::vector<int> Data::GetPurchaseMaskList() const { return Array("PurchasedMask", 0); }
 void Data::SetPurchaseMaskList(const std::vector<int>& items) const { SetArray("PurchasedMask", items); }
-std::vector<int> Data::GetPurchaseVehicleList() const { return Array("PurchasedVehicle", 1); }
-void Data::SetPurchaseVehicleList(const std::vector<int>& items) const { SetArray("PurchasedVehicle", items); }
+std::vector<int> Data::GetPurchaseVehicleList() const { return Array(kPurchasedVehicleKey, 1); }
+void Data::SetPurchaseVehicleList(const std::vector<int>& items) const { SetArray(kPurchasedVehicleKey, items); }
 
 int Data::GetTotalWatchVideoGuns(int index) const { return Int(IndexedKey("TotalWatchVideoGun", index), 0); }
 void Data::SetTotalWatchVideoGuns(int index, int number) const { SetInt(IndexedKey("TotalWatchVideoGun", index), number); }

@@ -69,6 +69,8 @@ class Data {
   void SetPurchasePentList(const std::vector<int>& items) const;
   std::vector<int> GetPurchaseMaskList() const;
   void SetPurchaseMaskList(const std::vector<int>& items) const;
+  // The menu store's cars; car 0 is owned from the start.
+  static constexpr const char* kPurchasedVehicleKey = "PurchasedVehicle";
   std::vector<int> GetPurchaseVehicleList() const;
   void SetPurchaseVehicleList(const std::vector<int>& items) const;
 

@@ -14,6 +14,7 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
@@ -204,7 +205,43 @@ void AICharacterControl::WanderStep() {
   if (!character) return;
   // A full push goes at the agent's speed, so a struck runner really runs.
   character->m_MoveSpeedMultiplier = agent->speed / std::max(character->m_MoveSpeed, 0.1f);
-  character->Move(agent->desiredVelocity() * 0.5f, false, false);
+  character->Move(WaitAtKerb() ? vec3(0.f) : agent->desiredVelocity() * 0.5f, false, false);
+}
+
+// A stroller about to step from the kerb onto a zebra looks both ways: a
+// car that would be at the step within yieldSeconds, and passes close to
+// it, holds him on the kerb. One already out on the crossing walks on, as
+// the lane is the worst place to stop.
+bool AICharacterControl::WaitAtKerb() {
+  if (crossingAreaMask == 0) return false;
+  const float now = engine::Time::time();
+  if (now < nextKerbLook_) return waitingAtKerb_;
+  nextKerbLook_ = now + 0.2f;  // a few looks a second at walking pace
+  waitingAtKerb_ = false;
+  vec3 heading = agent->desiredVelocity();
+  heading.y = 0.f;
+  if (glm::length(heading) < 0.05f) return false;
+  const vec3 at = transform().position();
+  const vec3 step = at + glm::normalize(heading) * 1.2f;
+  engine::NavWorld& nav = scene().System<engine::NavWorld>();
+  engine::NavMeshHit hit;
+  if (!nav.SamplePosition(step, 0.4f, crossingAreaMask, hit)) return false;
+  if (nav.SamplePosition(at, 0.1f, crossingAreaMask, hit)) return false;
+  for (engine::Collider* c : engine::Physics::OverlapSphere(step, 16.f)) {
+    engine::RigidBody* body = c->attachedRigidbody();
+    if (!body || body->isKinematic || !IsVehicleTag(body->object())) continue;
+    vec3 v = body->velocity(), to = step - body->transform().position();
+    v.y = to.y = 0.f;
+    const float speed = glm::length(v);
+    if (speed < 1.5f) continue;
+    const float ahead = glm::dot(v, to) / speed;                // metres still to go along its way
+    const float aside = glm::length(to - v / speed * ahead);  // how far off its way the step lies
+    if (ahead > -2.f && ahead < speed * yieldSeconds && aside < 4.f) {
+      waitingAtKerb_ = true;
+      break;
+    }
+  }
+  return waitingAtKerb_;
 }
 
 void AICharacterControl::ChaseStep() {

@@ -68,6 +68,11 @@ class AICharacterControl : public engine::Component {
   float walkSpeed = 1.8f;
   // How hard a death throws the rag doll when no vehicle did it (m/s).
   float blowThrow = 3.f;
+  // The navigation areas where people walk out across the traffic (the
+  // city's zebras); 0 for none. A stroller at their kerb waits while a car
+  // would be there within yieldSeconds.
+  int crossingAreaMask = 0;
+  float yieldSeconds = 3.f;
 
   // --- operations ---------------------------------------------------------
   void RunOnFire();
@@ -113,6 +118,7 @@ class AICharacterControl : public engine::Component {
   void AimWeapon();
   bool TakeBlow(engine::Collider& limb);
   bool FindNavmeshPoint(float radius, engine::vec3& out);
+  bool WaitAtKerb();
 
   static inline const engine::Scene* deathsScene_ = nullptr;
   static inline int deaths_ = 0;
@@ -120,4 +126,6 @@ class AICharacterControl : public engine::Component {
   engine::vec3 throwVelocity_{0.f};
   engine::Ref<engine::Collider> lastLimb_;
   float lastLimbTime_ = -1e9f;
+  float nextKerbLook_ = 0.f;
+  bool waitingAtKerb_ = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/vehicles/PlayerCarStatus.h"
 
 namespace engine {
 class Animator;
@@ -17,15 +18,7 @@ class RigidBody;
 
 class AIPassenger : public engine::Component {
  public:
-  enum class PlayerCarStatus {
-    Idle = 0,
-    OpenDoor = 1,
-    inCar = 2,
-    RollDoor = 3,
-    Sit = 4,
-    OutCar = 5,
-    CloseDoor = 6
-  };
+  using PlayerCarStatus = ::PlayerCarStatus;  // the hero's own steps, mirrored
 
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::RigidBody> rigidBody;

@@ -4,12 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "game/audio/SoundManger.h"
+#include "game/core/Data.h"
 #include "game/economy/CoinBalance.h"
 
 kits::DailyRewardCalendar& DailyRewardPanel::Calendar() {
-  if (!calendar_)
+  if (!calendar_) {
     calendar_ =
         std::make_unique<kits::DailyRewardCalendar>(days, clock ? *clock : kits::SystemClock::Shared());
+    // The days name their cars from the menu's vehicle store (carNames), so
+    // a car won lands where that store reads what the player owns, beside
+    // the car 0 every profile starts with; in the showroom's list it would
+    // be a car the player was promised and could never pick.
+    calendar_->ownedCars = {Data::kPurchasedVehicleKey, 1};
+  }
   return *calendar_;
 }
 

@@ -15,7 +15,7 @@
 class DailyRewardPanel : public engine::Component {
  public:
   std::vector<kits::DailyRewardDay> days;
-  std::vector<std::string> carNames;  // by showroom car index, for the day labels
+  std::vector<std::string> carNames;  // by the menu store's car index, for the day labels
   std::vector<engine::Ref<engine::ui::Text>> dayTexts;
   std::vector<engine::Ref<engine::SceneObject>> dueFrames;  // one per day, shown on the day due
   engine::Ref<engine::SceneObject> claimButton;

@@ -14,6 +14,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/audio/SoundManger.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
@@ -303,6 +304,7 @@ void DriveVehicle::GetinCar() {
         SetCarStatus(4);
         Restart();
         PlayDoor(false);
+        ShowBody(false);
         playerCarStatus = PlayerCarStatus::Sit;
       }
       break;
@@ -330,6 +332,7 @@ void DriveVehicle::GetinCar() {
         if (m_AIVehicle) m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
         if (!GlobalConstant::isTagChanged) car.SetTag("Vehicle");
         PlayDoor(true);
+        ShowBody(true);
         outFirstFrame_ = true;
         playerCarStatus = PlayerCarStatus::OutCar;
       }
@@ -369,6 +372,7 @@ void DriveVehicle::ReleaseCar() {
   if (door) door->transform().SetLocalRotation(engine::quat(1, 0, 0, 0));
   if (m_Animator) m_Animator->SetBool("DriveCar", false);
   gettingOnCar = false;
+  ShowBody(true);
   transform().SetParent(nullptr);
   ComponentsStatus(true);
   PlayDoor(false);
@@ -381,6 +385,24 @@ void DriveVehicle::ReleaseCar() {
   if (m_AIVehicle && m_AIVehicle->vehicleStatus == VehicleStatus::Player)
     m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
   if (auto* control = characterComponents.myThirdPersonUserControl.get()) control->GunShow();
+}
+
+// A car's cabin is lower than the hero sits tall, and its windows are not
+// see-through: with the door shut he is hidden rather than shown with his
+// head through the roof. Only what this hid comes back.
+void DriveVehicle::ShowBody(bool shown) {
+  if (shown) {
+    for (auto& r : hiddenBody_)
+      if (r) r->SetEnabled(true);
+    hiddenBody_.clear();
+    return;
+  }
+  if (!hiddenBody_.empty()) return;
+  for (auto* r : object().GetComponentsInChildren<engine::render::MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    r->SetEnabled(false);
+    hiddenBody_.emplace_back(r);
+  }
 }
 
 void DriveVehicle::GetinBike() {

@@ -5,10 +5,13 @@
 // AI driver out, and hands the vehicle to the player's controls and the
 // vehicle camera. The get-out request runs the steps backward and gives him
 // back his feet and his own camera.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/vehicles/PlayerCarStatus.h"
 #include "game/vehicles/SeatStep.h"
 
 class BikeComponents;
@@ -16,6 +19,9 @@ class CarComponents;
 class SoundManger;
 class ThirdPersonUserControl;
 namespace engine {
+namespace render {
+class MeshRenderer;
+}
 class Animator;
 class Collider;
 class NavObstacle;
@@ -29,16 +35,8 @@ class VehicleDrive;
 
 class DriveVehicle : public engine::Component {
  public:
-  enum class PlayerCarStatus {
-    Idle = 0,
-    OpenDoor = 1,
-    inCar = 2,
-    RollDoor = 3,
-    Sit = 4,
-    OutCar = 5,
-    CloseDoor = 6
-  };
-  enum class PlayerBikeStatus { Idle = 0, GettingOn = 1, Sit = 2, GettingOff = 3 };
+  using PlayerCarStatus = ::PlayerCarStatus;
+  using PlayerBikeStatus = ::PlayerBikeStatus;
 
   // The hero's own parts, switched off while he sits.
   struct CharacterComponents {
@@ -109,6 +107,7 @@ class DriveVehicle : public engine::Component {
   void incarSoundPlay();
   void LateToFall();
   void Recover();
+  void ShowBody(bool shown);
 
   // F (or a button) that started or ended a sequence must be let go before
   // it counts again, so a held key does not loop the hero in and out.
@@ -117,6 +116,8 @@ class DriveVehicle : public engine::Component {
   // (which clears the driving request) ends it.
   bool byButton_ = false;
   bool seatedOnce_ = false;
+  // The hero's renderers hidden while he sits in a car, to show again.
+  std::vector<engine::Ref<engine::render::MeshRenderer>> hiddenBody_;
   bool outFirstFrame_ = true;
   bool bikeSeatPlayed_ = false;
 };

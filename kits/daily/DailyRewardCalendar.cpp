@@ -78,10 +78,10 @@ std::optional<DailyRewardClaim> DailyRewardCalendar::Claim() {
   c.newBalance = Prefs::GetInt(kCoinsKey, 0) + day.coins;
   Prefs::SetInt(kCoinsKey, c.newBalance);
   if (day.itemIndex > 0) {
-    std::vector<int> owned = ArrayPrefs::GetIntArray(kPurchasedCarKey);
+    std::vector<int> owned = ArrayPrefs::GetIntArray(ownedCars.key, 0, ownedCars.defaultSize);
     if (std::find(owned.begin(), owned.end(), day.itemIndex) == owned.end()) {
       owned.push_back(day.itemIndex);
-      ArrayPrefs::SetIntArray(kPurchasedCarKey, owned);
+      ArrayPrefs::SetIntArray(ownedCars.key, owned);
       c.carAdded = true;
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The daily-reward calendar: a row of days, each worth some coins and maybe
-// a showroom car. One day can be claimed per claim interval (a day); the
+// a car. One day can be claimed per claim interval (a day); the
 // claimed day and the time of the claim live in the profile under
 // "LastReward" (1-based number of the day last claimed, absent before the
 // first claim) and "LastRewardTime" (seconds since the epoch, as text, so
@@ -28,13 +28,20 @@ namespace kits {
 
 struct DailyRewardDay {
   int coins = 0;
-  int itemIndex = 0;  // above 0: a showroom car index given with the coins
+  int itemIndex = 0;  // above 0: a car index (into ownedCars) given with the coins
 };
 
 struct DailyRewardStatus {
   int dueDay = 0;             // 0-based index into the row of the day due next
   bool claimable = false;     // that day can be claimed now
   int64_t secondsUntilDue = 0;  // 0 when claimable; for the panel's timer
+};
+
+// Where a day's car goes: the owned-car list under `key`, which reads as
+// `defaultSize` zeros (car 0 owned) while the profile has none stored.
+struct OwnedCarList {
+  const char* key = "PurchasedCar";
+  int defaultSize = 0;
 };
 
 struct DailyRewardClaim {
@@ -58,12 +65,14 @@ class DailyRewardCalendar {
                                int64_t intervalSeconds = kDaySeconds);
 
   const std::vector<DailyRewardDay>& days() const { return days_; }
+  // The game says which of its lists the cars land in.
+  OwnedCarList ownedCars{kPurchasedCarKey, 0};
 
   // Reads the profile; repairs a stored time left in the future by a
   // clock moved backwards (see above), which is why it is not const.
   DailyRewardStatus Status();
   // Pays the due day when it is claimable: coins into "coins", the car (if
-  // any, and not owned yet) into "PurchasedCar", then records "LastReward"
+  // any, and not owned yet) into the owned-car list, then records "LastReward"
   // and "LastRewardTime". Nothing when no day is claimable.
   std::optional<DailyRewardClaim> Claim();
 

@@ -211,10 +211,17 @@ float VehicleAI::SenseAhead() {
   float nearest = kInf;
   engine::RayFilter solid;
   solid.ignoreBody = own;
-  for (float side : {-0.18f, 0.f, 0.18f}) {
-    vec3 dir = glm::normalize(fwd + right * (side + bend));
+  // Two more from the bumper's corners, straight on: near the bumper the
+  // fanned rays are closer together than the car is wide, and a person
+  // stepping off the kerb in front of a corner would not be seen at all.
+  struct Ray {
+    float across, side;
+  };
+  const Ray rays[] = {{0.f, -0.18f}, {0.f, 0.f}, {0.f, 0.18f}, {-sensorHalfWidth, 0.f}, {sensorHalfWidth, 0.f}};
+  for (const Ray& r : rays) {
+    vec3 dir = glm::normalize(fwd + right * (r.side + bend));
     engine::RaycastHit h;
-    if (!engine::Physics::RaycastNearest(origin, dir, h, sensorLength, solid)) continue;
+    if (!engine::Physics::RaycastNearest(origin + right * r.across, dir, h, sensorLength, solid)) continue;
     // A wall: whatever stands behind it does not count.
     if (!WorthBrakingFor(h)) continue;
     // A traffic car brakes for what stands in its own way, not for a car

@@ -68,6 +68,8 @@ class VehicleAI : public engine::Component {
   float wayMargin = 0.25f;
   // Where the sensors start, in the body's frame (the front bumper).
   engine::vec3 sensorOrigin{0.f, 0.7f, 2.4f};
+  // Half the bumper's width: the corner rays start this far to each side.
+  float sensorHalfWidth = 0.8f;
   // What stopped or slowed the car at the last step (null when clear).
   engine::SceneObject* obstacle() const { return obstacle_; }
 

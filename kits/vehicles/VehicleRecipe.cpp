@@ -190,6 +190,7 @@ VehicleParts BuildVehicle(engine::Scene& scene, const VehicleRecipe& r) {
   ai.vehicleStatus = r.status;
   ai.isBike = k.bike;
   ai.sensorOrigin = vec3(0.f, hullCentre, k.hull.z * 0.5f + 0.05f);
+  ai.sensorHalfWidth = k.hull.x * 0.5f;
   parts.ai = &ai;
 
   // Handle on the driver's (left) side, a trigger the hero stands in.

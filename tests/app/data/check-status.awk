@@ -12,6 +12,7 @@
 #   near=X,Y,Z    pos within `within` metres (default 0.1) of that point
 #   anim=NAME     the line's anim= field
 #   key=K value=V any other field K= reads V
+#   grows=K by=N  the number in field K= is at least N above the reference's
 #
 # Prints what it compared; exits 1 with a "FAIL" line when a check fails.
 
@@ -67,6 +68,8 @@ END {
   }
   if (anim != "" && field(line, "anim") != anim) fail("anim=" field(line, "anim") ", wanted " anim)
   if (key != "" && field(line, key) != value) fail(key "=" field(line, key) ", wanted " value)
+  if (grows != "" && field(line, grows) - field(ref, grows) < by + 0)
+    fail(grows "= went from " field(ref, grows) " to " field(line, grows) ", wanted a rise of at least " by)
   if (failed) exit 1
   print "ok"
 }

@@ -319,4 +319,23 @@ TEST_F(MenuSceneTest, TheDailyRewardPaysOncePerDayIntoTheBalance) {
   EXPECT_EQ(D.GetCoins(), 250);
 }
 
+// The day-7 car is one of the menu's cars (the panel names it from that
+// list), so it must land in the list the menu's vehicle store reads, beside
+// the car every profile owns from the start.
+TEST_F(MenuSceneTest, TheDaySevenCarLandsInTheVehicleStoresOwnedList) {
+  struct FixedClock : kits::Clock {
+    int64_t now() const override { return 1'700'000'000; }
+  } clock;
+  engine::Prefs::SetInt(kits::DailyRewardCalendar::kLastRewardKey, 6);
+  engine::Prefs::SetString(kits::DailyRewardCalendar::kLastRewardTimeKey, "1600000000");
+  LoadScene([&](engine::Scene& s) {
+    content::BuildMenu(s);
+    s.FindObjectOfType<DailyRewardPanel>(true)->clock = &clock;
+  });
+  Step(2);
+  ASSERT_TRUE(Click("btnDailyReward"));
+  ASSERT_TRUE(Click("btnClaimReward"));
+  EXPECT_EQ(D.GetPurchaseVehicleList(), (std::vector<int>{0, 1}));
+}
+
 }  // namespace

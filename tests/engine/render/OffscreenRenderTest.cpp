@@ -111,6 +111,31 @@ TEST_F(OffscreenRenderTest, DisabledRendererDrawsNothingAndComesBack) {
   ExpectColor(Pixel(kSize.x / 2, kSize.y / 2), vec4(1, 0, 0, 1), "centre with the renderer back on");
 }
 
+// A camera leaves out the layers its mask drops, and only for itself: the
+// map's stand-in layer is seen from above and not from the street.
+TEST_F(OffscreenRenderTest, CullingMaskHidesALayerFromOneCameraOnly) {
+  Camera* minimap = nullptr;
+  LoadScene([&](Scene& s) {
+    BuildBoxScene(s, vec3(0, 0, -4), false);
+    auto& o = s.CreateObject("Minimap");
+    o.transform().SetPosition(vec3(0, 0, -4));
+    minimap = &o.AddComponent<Camera>();
+    minimap->clear = ClearMode::SolidColor;
+    minimap->backgroundColor = vec4(0, 1, 0, 1);
+    minimap->viewport = vec4(0, 0, 0.5f, 1);  // the left half, over the main view
+    minimap->depth = 1;
+  });
+  box_->object().SetLayer(31);
+  Camera* street = scene().Find("Camera")->GetComponent<Camera>();
+  street->cullingMask = ~(1u << 31);
+  Step();
+  ExpectColor(Pixel(kSize.x * 3 / 4 - 20, kSize.y / 2), kBackground, "the street view leaves layer 31 out");
+  ExpectColor(Pixel(kSize.x / 4, kSize.y / 2), vec4(1, 0, 0, 1), "the map view draws it");
+  minimap->cullingMask = 1u << 0;
+  Step();
+  ExpectColor(Pixel(kSize.x / 4, kSize.y / 2), vec4(0, 1, 0, 1), "a mask of layer 0 only leaves it out too");
+}
+
 TEST_F(OffscreenRenderTest, OrthographicCameraSeesTheBoxFromAbove) {
   LoadScene([&](Scene& s) { BuildBoxScene(s, vec3(0, 20, 0), true); });
   Step();

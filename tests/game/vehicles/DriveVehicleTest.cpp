@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/Data.h"
 #include "game/economy/AchievementUpdater.h"
 #include "game/vehicles/BikeComponents.h"
@@ -42,6 +45,50 @@ TEST_F(DriveVehicleTest, CarRoundTripSwapsStatusTagAndCameras) {
   // The door is shut again.
   EXPECT_LT(glm::degrees(glm::angle(car->GetComponent<CarComponents>()->door->transform().localRotation())),
             0.5f);
+}
+
+// The highest point drawn by the enabled renderers under `root`, leaving
+// out those under `skip`.
+float DrawnTop(const engine::SceneObject& root, const engine::SceneObject* skip) {
+  float top = -1e9f;
+  for (const auto* r : root.GetComponentsInChildren<engine::render::MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh) continue;
+    bool under = false;
+    for (const engine::Transform* t = &r->transform(); t && skip; t = t->parent()) under |= &t->object() == skip;
+    if (under) continue;
+    engine::vec3 lo, hi;
+    r->mesh->Bounds(lo, hi);
+    const glm::mat4& m = r->transform().localToWorldMatrix();
+    for (int i = 0; i < 8; ++i) {
+      const engine::vec3 c(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+      top = std::max(top, engine::vec3(m * engine::vec4(c, 1)).y);
+    }
+  }
+  return top;
+}
+
+// Seated, nothing of the hero shows through the roof; on foot again, he is
+// all there, and what was off before he got in stays off.
+TEST_F(DriveVehicleTest, NothingOfTheSeatedHeroShowsAboveTheRoof) {
+  Build({});
+  auto* spare = hero->GetComponentInChildren<engine::render::MeshRenderer>();
+  ASSERT_NE(spare, nullptr);
+  auto drawn = [&] {
+    size_t on = 0;
+    for (const auto* r : hero->GetComponentsInChildren<engine::render::MeshRenderer>()) on += r->enabled();
+    return on;
+  };
+  const size_t drawnOnFoot = drawn();
+  spare->SetEnabled(false);
+  TapF();
+  ASSERT_TRUE(StepUntilSeated());
+  Step(2);
+  const float roof = DrawnTop(*car, hero);
+  EXPECT_LE(DrawnTop(*hero, nullptr), roof + 0.02f) << "the roof is at " << roof;
+  TapF();
+  ASSERT_TRUE(StepUntilOnFoot());
+  EXPECT_EQ(drawn(), drawnOnFoot - 1);
+  EXPECT_FALSE(spare->enabled());
 }
 
 // F takes a car only from inside its handle trigger; the get-in button
