@@ -11,6 +11,7 @@
 #include "app/AdsSetup.h"
 #include "app/AutoAim.h"
 #include "app/AutoDrive.h"
+#include "app/Autoplay.h"
 #include "app/GameStatusFields.h"
 #include "app/Replay.h"
 #include "app/RunSummary.h"
@@ -229,6 +230,7 @@ int Run(const Options& given) {
 
   auto& input = engine.AddService(std::make_unique<engine::InputService>());
   if (!o.inputScript.empty()) input.AddSource(std::make_unique<engine::ScriptedInputSource>(std::move(script)));
+  if (o.autoplay) input.AddSource(std::make_unique<Autoplay>(o.seed ? *o.seed : 1));
   // Headless runs are reproducible: a controller on the desk must not steer them.
   if (!o.headless) input.AddSource(std::make_unique<engine::GamepadSource>());
   // The interface runs headless too: hit tests and click handlers work
@@ -307,6 +309,15 @@ int Run(const Options& given) {
   // The fields outlive a run (tests run several in one process).
   static bool statusFieldsAdded = false;
   if (!statusFieldsAdded) AddGameStatusFields(), statusFieldsAdded = true;
+  // The bot says what it is doing, after every other field.
+  static bool botFieldAdded = false;
+  if (o.autoplay && !botFieldAdded) {
+    StatusLine::AddField("bot", [] {
+      const Autoplay* bot = Autoplay::Current();
+      return bot ? bot->doing() : std::string("-");
+    });
+    botFieldAdded = true;
+  }
   if (replay) engine::ui::Screen::SetSize(o.windowWidth, o.windowHeight);
   std::unique_ptr<ReplayRecorder> recorder;
   const int64_t startClock = kits::SystemClock::WallNow();

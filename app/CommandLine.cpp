@@ -58,6 +58,8 @@ std::string UsageText() {
          "                       where there are none, onto the nearest building's wall (tests, bots)\n"
          "  --autoaim-car        the hero's camera turns onto the car standing nearest him, for the\n"
          "                       rope's pull (tests, bots)\n"
+         "  --autoplay           a bot plays: menus, every mode toward its objective, level ends;\n"
+         "                       on foot it walks, fights, shoots and takes cars (seeded by --seed)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
          "                       TIME down KEY | TIME up KEY | TIME axis NAME VALUE | TIME click X Y\n"
          "                       | TIME button NAME (clicks the visible button of that name)\n"
@@ -95,6 +97,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--autodrive") o.autodrive = true;
     else if (a == "--autoaim") o.autoaim = true;
     else if (a == "--autoaim-car") o.autoaimCar = true;
+    else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {
       if (!value(o.scene)) return r;
@@ -199,6 +202,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     r.error = "--replay plays the recorded input; leave out --input-script";
   else if (!o.replay.empty() && !o.record.empty())
     r.error = "--replay is already a recording; leave out --record";
+  else if (!o.replay.empty() && o.autoplay)
+    r.error = "--replay plays the recorded input; leave out --autoplay";
   else if (!o.replay.empty() && (!o.scene.empty() || o.mode || o.level || o.seed))
     r.error = "--replay starts where the recording did; leave out --scene, --mode, --level and --seed";
   return r;

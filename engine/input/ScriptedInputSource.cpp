@@ -155,6 +155,10 @@ void ScriptedInputSource::Click(vec2 point) {
 
 void ScriptedInputSource::SetButtonLocator(ButtonLocator locator) { g_locator = std::move(locator); }
 
+std::optional<vec2> ScriptedInputSource::LocateButton(const std::string& name) {
+  return g_locator ? g_locator(name) : std::nullopt;
+}
+
 void ScriptedInputSource::Poll(float frameTime) {
   if (releaseClick_) {
     Input::FeedMouseButton(0, false);

@@ -52,6 +52,8 @@ class ScriptedInputSource : public InputSource {
   // The interface service installs it; input knows nothing of canvases.
   using ButtonLocator = std::function<std::optional<vec2>(const std::string& name)>;
   static void SetButtonLocator(ButtonLocator locator);
+  // The same lookup, for other sources that click by name (the bot).
+  static std::optional<vec2> LocateButton(const std::string& name);
 
  private:
   void Click(vec2 point);

@@ -42,6 +42,10 @@ struct UiService::Impl {
     // parents, about their pivots. Identity for almost everything.
     glm::mat3 toScreen{1.f};
     bool turned = false;
+    // The lookups between frames (a script's or the bot's clicks by name)
+    // read the last layout, whose elements may have been destroyed since:
+    // with the scene they belonged to, or at the end of the frame.
+    Ref<UiElement> alive;
   };
 
   ImGuiContext* context = nullptr;
@@ -121,7 +125,7 @@ void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, 
     for (auto& comp : o.components()) {
       auto* e = dynamic_cast<UiElement*>(comp.get());
       if (!e || !e->enabled() || e->isDestroying()) continue;
-      items.push_back({e, rect, clip, mine, turned});
+      items.push_back({e, rect, clip, mine, turned, Ref<UiElement>(e)});
       if (dynamic_cast<ScrollRect*>(e)) clips = true;
     }
     // A turned scroll list still clips to its unturned box.
@@ -133,6 +137,7 @@ void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, 
 
 UiElement* UiService::Impl::Raycast(vec2 p) const {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->alive) continue;
     UiElement* e = it->element;
     if (!e->raycastTarget || !e->isActiveAndEnabled()) continue;
     if (!it->clip.Contains(p)) continue;
@@ -303,6 +308,7 @@ bool UiService::renderingEnabled() const { return impl_->renderingEnabled; }
 
 std::optional<vec2> UiService::ButtonPoint(const std::string& name) const {
   for (auto it = impl_->items.rbegin(); it != impl_->items.rend(); ++it) {
+    if (!it->alive) continue;
     auto* button = dynamic_cast<Button*>(it->element);
     if (!button || !button->interactable || !button->isActiveAndEnabled() || button->object().name() != name)
       continue;

@@ -95,6 +95,7 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrong) {
        "--record: the folder \"/nonexistent-folder\" does not exist"},
       {{"--replay", "run.replay", "--input-script", "walk.txt"}, "leave out --input-script"},
       {{"--replay", "run.replay", "--record", "again.replay"}, "leave out --record"},
+      {{"--replay", "run.replay", "--autoplay"}, "leave out --autoplay"},
       {{"--replay", "run.replay", "--seed", "3"}, "starts where the recording did"},
       {{"--traffic", "30"}, "--traffic wants CARS,PEOPLE"},
       {{"--traffic", "30,x"}, "--traffic wants CARS,PEOPLE"},

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -227,6 +228,22 @@ TEST_F(ButtonClickTest, ScriptedButtonLinesClickWhatAPlayerCouldClick) {
   // unturned box lies.
   EXPECT_NE(ui().Raycast({640, 300}), nullptr);
   EXPECT_EQ(ui().Raycast({700, 360}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A click by name between frames reads the last layout; a button whose
+// scene has been replaced since is no longer there to click, and looking
+// for it must not touch what is gone.
+TEST_F(ButtonClickTest, ALookupByNameAfterASceneLoadFindsNothingOfTheOldScene) {
+  LoadScene([&](Scene& s) { AddButton(s, MakeCanvas(s), "btnGone", {0, 0}); });
+  Step();
+  ASSERT_TRUE(ui().ButtonPoint("btnGone").has_value());
+  LoadScene([](Scene& s) { MakeCanvas(s); });
+  EXPECT_FALSE(ui().ButtonPoint("btnGone").has_value());
+  EXPECT_FALSE(engine::ScriptedInputSource::LocateButton("btnGone").has_value());
 }
 
 }  // namespace
