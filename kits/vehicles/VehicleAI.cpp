@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/SharedState.h"
@@ -97,6 +98,8 @@ void VehicleAI::FixedUpdate() {
   drive_->engineRunning = vehicleStatus != VehicleStatus::EmptyOff;
   if (vehicleStatus == VehicleStatus::AI) UpdateHorn();
   else if (!isPlayer) drive_->hornRequest = false;
+  // Heard again at the coming step if still touching.
+  pressedAgainst_ = nullptr;
 }
 
 void VehicleAI::UpdateHorn() {
@@ -121,7 +124,23 @@ void VehicleAI::OnTriggerEnter(engine::Collider& other) {
 }
 
 void VehicleAI::OnCollisionEnter(const engine::Collision& c) {
+  NotePress(c);
   if (onCollisionEnter) onCollisionEnter(*this, c);
+}
+
+void VehicleAI::OnCollisionStay(const engine::Collision& c) { NotePress(c); }
+
+void VehicleAI::NotePress(const engine::Collision& c) {
+  if (!c.rigidbody || c.contacts.empty()) return;
+  // Only what the front bumper touches: a car rubbing along our flank or
+  // nudging our tail is not in our way.
+  const float noseZ = sensorOrigin.z * 0.5f;
+  for (const engine::ContactPoint& p : c.contacts) {
+    if (transform().InverseTransformPoint(p.point).z > noseZ) {
+      pressedAgainst_ = &c.rigidbody->object();
+      return;
+    }
+  }
 }
 
 void VehicleAI::HoldStill(const char* state) {
@@ -398,6 +417,16 @@ void VehicleAI::DriveChase() {
   const float ahead = SenseAhead();
   float target = chaseSpeedKmh;
   if (obstacle_ && obstacle_ != chaseTarget.get() && ahead < stopDistance) target = 0.f;
+  // Nose to a car the rays cannot see (they start inside its hull): stop
+  // there, or the chaser shoves the player's parked car down the street
+  // at full throttle.
+  // It waits a while before trying again: pulling away the width of a
+  // hair loses the touch, and at once flooring it would bump on and on.
+  if (pressedAgainst_ && pressedAgainst_ != chaseTarget.get()) pressWait_ = 2.f;
+  if (pressWait_ > 0.f) {
+    pressWait_ -= engine::Physics::kFixedStep;
+    target = 0.f;
+  }
   HoldSpeed(target);
 }
 

@@ -94,6 +94,7 @@ class VehicleAI : public engine::Component {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& c) override;
+  void OnCollisionStay(const engine::Collision& c) override;
 
  private:
   void DriveTraffic();
@@ -115,6 +116,11 @@ class VehicleAI : public engine::Component {
 
   VehicleDrive* drive_ = nullptr;
   engine::SceneObject* obstacle_ = nullptr;
+  // A body the nose was pressed against at the last step, or null. Up
+  // against a hull the sensor's rays start inside it and see nothing.
+  engine::SceneObject* pressedAgainst_ = nullptr;
+  float pressWait_ = 0.f;
+  void NotePress(const engine::Collision& c);
   bool wasPlayer_ = false;
   float turningRadius_ = 0.f;
   float stuckFor_ = 0.f;

@@ -157,6 +157,35 @@ TEST_F(TrafficDrivingTest, ChasingCarHeadsForItsTargetAndRamsIt) {
       << "from " << start << " m away, and its target does not stop it";
 }
 
+// The player's car stands at the kerb, the hero in it; a chaser already
+// has its nose on the car's flank, where its sensor rays start inside the
+// hull and see nothing. It must hold there, not shove the car sideways.
+TEST_F(TrafficDrivingTest, ChaserNoseToThePlayersParkedCarDoesNotShoveIt) {
+  kits::VehicleParts parked, chaser;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    kits::VehicleRecipe p;
+    p.position = {60, 0, 40};
+    p.heading = 90;  // faces +x: its flank faces -z
+    p.status = kits::VehicleStatus::EmptyOn;
+    parked = kits::BuildVehicle(s, p);
+    auto& hero = s.CreateObject("hero", &parked.root->transform());
+    hero.SetTag("Player");
+    kits::VehicleRecipe c;
+    c.status = kits::VehicleStatus::ChasePlayer;
+    chaser = kits::BuildVehicle(s, c);
+    const float gap = 0.5f * (parked.size.x + chaser.size.z) + 0.02f;
+    chaser.root->transform().SetPosition({60, 0, 40 - gap});
+    chaser.ai->chaseTarget = &hero;
+  });
+  StepSeconds(1.f);
+  const vec3 at = parked.root->transform().position();
+  StepSeconds(5.f);
+  const vec3 moved = parked.root->transform().position() - at;
+  EXPECT_LT(glm::length(vec3(moved.x, 0, moved.z)), 0.1f) << "pushed " << moved.z << " m sideways";
+  EXPECT_LT(std::fabs(chaser.drive->speed()), 2.f);
+}
+
 }  // namespace
 
 namespace {

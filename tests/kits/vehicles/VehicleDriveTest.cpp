@@ -59,6 +59,23 @@ TEST_F(VehicleDriveTest, EveryShapeWeavesAtSpeedWithoutRollingOver) {
   }
 }
 
+// Held still (a fare boarding) with the pedal already down, then let go:
+// it must set off along its heading, not swing round.
+TEST_F(VehicleDriveTest, CarHeldKinematicWithThrottleDownDrivesStraightOnRelease) {
+  Build();
+  const vec3 start = car.root->transform().position();
+  const float yaw0 = Yaw(*car.root);
+  car.root->GetComponent<RigidBody>()->isKinematic = true;
+  car.drive->throttle = 1.f;
+  StepSeconds(2.f);
+  EXPECT_LT(glm::length(car.root->transform().position() - start), 0.01f) << "held means held";
+  car.root->GetComponent<RigidBody>()->isKinematic = false;
+  StepSeconds(3.f);
+  EXPECT_LT(std::fabs(Mathf::DeltaAngle(yaw0, Yaw(*car.root))), 1.f);
+  EXPECT_NEAR(car.root->transform().position().x, start.x, 0.3f);
+  EXPECT_GT(car.root->transform().position().z - start.z, 15.f);
+}
+
 TEST_F(VehicleDriveTest, CarAcceleratesTurnsAndBrakes) {
   Build();
   car.drive->throttle = 1.f;
