@@ -19,6 +19,7 @@
 #include "engine/render/ModelSnapshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerPanel.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/economy/CarStoreManager.h"
@@ -188,6 +189,9 @@ void BuyButton(Scene& s, GameUI& hud, CarStoreManager& sale, int carNum) {
   hud::Picture(s, "Coin", price, {0, 0.5f}, {0, 0.5f}, {12, 0}, {34, 34}, hud_icons::Coin());
   sale.priceText = hud::Text(s, "priceText", price, {0, 0.5f}, {0, 0.5f}, {54, 0}, {130, 40}, "0", 28,
                              ui::TextAnchor::MiddleLeft);
+  // Like the gun shop's button: while it shows, the mouse leaves the camera
+  // so the player can click it.
+  buy.object().AddComponent<ui::PointerPanel>();
   buy.object().SetActive(false);
   price.SetActive(false);
   sale.btnBuy = buy.object();
