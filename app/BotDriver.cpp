@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
 #include "kits/vehicles/VehicleAI.h"
@@ -13,11 +14,8 @@ namespace {
 
 using engine::vec3;
 
-float Wrap(float degrees) {
-  while (degrees > 180.f) degrees -= 360.f;
-  while (degrees < -180.f) degrees += 360.f;
-  return degrees;
-}
+// An angle folded into -180..180, the way the stick reads a turn.
+float Wrap(float degrees) { return engine::Mathf::DeltaAngle(0.f, degrees); }
 
 float Yaw(vec3 v) { return glm::degrees(std::atan2(v.x, v.z)); }
 

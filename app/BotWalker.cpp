@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameController.h"
@@ -21,11 +22,8 @@ namespace {
 
 using engine::vec3;
 
-float Wrap(float degrees) {
-  while (degrees > 180.f) degrees -= 360.f;
-  while (degrees < -180.f) degrees += 360.f;
-  return degrees;
-}
+// An angle folded into -180..180, the way the stick reads a turn.
+float Wrap(float degrees) { return engine::Mathf::DeltaAngle(0.f, degrees); }
 
 float Flat(vec3 a, vec3 b) { return glm::length(vec3(a.x - b.x, 0, a.z - b.z)); }
 
