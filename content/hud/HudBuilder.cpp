@@ -192,21 +192,21 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
 // hero's rope controller adds its own handler when he is placed and shows
 // each one when it applies. The key that does the same sits in the corner.
 void BuildRopeButtons(Scene& s, SceneObject& main, GameUI& hud) {
-  struct Spec {
+  struct RopeButton {
     const char* name;
     icons::TexturePtr icon;
     const char* key;
     Ref<ui::Button>* field;
   };
-  const Spec specs[] = {{"RayCasterBtn", icons::RopeHook(), "Q", &hud.ropeUI.RayCasterBtn},
+  const RopeButton buttons[] = {{"RayCasterBtn", icons::RopeHook(), "Q", &hud.ropeUI.RayCasterBtn},
                         {"moveUpBtn", icons::ClimbUp(), "Space", &hud.ropeUI.moveUpBtn},
                         {"jumpToGroundBtn", icons::DropDown(), "J", &hud.ropeUI.jumpToGroundBtn}};
   float y = -105;
-  for (const Spec& spec : specs) {
-    auto& b = IconButton(s, hud, spec.name, main, {1, 1}, {1, 1}, {-250, y}, 90, spec.icon);
-    Text(s, "Key", b.object(), {1, 0}, {1, 0}, {-6, 2}, {80, 22}, spec.key, 16, ui::TextAnchor::LowerRight);
+  for (const RopeButton& button : buttons) {
+    auto& b = IconButton(s, hud, button.name, main, {1, 1}, {1, 1}, {-250, y}, 90, button.icon);
+    Text(s, "Key", b.object(), {1, 0}, {1, 0}, {-6, 2}, {80, 22}, button.key, 16, ui::TextAnchor::LowerRight);
     b.object().SetActive(false);
-    *spec.field = b;
+    *button.field = b;
     y -= 105;
   }
 }
@@ -377,39 +377,37 @@ void BuildEndPanels(Scene& s, SceneObject& canvas, GameUI& hud) {
   hud.panels.LoadingBar = loading;
 }
 
+// A map's camera: straight down onto the map plane, orthographic, over its
+// own background colour.
+render::Camera& MapCamera(Scene& s, const char* name, float size, float depth, float farClip, vec4 background) {
+  auto& o = s.CreateObject(name);
+  auto& cam = o.AddComponent<render::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = size;
+  cam.depth = depth;
+  cam.nearClip = 1;
+  cam.farClip = farClip;
+  cam.clear = render::ClearMode::SolidColor;
+  cam.backgroundColor = background;
+  o.transform().SetPosition({0, kMapPlaneHeight + 10, 0});
+  o.transform().SetEulerAngles({90, 180, 0});
+  return cam;
+}
+
 void BuildMapViews(Scene& s, GameUI& hud) {
   auto& plane = s.CreateObject("Map Plane");
   plane.transform().SetPosition({0, kMapPlaneHeight, 0});
   hud.mapUI.mapPlane = plane;
 
-  auto& mini = s.CreateObject("MiniMap Camera");
-  auto& miniCam = mini.AddComponent<render::Camera>();
-  miniCam.orthographic = true;
-  miniCam.orthographicSize = kMiniMapSize;
-  miniCam.depth = 5;
-  miniCam.nearClip = 1;
-  miniCam.farClip = 400;
-  miniCam.clear = render::ClearMode::SolidColor;
-  miniCam.backgroundColor = {0.16f, 0.2f, 0.16f, 1};
+  auto& miniCam = MapCamera(s, "MiniMap Camera", kMiniMapSize, 5, 400, {0.16f, 0.2f, 0.16f, 1});
   // Where the minimap frame sits at the reference size; the HUD fits it to
   // the frame on screen each frame.
   miniCam.viewport = {0.02f, 0.04f, 0.16f, 0.28f};
-  mini.transform().SetPosition({0, kMapPlaneHeight + 10, 0});
-  mini.transform().SetEulerAngles({90, 180, 0});
   hud.mapUI.miniMapView = miniCam;
 
-  auto& big = s.CreateObject("bigMapViewCamera");
-  auto& bigCam = big.AddComponent<render::Camera>();
-  bigCam.orthographic = true;
-  bigCam.orthographicSize = kBigMapSize;
-  bigCam.depth = 6;
-  bigCam.nearClip = 1;
-  bigCam.farClip = 800;
-  bigCam.clear = render::ClearMode::SolidColor;
-  bigCam.backgroundColor = {0.12f, 0.15f, 0.2f, 1};
   // As low as the minimap's: from higher up the city would sink in fog.
-  big.transform().SetPosition({0, kMapPlaneHeight + 10, 0});
-  big.transform().SetEulerAngles({90, 180, 0});
+  auto& bigCam = MapCamera(s, "bigMapViewCamera", kBigMapSize, 6, 800, {0.12f, 0.15f, 0.2f, 1});
+  SceneObject& big = bigCam.object();
   big.SetActive(false);
   hud.mapUI.bigMapView = bigCam;
   hud.mapUI.bigMapViewCamera = big;
