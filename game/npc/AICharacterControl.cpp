@@ -21,6 +21,8 @@
 #include "game/core/StatusInGame.h"
 #include "game/economy/AchievementUpdater.h"
 #include "kits/character/ThirdPersonCharacter.h"
+#include "kits/traffic/RayTally.h"
+#include "kits/traffic/SimulationDetail.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/weapons/EffectPool.h"
 #include "kits/weapons/WeaponLauncher.h"
@@ -98,6 +100,7 @@ engine::Routine AICharacterControl::ChangePosition() {
 // --- the role's step ----------------------------------------------------------
 
 void AICharacterControl::Step() {
+  UpdateDetail();
   switch (charaterAction) {
     case CharacterAction::Fighter:
       if (!isAttack) {
@@ -199,7 +202,16 @@ void AICharacterControl::WanderStep() {
   // the person would stand where it is for good.
   const bool stranded = !agent->pathPending() && !agent->hasPath();
   if (stranded || Remaining() <= Stopping()) {
+    farVelocity_ = vec3(0.f);
     MuckAbout();
+    return;
+  }
+  if (far_) {
+    // What the motor would make of the push below, without the motor.
+    vec3 move = agent->desiredVelocity() * 0.5f;
+    move.y = 0.f;
+    if (glm::length(move) > 1.f) move = glm::normalize(move);
+    farVelocity_ = move * agent->speed;
     return;
   }
   if (!character) return;
@@ -434,6 +446,8 @@ int AICharacterControl::Deaths(const engine::Scene& s) { return deathsScene_ == 
 void AICharacterControl::Dead() {
   if (dead_) return;
   dead_ = true;
+  far_ = false;
+  ghosted_.clear();
   if (deathsScene_ != &scene()) {
     deathsScene_ = &scene();
     deaths_ = 0;
@@ -492,6 +506,116 @@ void AICharacterControl::DisableRagdoll(bool active) {
   // Solid limbs take over from the capsule; the triggers on the limbs (the
   // fists a fighter hits with) belong to the living.
   for (engine::Collider* c : colliders) c->SetEnabled(c->isTrigger() ? !active : active);
+}
+
+// --- level of detail --------------------------------------------------------
+
+namespace {
+// Within this share of the near radius a stroller comes back onto its feet
+// even where something stands in its place.
+constexpr float kForceNearShare = 0.5f;
+// Looks at whether to switch every this many behaviour steps.
+constexpr int kDetailEvery = 3;
+// Steps between two looks at the mesh's floor under a far walker.
+constexpr int kFloorEvery = 10;
+}  // namespace
+
+bool AICharacterControl::Strolling() const {
+  if (dead_ || isAttack || isPlayerInRange || !agent || !agent->isActiveAndEnabled() || agent->updatePosition)
+    return false;
+  return charaterAction != CharacterAction::PoliceManStatic && (status == nullptr || status->hp > 0.f);
+}
+
+void AICharacterControl::UpdateDetail() {
+  const bool strolling = Strolling();
+  if (far_ && !strolling) {
+    GoNear(true);
+    return;
+  }
+  if (--detailLeft_ >= 0) return;
+  detailLeft_ = detailLeft_ == -2 ? int(object().id() % kDetailEvery) : kDetailEvery - 1;
+  const vec3 at = transform().position();
+  if (far_) {
+    if (!kits::WantsFullSimulation(at, false)) return;
+    const kits::SimulationDetail* d = kits::SimulationDetail::Instance();
+    GoNear(!d || d->DistanceToFocus(at) < d->nearRadius * kForceNearShare);
+  } else if (strolling && !kits::WantsFullSimulation(at, true)) {
+    GoFar();
+  }
+}
+
+bool AICharacterControl::GoFar() {
+  if (far_ || !Strolling() || !character || !character->isActiveAndEnabled() || !character->isGrounded())
+    return false;
+  auto* body = GetComponent<engine::RigidBody>();
+  if (!body || !body->isActiveAndEnabled() || body->isKinematic) return false;
+  const vec3 at = transform().position();
+  engine::NavMeshHit floor;
+  farFloor_ = at.y;
+  if (scene().System<engine::NavWorld>().SamplePosition(at, 1.f, agent->areaMask, floor)) farFloor_ = floor.position.y;
+  farLift_ = at.y - farFloor_;
+  floorLeft_ = kFloorEvery;
+  character->SetEnabled(false);
+  ghosted_.clear();
+  std::vector<engine::Collider*> colliders;
+  object().GetComponentsInChildren<engine::Collider>(colliders);
+  for (engine::Collider* c : colliders) {
+    if (!c->enabled()) continue;
+    ghosted_.emplace_back(c);
+    c->SetEnabled(false);
+  }
+  body->SetEnabled(false);
+  waitingAtKerb_ = false;
+  far_ = true;
+  return true;
+}
+
+bool AICharacterControl::GoNear(bool force) {
+  if (!far_) return false;
+  vec3 at = transform().position();
+  // Feet on the ground itself, which the mesh's floor only follows to
+  // within a hand's breadth.
+  engine::RaycastHit ground;
+  ++kits::RayTally::ground;
+  if (engine::Physics::RaycastNearest(at + vec3(0.f, 1.5f, 0.f), vec3(0.f, -1.f, 0.f), ground, 3.f, engine::RayFilter{}))
+    at.y = ground.point.y;
+  if (!force) {
+    for (engine::Collider* c : engine::Physics::OverlapSphere(at + vec3(0.f, 0.9f, 0.f), 0.5f)) {
+      const engine::RigidBody* rb = c->isTrigger() ? nullptr : c->attachedRigidbody();
+      if (rb && !rb->isKinematic) return false;
+    }
+  }
+  transform().SetPosition(at);
+  far_ = false;
+  auto* body = GetComponent<engine::RigidBody>();
+  if (body) body->SetEnabled(true);
+  for (const auto& c : ghosted_)
+    if (c) c->SetEnabled(true);
+  ghosted_.clear();
+  if (character) character->SetEnabled(true);
+  if (body) body->SetVelocity(farVelocity_);
+  return true;
+}
+
+void AICharacterControl::FixedUpdate() {
+  if (!far_) return;
+  const float dt = engine::Time::fixedDeltaTime();
+  vec3 at = transform().position() + farVelocity_ * dt;
+  if (--floorLeft_ < 0 && agent) {
+    floorLeft_ = kFloorEvery;
+    engine::NavMeshHit floor;
+    if (scene().System<engine::NavWorld>().SamplePosition(at, 1.f, agent->areaMask, floor))
+      farFloor_ = floor.position.y;
+  }
+  // Eased onto the floor's height, not stepped, between two looks.
+  at.y += (farFloor_ + farLift_ - at.y) * std::min(1.f, 5.f * dt);
+  vec3 heading(farVelocity_.x, 0.f, farVelocity_.z);
+  if (glm::length(heading) > 0.05f) {
+    const engine::quat want = engine::Mathf::LookRotation(heading);
+    transform().SetPositionAndRotation(at, engine::Mathf::RotateTowards(transform().rotation(), want, 360.f * dt));
+  } else {
+    transform().SetPosition(at);
+  }
 }
 
 // --- helpers --------------------------------------------------------------------
