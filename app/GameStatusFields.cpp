@@ -20,6 +20,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderWorld.h"
+#include "kits/traffic/SimulationDetail.h"
 #include "kits/traffic/TrafficManager.h"
 #include "game/core/StatusInGame.h"
 #include "game/vehicles/DriveVehicle.h"
@@ -228,6 +229,16 @@ void AddGameStatusFields() {
       if (s->volume * s->distanceGain() > 0.1f) ++heard;
     }
     return std::to_string(playing) + "/" + std::to_string(heard);
+  });
+  // Cars and people the far planner moves now (out of the hero's reach,
+  // out of the physics world); "-" where the scene simulates all in full.
+  StatusLine::AddField("far", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc || !kits::SimulationDetail::Instance()) return "-";
+    int cars = 0, people = 0;
+    for (const kits::VehicleAI* ai : gc->scene().FindObjectsOfType<kits::VehicleAI>()) cars += ai->isFar();
+    for (const AICharacterControl* p : gc->scene().FindObjectsOfType<AICharacterControl>()) people += p->isFar();
+    return std::to_string(cars) + "/" + std::to_string(people);
   });
 }
 

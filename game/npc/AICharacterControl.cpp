@@ -207,8 +207,10 @@ void AICharacterControl::WanderStep() {
     return;
   }
   if (far_) {
-    // What the motor would make of the push below, without the motor.
-    vec3 move = agent->desiredVelocity() * 0.5f;
+    // What the motor would make of the push below, without the motor. The
+    // kerb is looked at still: a car in sight drives on through the far
+    // walker, who must not be out on the zebra in front of it.
+    vec3 move = WaitAtKerb() ? vec3(0.f) : agent->desiredVelocity() * 0.5f;
     move.y = 0.f;
     if (glm::length(move) > 1.f) move = glm::normalize(move);
     farVelocity_ = move * agent->speed;
@@ -536,10 +538,10 @@ void AICharacterControl::UpdateDetail() {
   detailLeft_ = detailLeft_ == -2 ? int(object().id() % kDetailEvery) : kDetailEvery - 1;
   const vec3 at = transform().position();
   if (far_) {
-    if (!kits::WantsFullSimulation(at, false)) return;
+    if (!kits::PersonWantsFullSimulation(at, false)) return;
     const kits::SimulationDetail* d = kits::SimulationDetail::Instance();
-    GoNear(!d || d->DistanceToFocus(at) < d->nearRadius * kForceNearShare);
-  } else if (strolling && !kits::WantsFullSimulation(at, true)) {
+    GoNear(!d || d->DistanceToFocus(at) < d->personNearRadius * kForceNearShare);
+  } else if (strolling && !kits::PersonWantsFullSimulation(at, true)) {
     GoFar();
   }
 }

@@ -31,11 +31,19 @@ float SimulationDetail::DistanceToFocus(const engine::vec3& at) const {
 }
 
 bool SimulationDetail::WantsFull(const engine::vec3& at, bool full) const {
+  return Within(at, full, nearRadius, viewRadius);
+}
+
+bool SimulationDetail::PersonWantsFull(const engine::vec3& at, bool full) const {
+  return Within(at, full, personNearRadius, personViewRadius);
+}
+
+bool SimulationDetail::Within(const engine::vec3& at, bool full, float nearR, float viewR) const {
   if (!hasFocus_ || !isActiveAndEnabled()) return true;
   const float slack = full ? margin : 0.f;
   const float d = DistanceToFocus(at);
-  if (d <= nearRadius + slack) return true;
-  if (d > viewRadius + slack) return false;
+  if (d <= nearR + slack) return true;
+  if (d > viewR + slack) return false;
   // The frustum test only for what is in the band between the two radii.
   const TrafficManager* traffic = TrafficManager::Instance();
   return traffic && traffic->InView(at);
@@ -44,6 +52,11 @@ bool SimulationDetail::WantsFull(const engine::vec3& at, bool full) const {
 bool WantsFullSimulation(const engine::vec3& at, bool full) {
   const SimulationDetail* d = SimulationDetail::Instance();
   return !d || d->WantsFull(at, full);
+}
+
+bool PersonWantsFullSimulation(const engine::vec3& at, bool full) {
+  const SimulationDetail* d = SimulationDetail::Instance();
+  return !d || d->PersonWantsFull(at, full);
 }
 
 }  // namespace kits

@@ -19,6 +19,10 @@ class SimulationDetail : public engine::Component {
   // ...and within this one where the view camera sees it: the hero's gun
   // reaches 120 m, so whatever he can aim at is solid.
   float viewRadius = 120.f;
+  // People: the watcher hears gunfire within 30 m, fists reach two; a
+  // walker far off in view is a few pixels carried along its path.
+  float personNearRadius = 35.f;
+  float personViewRadius = 70.f;
   // A mover already in full life keeps it until this much farther out, so
   // one on the edge does not switch back and forth.
   float margin = 10.f;
@@ -27,6 +31,7 @@ class SimulationDetail : public engine::Component {
   // Whether a mover at `at` should be simulated in full; `full` is what it
   // has now.
   bool WantsFull(const engine::vec3& at, bool full) const;
+  bool PersonWantsFull(const engine::vec3& at, bool full) const;
   // Ground distance from the hero (0 while there is none).
   float DistanceToFocus(const engine::vec3& at) const;
   bool hasFocus() const { return hasFocus_; }
@@ -37,6 +42,7 @@ class SimulationDetail : public engine::Component {
 
  private:
   void ReadFocus();
+  bool Within(const engine::vec3& at, bool full, float nearR, float viewR) const;
   static inline SimulationDetail* instance_ = nullptr;
   engine::vec3 focus_{0.f};
   bool hasFocus_ = false;
@@ -44,5 +50,6 @@ class SimulationDetail : public engine::Component {
 
 // The answer for scenes without a SimulationDetail: full.
 bool WantsFullSimulation(const engine::vec3& at, bool full);
+bool PersonWantsFullSimulation(const engine::vec3& at, bool full);
 
 }  // namespace kits
