@@ -582,7 +582,6 @@ bool VehicleAI::GoFar() {
   if (wheels < 2 || grounded < wheels || transform().up().y < 0.95f) return false;
   const vec3 pos = transform().position();
   rideHeight_ = pos.y - groundY / float(grounded);
-  farLift_ = pos.y - LaneHeight(pos);
   farSpeed_ = std::max(drive_->speed() / 3.6f, 0.f);
   ghosted_.clear();
   std::vector<engine::Collider*> colliders;
@@ -591,6 +590,16 @@ bool VehicleAI::GoFar() {
     if (!c->enabled()) continue;
     ghosted_.emplace_back(c);
     c->SetEnabled(false);
+  }
+  // Bodies riding in the car (the seated driver) go too: they would stay
+  // in the world, synced every step, for nothing.
+  ghostedBodies_.clear();
+  std::vector<engine::RigidBody*> bodies;
+  object().GetComponentsInChildren<engine::RigidBody>(bodies);
+  for (engine::RigidBody* b : bodies) {
+    if (b == body || !b->enabled()) continue;
+    ghostedBodies_.emplace_back(b);
+    b->SetEnabled(false);
   }
   drive_->SetEnabled(false);
   body->SetEnabled(false);
@@ -629,7 +638,12 @@ bool VehicleAI::GoNear(bool force) {
   f = glm::normalize(f);
   transform().SetPositionAndRotation(pos, engine::Mathf::LookRotation(f));
   far_ = false;
+  // The car's own body first, then what rides in it, as they were built:
+  // whoever walks the world's bodies meets the car before its passengers.
   if (body) body->SetEnabled(true);
+  for (const auto& b : ghostedBodies_)
+    if (b) b->SetEnabled(true);
+  ghostedBodies_.clear();
   for (const auto& c : ghosted_)
     if (c) c->SetEnabled(true);
   ghosted_.clear();
@@ -688,8 +702,11 @@ void VehicleAI::DriveFar() {
     const float most = farSpeed_ / std::max(TurningRadius(), 1.f) * dt;
     f = glm::angleAxis(std::clamp(error, -most, most), vec3(0.f, 1.f, 0.f)) * f;
   }
+  // Up and down with the lane, from wherever it stands: a car the game
+  // put somewhere else (below the world, say) stays put there.
+  const float laneWas = LaneHeight(pos);
   pos += f * (farSpeed_ * dt);
-  pos.y = LaneHeight(pos) + farLift_;
+  pos.y += LaneHeight(pos) - laneWas;
   transform().SetPositionAndRotation(pos, engine::Mathf::LookRotation(f));
 }
 

@@ -25,6 +25,7 @@ class StatusInGame;
 
 namespace engine {
 class SceneObject;
+class RigidBody;
 }
 
 namespace kits {
@@ -163,9 +164,9 @@ class VehicleAI : public engine::Component {
   bool far_ = false;
   int detailLeft_ = -1;
   float farSpeed_ = 0.f;     // m/s along the heading
-  float farLift_ = 0.f;      // the body's height over the lane's nodes
   float rideHeight_ = 0.5f;  // the body's height over the ground on its wheels
   std::vector<engine::Ref<engine::Collider>> ghosted_;
+  std::vector<engine::Ref<engine::RigidBody>> ghostedBodies_;
   engine::Ref<PathNode> lane_;
   // A body the nose was pressed against at the last step, or null. Up
   // against a hull the sensor's rays start inside it and see nothing.
