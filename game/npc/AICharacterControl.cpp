@@ -541,8 +541,11 @@ void AICharacterControl::UpdateDetail() {
     if (!kits::PersonWantsFullSimulation(at, false)) return;
     const kits::SimulationDetail* d = kits::SimulationDetail::Instance();
     GoNear(!d || d->DistanceToFocus(at) < d->personNearRadius * kForceNearShare);
-  } else if (strolling && !kits::PersonWantsFullSimulation(at, true)) {
-    GoFar();
+  } else if (strolling) {
+    // The margin is for one that was in reach: one spawned out of it (out
+    // of sight, never seen) goes at once.
+    if (kits::PersonWantsFullSimulation(at, false)) inReach_ = true;
+    else if (!kits::PersonWantsFullSimulation(at, inReach_)) GoFar();
   }
 }
 

@@ -145,6 +145,7 @@ class AICharacterControl : public engine::Component {
   bool waitingAtKerb_ = false;
   // Level of detail: what carries a far person.
   bool far_ = false;
+  bool inReach_ = false;  // has been within full reach since it came
   int detailLeft_ = -1;
   int floorLeft_ = 0;
   engine::vec3 farVelocity_{0.f};

@@ -20,9 +20,11 @@ class SimulationDetail : public engine::Component {
   // reaches 120 m, so whatever he can aim at is solid.
   float viewRadius = 120.f;
   // People: the watcher hears gunfire within 30 m, fists reach two; a
-  // walker far off in view is a few pixels carried along its path.
+  // walker 50 m off in view is a figure a few dozen pixels tall carried
+  // along its path (the crowd still keeps walkers apart; a far walker's
+  // only loss is that a shot at him from beyond 50 m passes).
   float personNearRadius = 35.f;
-  float personViewRadius = 70.f;
+  float personViewRadius = 50.f;
   // A mover already in full life keeps it until this much farther out, so
   // one on the edge does not switch back and forth.
   float margin = 10.f;

@@ -559,8 +559,11 @@ void VehicleAI::UpdateDetail() {
     const SimulationDetail* d = SimulationDetail::Instance();
     const bool force = !d || d->DistanceToFocus(pos) < d->nearRadius * kForceNearShare;
     GoNear(force);
-  } else if (vehicleStatus == VehicleStatus::AI && !WantsFullSimulation(pos, true)) {
-    GoFar();
+  } else if (vehicleStatus == VehicleStatus::AI) {
+    // The margin is for one that was in reach: one spawned out of it (out
+    // of sight, never seen) goes at once.
+    if (WantsFullSimulation(pos, false)) inReach_ = true;
+    else if (!WantsFullSimulation(pos, inReach_)) GoFar();
   }
 }
 

@@ -162,6 +162,7 @@ class VehicleAI : public engine::Component {
   int senseLeft_ = -1;
   // Level of detail: what the far planner keeps.
   bool far_ = false;
+  bool inReach_ = false;  // has been within full reach since it came
   int detailLeft_ = -1;
   float farSpeed_ = 0.f;     // m/s along the heading
   float rideHeight_ = 0.5f;  // the body's height over the ground on its wheels
