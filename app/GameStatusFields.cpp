@@ -237,7 +237,8 @@ void AddGameStatusFields() {
     if (!gc || !kits::SimulationDetail::Instance()) return "-";
     int cars = 0, people = 0;
     for (const kits::VehicleAI* ai : gc->scene().FindObjectsOfType<kits::VehicleAI>()) cars += ai->isFar();
-    for (const AICharacterControl* p : gc->scene().FindObjectsOfType<AICharacterControl>()) people += p->isFar();
+    for (const AICharacterControl* p : gc->scene().FindObjectsOfType<AICharacterControl>())
+      people += p->isFar();
     return std::to_string(cars) + "/" + std::to_string(people);
   });
 }

@@ -544,8 +544,10 @@ void AICharacterControl::UpdateDetail() {
   } else if (strolling) {
     // The margin is for one that was in reach: one spawned out of it (out
     // of sight, never seen) goes at once.
-    if (kits::PersonWantsFullSimulation(at, false)) inReach_ = true;
-    else if (!kits::PersonWantsFullSimulation(at, inReach_)) GoFar();
+    if (kits::PersonWantsFullSimulation(at, false))
+      inReach_ = true;
+    else if (!kits::PersonWantsFullSimulation(at, inReach_))
+      GoFar();
   }
 }
 
@@ -557,7 +559,8 @@ bool AICharacterControl::GoFar() {
   const vec3 at = transform().position();
   engine::NavMeshHit floor;
   farFloor_ = at.y;
-  if (scene().System<engine::NavWorld>().SamplePosition(at, 1.f, agent->areaMask, floor)) farFloor_ = floor.position.y;
+  if (scene().System<engine::NavWorld>().SamplePosition(at, 1.f, agent->areaMask, floor))
+    farFloor_ = floor.position.y;
   farLift_ = at.y - farFloor_;
   floorLeft_ = kFloorEvery;
   character->SetEnabled(false);
@@ -582,7 +585,8 @@ bool AICharacterControl::GoNear(bool force) {
   // within a hand's breadth.
   engine::RaycastHit ground;
   ++kits::RayTally::ground;
-  if (engine::Physics::RaycastNearest(at + vec3(0.f, 1.5f, 0.f), vec3(0.f, -1.f, 0.f), ground, 3.f, engine::RayFilter{}))
+  if (engine::Physics::RaycastNearest(at + vec3(0.f, 1.5f, 0.f), vec3(0.f, -1.f, 0.f), ground, 3.f,
+                                      engine::RayFilter{}))
     at.y = ground.point.y;
   if (!force) {
     for (engine::Collider* c : engine::Physics::OverlapSphere(at + vec3(0.f, 0.9f, 0.f), 0.5f)) {
@@ -617,7 +621,8 @@ void AICharacterControl::FixedUpdate() {
   vec3 heading(farVelocity_.x, 0.f, farVelocity_.z);
   if (glm::length(heading) > 0.05f) {
     const engine::quat want = engine::Mathf::LookRotation(heading);
-    transform().SetPositionAndRotation(at, engine::Mathf::RotateTowards(transform().rotation(), want, 360.f * dt));
+    transform().SetPositionAndRotation(
+        at, engine::Mathf::RotateTowards(transform().rotation(), want, 360.f * dt));
   } else {
     transform().SetPosition(at);
   }

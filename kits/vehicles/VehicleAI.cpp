@@ -350,7 +350,8 @@ void VehicleAI::DriveTraffic() {
   // Look about 0.7 s ahead, long at speed, but never closer than the car
   // can turn: a truck that starts a square turn later than its turning
   // circle allows ends up across the other lane.
-  const float lookahead = std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, std::max(3.f, TurningRadius()), 12.f);
+  const float lookahead =
+      std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, std::max(3.f, TurningRadius()), 12.f);
   vec3 seg;
   float len;
   const vec3 aim = AimPoint(pos, lookahead, seg, len);
@@ -562,8 +563,10 @@ void VehicleAI::UpdateDetail() {
   } else if (vehicleStatus == VehicleStatus::AI) {
     // The margin is for one that was in reach: one spawned out of it (out
     // of sight, never seen) goes at once.
-    if (WantsFullSimulation(pos, false)) inReach_ = true;
-    else if (!WantsFullSimulation(pos, inReach_)) GoFar();
+    if (WantsFullSimulation(pos, false))
+      inReach_ = true;
+    else if (!WantsFullSimulation(pos, inReach_))
+      GoFar();
   }
 }
 

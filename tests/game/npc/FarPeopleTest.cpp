@@ -26,7 +26,8 @@ class FarPeopleTest : public NpcFixture {
     d.margin = 2.f;
   }
   static bool InWorld(AICharacterControl& p) {
-    return p.GetComponent<engine::RigidBody>()->enabled() && p.GetComponent<engine::CapsuleCollider>()->enabled();
+    return p.GetComponent<engine::RigidBody>()->enabled() &&
+           p.GetComponent<engine::CapsuleCollider>()->enabled();
   }
 };
 

@@ -47,7 +47,9 @@ class TrafficDetailTest : public VehicleFixture {
     car.ai->PlaceOnPath(node);
     return car;
   }
-  static bool InWorld(const kits::VehicleParts& car) { return car.root->GetComponent<RigidBody>()->enabled(); }
+  static bool InWorld(const kits::VehicleParts& car) {
+    return car.root->GetComponent<RigidBody>()->enabled();
+  }
   float OffLane(const kits::VehicleAI& ai) const {
     float best = 1e9f;
     vec3 p = ai.transform().position();
@@ -72,7 +74,8 @@ TEST_F(TrafficDetailTest, FarCarKeepsToItsLoopAndComesBackOnItsWheelsAtSpeed) {
     std::vector<vec3> pts;
     const vec3 corners[4] = {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}};
     for (int c = 0; c < 4; ++c)
-      for (int k = 0; k < 4; ++k) pts.push_back(corners[c] + (corners[(c + 1) % 4] - corners[c]) * (float(k) / 4.f));
+      for (int k = 0; k < 4; ++k)
+        pts.push_back(corners[c] + (corners[(c + 1) % 4] - corners[c]) * (float(k) / 4.f));
     Path(s, pts, true);
     car = Car(s, *nodes[1], 36.f);
     Focus(s, {0, 0, 400});
@@ -119,7 +122,8 @@ TEST_F(TrafficDetailTest, CarsQueueWhicheverOfThemIsFar) {
     const char* name;
     bool leaderFar;
   };
-  for (const Case c : {Case{"far car behind a driven one", false}, Case{"driven car behind a far one", true}}) {
+  for (const Case c :
+       {Case{"far car behind a driven one", false}, Case{"driven car behind a far one", true}}) {
     SCOPED_TRACE(c.name);
     kits::VehicleParts leader, follower;
     LoadScene([&](Scene& s) {
