@@ -575,7 +575,22 @@ bool AICharacterControl::GoFar() {
   body->SetEnabled(false);
   waitingAtKerb_ = false;
   far_ = true;
+  // Out of the crowd: its avoidance is the dearest part of a walker, and a
+  // far walker needs only the way.
+  crowdBefore_ = agent->crowdSteering;
+  SteerInCrowd(false);
   return true;
+}
+
+void AICharacterControl::SteerInCrowd(bool steer) {
+  if (!agent || agent->crowdSteering == steer) return;
+  const bool planned = agent->hasPath() || agent->pathPending();
+  const vec3 to = agent->destination();
+  // The crowd is joined or left as the agent is switched on.
+  agent->SetEnabled(false);
+  agent->crowdSteering = steer;
+  agent->SetEnabled(true);
+  if (planned) agent->SetDestination(to);
 }
 
 bool AICharacterControl::GoNear(bool force) {
@@ -596,6 +611,7 @@ bool AICharacterControl::GoNear(bool force) {
   }
   transform().SetPosition(at);
   far_ = false;
+  SteerInCrowd(crowdBefore_);
   auto* body = GetComponent<engine::RigidBody>();
   if (body) body->SetEnabled(true);
   for (const auto& c : ghosted_)

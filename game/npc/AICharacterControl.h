@@ -134,6 +134,8 @@ class AICharacterControl : public engine::Component {
   // Out for a stroll: wandering, no fight, no chase, the agent planning.
   bool Strolling() const;
   void UpdateDetail();
+  // Joins or leaves the crowd's steering, keeping where the agent goes.
+  void SteerInCrowd(bool steer);
 
   static inline const engine::Scene* deathsScene_ = nullptr;
   static inline int deaths_ = 0;
@@ -146,6 +148,7 @@ class AICharacterControl : public engine::Component {
   // Level of detail: what carries a far person.
   bool far_ = false;
   bool inReach_ = false;  // has been within full reach since it came
+  bool crowdBefore_ = true;  // whether the crowd steered it before it went far
   int detailLeft_ = -1;
   int floorLeft_ = 0;
   engine::vec3 farVelocity_{0.f};

@@ -21,8 +21,8 @@ class SimulationDetail : public engine::Component {
   float viewRadius = 120.f;
   // People: the watcher hears gunfire within 30 m, fists reach two; a
   // walker 50 m off in view is a figure a few dozen pixels tall carried
-  // along its path (the crowd still keeps walkers apart; a far walker's
-  // only loss is that a shot at him from beyond 50 m passes).
+  // along its path (what he loses: a shot at him from beyond 50 m passes,
+  // and the crowd no longer steers him round other far walkers).
   float personNearRadius = 35.f;
   float personViewRadius = 50.f;
   // A mover already in full life keeps it until this much farther out, so
