@@ -17,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/BulletTypes.h"
+#include "engine/physics/detail/RayWalk.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ namespace {
 // apart in its manifolds to make resting contact stable.
 constexpr float kTouchDistance = 0.01f;
 constexpr float kQueryReach = 1e5f;
+constexpr float kRayTieSlack = 1e-3f;
 
 bool IsDynamic(const BodyEntry* e) { return e->rb && !e->rb->isKinematic; }
 bool Moves(const BodyEntry* e) { return e->rb || e->owner; }
@@ -159,6 +161,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   // Kept for their storage: rebuilt every step.
   std::unordered_map<PairKey, size_t, PairKeyHash> index, before;
   int balancedLeaves = 0;
+  std::vector<std::pair<const btDbvtNode*, float>> rayStack;  // kept for its storage
 
   struct JointEntry {
     Joint* joint = nullptr;
@@ -950,6 +953,32 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   };
 
+  // Both trees along the ray, the still one first: the city's probes
+  // mostly end on the road, and a hit found there prunes the moving tree.
+  // Each object the callback wants gets the library's own narrow test;
+  // whatever lies beyond the callback's nearest hit is never opened (a
+  // callback that collects every hit keeps its fraction at 1).
+  template <class Callback>
+  void WalkRays(Callback& cb, const btVector3& unitDirection, float length) {
+    detail::RaySpan span(cb.from, unitDirection, length);
+    const btTransform fromT(btQuaternion::getIdentity(), cb.from);
+    const btTransform toT(btQuaternion::getIdentity(), cb.to);
+    auto leaf = [&](const btDbvtNode* node) {
+      auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
+      if (!cb.needsCollision(proxy)) return;
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(), object->getWorldTransform(),
+                                      cb);
+      // A little past the hit: a box the library's narrow test would still
+      // find level with it must be opened, as its own walk would.
+      span.reach = float(cb.m_closestHitFraction) * length + kRayTieSlack;
+    };
+    for (int set : {1, 0}) {
+      if (cb.m_closestHitFraction <= btScalar(0)) return;
+      detail::WalkRay(broadphase.m_sets[set].m_root, span, rayStack, leaf);
+    }
+  }
+
   bool Nearest(const vec3& origin, const vec3& direction, float maxDistance, const RayFilter& filter,
                RaycastHit& out) {
     SyncMembership();
@@ -961,7 +990,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
     NearestRay cb(filter, from, to, dist);
     Timer inLibrary(timingOn, timing.librarySeconds);
-    world.rayTest(from, to, cb);
+    WalkRays(cb, ToBt(d), dist);
     if (!cb.hasHit()) return false;
     out = cb.hit;
     return true;
@@ -978,7 +1007,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     RayCollect cb(mask, all, from, to, dist);
     {
       Timer inLibrary(timingOn, timing.librarySeconds);
-      world.rayTest(from, to, cb);
+      WalkRays(cb, ToBt(d), dist);
     }
     if (all) {
       std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; });
