@@ -33,6 +33,14 @@ constexpr float kTouchDistance = 0.01f;
 constexpr float kQueryReach = 1e5f;
 constexpr float kRayTieSlack = 1e-3f;
 
+bool TriggerMayMeet(const BodyEntry& trigger, const BodyEntry& other) {
+  const Collider* t = trigger.solo;
+  if (!t || !t->isTrigger() || t->triggerLayers() == ~0u) return true;
+  for (const Collider* c : other.colliders)
+    if (t->triggerLayers() & (1u << c->object().layer())) return true;
+  return false;
+}
+
 bool IsDynamic(const BodyEntry* e) { return e->rb && !e->rb->isKinematic; }
 bool Moves(const BodyEntry* e) { return e->rb || e->owner; }
 
@@ -51,9 +59,16 @@ struct PairFilter : btOverlapFilterCallback {
     // reach, a car's door handle and its prop knocker).
     const RigidBody* b0 = e0->Bound();
     if (b0 && b0 == e1->Bound()) return false;
-    return (Physics::CollisionMaskOf(e0->layer) & (1u << e1->layer)) != 0;
+    if (!(Physics::CollisionMaskOf(e0->layer) & (1u << e1->layer))) return false;
+    return TriggerMayMeet(*e0, *e1) && TriggerMayMeet(*e1, *e0);
   }
 };
+
+// Whether a trigger told to meet only some layers (Collider::SetTriggerLayers)
+// could meet any collider of the other object.
+bool TriggerMeets(const Collider& c, const Collider& other) {
+  return !c.isTrigger() || (c.triggerLayers() & (1u << other.object().layer())) != 0;
+}
 
 bool SamePose(const vec3& p0, const quat& r0, const vec3& p1, const quat& r1) {
   return glm::length(p0 - p1) < 1e-5f && std::abs(glm::dot(r0, r1)) > 1.f - 1e-6f;
@@ -66,25 +81,9 @@ float BulletDamping(float drag) {
   return std::clamp(1.f - std::pow(1.f + dt * drag, -1.f / dt), 0.f, 1.f);
 }
 
-struct PairKey {
-  const Collider* a;
-  const Collider* b;
-  bool operator==(const PairKey&) const = default;
-};
-struct PairKeyHash {
-  size_t operator()(const PairKey& k) const {
-    return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
-  }
-};
-
 }  // namespace
 
 struct PhysicsWorld::Impl : ObjectWatcher {
-  struct ColliderState {
-    BodyEntry* entry = nullptr;
-    RigidBody* boundBody = nullptr;
-    bool dirty = true;
-  };
   struct Pair {
     Ref<Collider> a, b;
     const Collider* ka = nullptr;
@@ -93,6 +92,15 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     std::vector<ContactPoint> points;  // normals toward a
     vec3 impulseOnA{0.f};
     vec3 velA{0.f}, velB{0.f};
+  };
+  // A pair of this step or the last, found by its two colliders.
+  struct PairSlot {
+    const Collider* a;
+    const Collider* b;
+    size_t at;
+    bool operator<(const PairSlot& o) const {
+      return std::less<const Collider*>()(a, o.a) || (a == o.a && std::less<const Collider*>()(b, o.b));
+    }
   };
   enum class Kind { Enter, Stay, Exit };
   struct Event {
@@ -125,7 +133,6 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<Collider*> colliderList;
-  std::unordered_map<Collider*, ColliderState> colliders;
   uint64_t nextJoined = 0;
   std::vector<std::unique_ptr<BodyEntry>> entries;
   // The entries of rigid bodies: the only ones a step visits every time.
@@ -159,7 +166,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<Pair> previous;
   std::vector<Event> events;
   // Kept for their storage: rebuilt every step.
-  std::unordered_map<PairKey, size_t, PairKeyHash> index, before;
+  std::vector<PairSlot> nowSlots, lastSlots;
+  std::vector<char> wasThere, stillThere;
   int balancedLeaves = 0;
   std::vector<std::pair<const btDbvtNode*, float>> rayStack;  // kept for its storage
 
@@ -198,10 +206,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     membershipDirty = true;
   }
 
-  void MarkColliderDirty(Collider* c, ColliderState& st) {
+  void MarkColliderDirty(Collider* c) {
     membershipDirty = true;
-    if (st.dirty) return;
-    st.dirty = true;
+    if (c->dirty_) return;
+    c->dirty_ = true;
     dirtyColliders.push_back(c);
   }
 
@@ -211,9 +219,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     std::vector<Collider*> below;
     top.GetComponentsInChildren<Collider>(below, true);
     for (Collider* c : below) {
-      auto it = colliders.find(c);
-      if (it == colliders.end()) continue;
-      if (!it->second.entry || NearestBody(*c) != it->second.boundBody) MarkColliderDirty(c, it->second);
+      if (!c->world_) continue;
+      if (!c->entry_ || NearestBody(*c) != c->boundBody_) MarkColliderDirty(c);
     }
   }
 
@@ -241,14 +248,15 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     e.root = nullptr;
   }
 
+  void Queue(BodyEntry& e) {
+    if (e.queued) return;
+    e.queued = true;
+    moved.push_back(&e);
+  }
   void OnObjectMoved(SceneObject& o) override {
     auto* list = static_cast<std::vector<BodyEntry*>*>(o.watcherData());
     if (!list) return;
-    for (BodyEntry* e : *list)
-      if (!e->queued) {
-        e->queued = true;
-        moved.push_back(e);
-      }
+    for (BodyEntry* e : *list) Queue(*e);
   }
   void OnObjectLayerChanged(SceneObject& o) override { OnObjectMoved(o); }
 
@@ -286,9 +294,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     entries.erase(it);
   }
 
-  void Detach(Collider* c, ColliderState& st) {
-    BodyEntry* e = st.entry;
-    st.entry = nullptr;
+  void Detach(Collider* c) {
+    BodyEntry* e = c->entry_;
+    c->entry_ = nullptr;
     if (!e) return;
     if (e->solo) {
       DestroyEntry(e);
@@ -298,18 +306,19 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   }
 
-  void Attach(Collider* c, ColliderState& st) {
-    st.boundBody = NearestBody(*c);
-    if (!c->isTrigger() && st.boundBody) {
-      st.entry = st.boundBody->entry_;
-      st.entry->colliders.push_back(c);
+  void Attach(Collider* c) {
+    c->boundBody_ = NearestBody(*c);
+    c->heardVersion_ = 0;  // its listeners may now include another body's
+    if (!c->isTrigger() && c->boundBody_) {
+      c->entry_ = c->boundBody_->entry_;
+      c->entry_->colliders.push_back(c);
     } else {
-      st.entry = NewEntry();
-      st.entry->solo = c;
-      st.entry->owner = st.boundBody;
-      st.entry->colliders.push_back(c);
+      c->entry_ = NewEntry();
+      c->entry_->solo = c;
+      c->entry_->owner = c->boundBody_;
+      c->entry_->colliders.push_back(c);
     }
-    QueueBuild(*st.entry);
+    QueueBuild(*c->entry_);
   }
 
   void SyncMembership() {
@@ -318,11 +327,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     std::vector<Collider*> batch;
     batch.swap(dirtyColliders);
     for (Collider* c : batch) {
-      auto it = colliders.find(c);
-      if (it == colliders.end() || !it->second.dirty) continue;
-      it->second.dirty = false;
-      Detach(c, it->second);
-      Attach(c, it->second);
+      if (!c->world_ || !c->dirty_) continue;
+      c->dirty_ = false;
+      Detach(c);
+      Attach(c);
     }
     std::vector<BodyEntry*> builds;
     builds.swap(toBuild);
@@ -586,8 +594,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   void SyncPose(BodyEntry& e) {
     SceneObject& root = RootOf(e);
-    if (e.layer != root.layer()) {
+    if (e.layer != root.layer() || e.meetsChanged) {
       e.layer = root.layer();
+      e.meetsChanged = false;
       Readd(e);
     }
     // Read even when unchanged: the read settles the transform's cache, so
@@ -697,10 +706,26 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     return e.heardKinds;
   }
 
+  // Which contact kinds anything would hear of this one collider, kept on
+  // it for the same structure version as the entry's answer.
+  static uint32_t HeardKindsOf(Collider& c, const BodyEntry& e) {
+    const uint64_t now = SceneObject::structureVersion() + 1;
+    if (c.heardVersion_ != now) {
+      c.heardVersion_ = now;
+      c.heardKinds_ = (Heard(c, e, true) ? kCbTriggerContact : 0u) | (Heard(c, e, false) ? kCbCollisionContact : 0u);
+    }
+    return c.heardKinds_;
+  }
+
+  static void SortSlots(const std::vector<Pair>& pairs, std::vector<PairSlot>& out) {
+    out.clear();
+    for (size_t i = 0; i < pairs.size(); ++i) out.push_back({pairs[i].ka, pairs[i].kb, i});
+    std::sort(out.begin(), out.end());
+  }
+
   void CollectContacts() {
     std::vector<Pair> current;
     current.reserve(previous.size());
-    index.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -711,65 +736,81 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       if (!e0 || !e1) continue;
       // Triggers are always lone entries, so one side's flag tells the
       // kind of every point in the manifold.
-      const bool triggerPair = (e0->solo && e0->solo->isTrigger()) || (e1->solo && e1->solo->isTrigger());
-      if (!((HeardKinds(*e0) | HeardKinds(*e1)) & (triggerPair ? kCbTriggerContact : kCbCollisionContact)))
-        continue;
-      // A trigger pair carries no points: the first touching one settles it.
-      const Collider* lastA = nullptr;
-      const Collider* lastB = nullptr;
+      const bool trigger = (e0->solo && e0->solo->isTrigger()) || (e1->solo && e1->solo->isTrigger());
+      const uint32_t want = trigger ? kCbTriggerContact : kCbCollisionContact;
+      if (!((HeardKinds(*e0) | HeardKinds(*e1)) & want)) continue;
+      if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
+      // One library object pair is one manifold, so a collider pair can
+      // only repeat within it: its pairs are the tail of current.
+      const size_t first = current.size();
       for (int j = 0; j < points; ++j) {
         const btManifoldPoint& pt = m->getContactPoint(j);
+        if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
         Collider* c0 = e0->ColliderAt(pt.m_index0);
         Collider* c1 = e1->ColliderAt(pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
-        if (triggerPair && c0 == lastA && c1 == lastB) continue;
-        const bool trigger = triggerPair;
-        if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
-        if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
-        if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
+        BodyEntry* ea = e0;
+        BodyEntry* eb = e1;
+        bool flip = JoinedOf(c1) < JoinedOf(c0);
+        if (flip) {
+          std::swap(c0, c1);
+          std::swap(ea, eb);
+        }
+        Pair* p = nullptr;
+        for (size_t k = first; k < current.size() && !p; ++k)
+          if (current[k].ka == c0 && current[k].kb == c1) p = &current[k];
+        // A trigger pair carries no points: the first touching one settles it.
+        if (p && trigger) continue;
+        if (!p) {
+          if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
+          if (trigger && !(TriggerMeets(*c0, *c1) && TriggerMeets(*c1, *c0))) continue;
+          if (!((HeardKindsOf(*c0, *ea) | HeardKindsOf(*c1, *eb)) & want)) continue;
+          Pair fresh;
+          fresh.a = c0;
+          fresh.b = c1;
+          fresh.ka = c0;
+          fresh.kb = c1;
+          fresh.trigger = trigger;
+          fresh.velA = ea->rb ? ea->preVelocity : vec3(0.f);
+          fresh.velB = eb->rb ? eb->preVelocity : vec3(0.f);
+          current.push_back(std::move(fresh));
+          p = &current.back();
+          if (trigger) continue;
+        }
         // Bullet's normal points from body 1 toward body 0.
         vec3 normal = FromBt(pt.m_normalWorldOnB);
         vec3 impulse = normal * float(pt.getAppliedImpulse());
-        BodyEntry* ea = e0;
-        BodyEntry* eb = e1;
-        if (JoinedOf(c1) < JoinedOf(c0)) {
-          std::swap(c0, c1);
-          std::swap(ea, eb);
+        if (flip) {
           normal = -normal;
           impulse = -impulse;
         }
-        PairKey key{c0, c1};
-        auto [it, added] = index.try_emplace(key, current.size());
-        if (added && !Heard(*c0, *ea, trigger) && !Heard(*c1, *eb, trigger)) it->second = kUnheard;
-        if (it->second == kUnheard) continue;
-        if (added) {
-          Pair p;
-          p.a = c0;
-          p.b = c1;
-          p.ka = c0;
-          p.kb = c1;
-          p.trigger = trigger;
-          p.velA = ea->rb ? ea->preVelocity : vec3(0.f);
-          p.velB = eb->rb ? eb->preVelocity : vec3(0.f);
-          current.push_back(std::move(p));
-        }
-        Pair& p = current[it->second];
-        if (trigger) {
-          lastA = ea == e0 ? c0 : c1;
-          lastB = ea == e0 ? c1 : c0;
-          continue;
-        }
         vec3 mid = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-        p.points.push_back({mid, normal, float(pt.getDistance())});
-        p.impulseOnA += impulse;
+        p->points.push_back({mid, normal, float(pt.getDistance())});
+        p->impulseOnA += impulse;
       }
     }
-    before.clear();
-    for (size_t i = 0; i < previous.size(); ++i) before[{previous[i].ka, previous[i].kb}] = i;
-    for (Pair& p : current)
-      events.push_back({before.count({p.ka, p.kb}) ? Kind::Stay : Kind::Enter, p});
-    for (Pair& p : previous) {
-      if (index.count({p.ka, p.kb})) continue;
+    // This step's pairs against the last's, both sorted by their colliders:
+    // one merge instead of a hash lookup per pair and side.
+    // The last step's slots were sorted then, unless pairs kept for two
+    // sleepers were added to its end.
+    SortSlots(current, nowSlots);
+    if (lastSlots.size() != previous.size()) SortSlots(previous, lastSlots);
+    wasThere.assign(current.size(), 0);
+    stillThere.assign(previous.size(), 0);
+    for (size_t i = 0, j = 0; i < nowSlots.size() && j < lastSlots.size();) {
+      if (nowSlots[i] < lastSlots[j]) {
+        ++i;
+      } else if (lastSlots[j] < nowSlots[i]) {
+        ++j;
+      } else {
+        wasThere[nowSlots[i++].at] = 1;
+        stillThere[lastSlots[j++].at] = 1;
+      }
+    }
+    for (size_t i = 0; i < current.size(); ++i) events.push_back({wasThere[i] ? Kind::Stay : Kind::Enter, current[i]});
+    for (size_t i = 0; i < previous.size(); ++i) {
+      Pair& p = previous[i];
+      if (stillThere[i]) continue;
       if (!p.a || !p.b) continue;  // its removal already said goodbye
       if (Asleep(*p.a) && Asleep(*p.b)) {
         // Neither side was simulated, so no contact could be found: still touching.
@@ -779,7 +820,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       }
       events.push_back({Kind::Exit, p});
     }
+    if (current.size() != nowSlots.size()) SortSlots(current, nowSlots);
     previous = std::move(current);
+    lastSlots.swap(nowSlots);
   }
 
   static uint64_t JoinedOf(const Collider* c) { return c->world_ ? c->joined_ : ~uint64_t(0); }
@@ -787,14 +830,12 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   // The body a registered collider moves with (what attachedRigidbody()
   // finds, without walking the hierarchy).
   RigidBody* BodyOf(Collider& c) {
-    auto it = colliders.find(&c);
-    return it != colliders.end() ? it->second.boundBody : c.attachedRigidbody();
+    return c.world_ ? c.boundBody_ : c.attachedRigidbody();
   }
 
   bool Asleep(Collider& c) {
-    auto it = colliders.find(&c);
-    if (it == colliders.end() || !it->second.entry || !it->second.entry->body) return false;
-    return !it->second.entry->body->isActive();
+    if (!c.world_ || !c.entry_ || !c.entry_->body) return false;
+    return !c.entry_->body->isActive();
   }
 
   // --- dispatch -----------------------------------------------------------
@@ -804,7 +845,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     if (!self || !other) return;
     // Only components that override a contact callback of this kind hear
     // it; an object without one costs no copy of the contact.
-    const uint32_t want = p.trigger ? kCbTriggerContact : kCbCollisionContact;
+    const uint32_t want = kind == Kind::Stay ? (p.trigger ? kCbTriggerStay : kCbCollisionStay)
+                                             : (p.trigger ? kCbTriggerContact : kCbCollisionContact);
     std::vector<Ref<Component>> targets;
     for (auto& c : self->object().components())
       if (c->callbackMask() & want) targets.emplace_back(c.get());
@@ -859,7 +901,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     batch.swap(events);
     for (Event& ev : batch) {
       if (!ev.pair.a || !ev.pair.b) continue;
-      if (ev.kind != Kind::Exit && (!colliders.count(ev.pair.a.get()) || !colliders.count(ev.pair.b.get()))) continue;
+      if (ev.kind != Kind::Exit && (!ev.pair.a->world_ || !ev.pair.b->world_)) continue;
       Deliver(ev.kind, ev.pair, true);
       Deliver(ev.kind, ev.pair, false);
     }
@@ -1063,24 +1105,34 @@ void PhysicsWorld::AddCollider(Collider& c) {
   assert(!c.world_ && "collider joined the world twice");
   c.world_ = this;
   impl_->colliderList.push_back(&c);
-  Impl::ColliderState& st = impl_->colliders[&c];
-  st = Impl::ColliderState{};
-  st.dirty = false;
+  c.entry_ = nullptr;
+  c.boundBody_ = nullptr;
+  c.dirty_ = false;
   c.joined_ = impl_->nextJoined++;
-  impl_->MarkColliderDirty(&c, st);
+  impl_->MarkColliderDirty(&c);
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
-  auto it = impl_->colliders.find(&c);
-  if (it == impl_->colliders.end()) return;
-  impl_->MarkColliderDirty(&c, it->second);
+  if (c.world_ != this) return;
+  impl_->MarkColliderDirty(&c);
+}
+
+void PhysicsWorld::TriggerLayersChanged(Collider& c) {
+  if (c.world_ != this || !c.entry_ || !c.entry_->solo) return;
+  // Its pairs are settled when the library pairs objects: the next sync
+  // puts it back into the broadphase, as a change of layer does.
+  c.entry_->meetsChanged = true;
+  impl_->Queue(*c.entry_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool dispatchExits) {
-  auto it = impl_->colliders.find(&c);
-  if (it == impl_->colliders.end()) return;
-  impl_->Detach(&c, it->second);
-  impl_->colliders.erase(it);
+  if (c.world_ != this) return;
+  impl_->Detach(&c);
+  if (c.dirty_) {
+    auto& dirty = impl_->dirtyColliders;
+    dirty.erase(std::remove(dirty.begin(), dirty.end(), &c), dirty.end());
+    c.dirty_ = false;
+  }
   auto& list = impl_->colliderList;
   list.erase(std::remove(list.begin(), list.end(), &c), list.end());
   c.world_ = nullptr;
@@ -1091,8 +1143,11 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool dispatchExits) {
   auto& prev = impl_->previous;
   for (auto& p : prev)
     if (p.ka == &c || p.kb == &c) leaving.push_back(p);
-  prev.erase(std::remove_if(prev.begin(), prev.end(), [&](auto& p) { return p.ka == &c || p.kb == &c; }),
-             prev.end());
+  if (!leaving.empty()) {
+    prev.erase(std::remove_if(prev.begin(), prev.end(), [&](auto& p) { return p.ka == &c || p.kb == &c; }),
+               prev.end());
+    impl_->lastSlots.clear();  // sorted for the old list: sorted again at the next step
+  }
   auto& ev = impl_->events;
   ev.erase(std::remove_if(ev.begin(), ev.end(), [&](auto& e) { return e.pair.ka == &c || e.pair.kb == &c; }),
            ev.end());
@@ -1122,10 +1177,8 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     b.pendingAngular_ = FromBt(e->body->getAngularVelocity());
   }
   for (Collider* c : e->colliders) {
-    auto it = impl_->colliders.find(c);
-    if (it == impl_->colliders.end()) continue;
-    it->second.entry = nullptr;
-    impl_->MarkColliderDirty(c, it->second);
+    c->entry_ = nullptr;
+    impl_->MarkColliderDirty(c);
   }
   impl_->DestroyEntry(e);
   b.world_ = nullptr;
