@@ -169,7 +169,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<PairSlot> nowSlots, lastSlots;
   std::vector<char> wasThere, stillThere;
   int balancedLeaves = 0;
-  std::vector<std::pair<const btDbvtNode*, float>> rayStack;  // kept for its storage
+  std::vector<detail::RayStop> rayStack;  // kept for its storage
 
   struct JointEntry {
     Joint* joint = nullptr;
@@ -1049,7 +1049,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     RayCollect cb(mask, all, from, to, dist);
     {
       Timer inLibrary(timingOn, timing.librarySeconds);
-      WalkRays(cb, ToBt(d), dist);
+      // Every hit wants the whole ray walked anyway: the library's own walk
+      // does that as well as ours.
+      if (all) world.rayTest(from, to, cb);
+      else WalkRays(cb, ToBt(d), dist);
     }
     if (all) {
       std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; });
