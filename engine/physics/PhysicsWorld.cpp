@@ -18,6 +18,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/BulletTypes.h"
 #include "engine/physics/detail/RayWalk.h"
+#include "engine/physics/detail/WorldCache.h"
 
 namespace engine {
 
@@ -1070,6 +1071,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
 
 PhysicsWorld::~PhysicsWorld() {
+  detail::ForgetWorld(this);
   for (Collider* c : impl_->colliderList) c->world_ = nullptr;
   for (auto& j : impl_->joints) j.joint->world_ = nullptr;
   for (auto& e : impl_->entries)
