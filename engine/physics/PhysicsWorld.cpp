@@ -17,7 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/BulletTypes.h"
-#include "engine/physics/detail/RayWalk.h"
+#include "engine/physics/detail/RayGrid.h"
 #include "engine/physics/detail/WorldCache.h"
 
 namespace engine {
@@ -170,7 +170,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<PairSlot> nowSlots, lastSlots;
   std::vector<char> wasThere, stillThere;
   int balancedLeaves = 0;
-  std::vector<detail::RayStop> rayStack;  // kept for its storage
+  detail::RayGrid rayGrid;
 
   struct JointEntry {
     Joint* joint = nullptr;
@@ -285,6 +285,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       WakeAround(*e->body);
       world.removeRigidBody(e->body.get());
     }
+    rayGrid.Drop(e->raySlot);
     Unwatch(*e);
     auto drop = [e](std::vector<BodyEntry*>& list) { list.erase(std::remove(list.begin(), list.end(), e), list.end()); };
     if (e->queued) drop(moved);
@@ -428,6 +429,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
     world.addRigidBody(e.body.get(), int(1u << e.layer), -1);
     e.inWorld = true;
+    FileBounds(e);
     if (e.rb && !e.rb->isKinematic) e.body->activate(true);
     WakeAround(*e.body);
   }
@@ -468,7 +470,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
         b.activate(true);
       }
       e.hasMoveTarget = e.hasMoveRot = false;
-      if (readd && e.inWorld) world.addRigidBody(&b, int(1u << e.layer), -1);
+      if (readd && e.inWorld) {
+        world.addRigidBody(&b, int(1u << e.layer), -1);
+        FileBounds(e);
+      }
       e.useGravity = !rb.useGravity;  // gravity is cleared by a mass change
     }
     if (rb.mass != e.mass) ApplyMass(e);
@@ -496,10 +501,22 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   }
 
+  // The ray grid files each library object under the bounds the library
+  // keeps for it, wherever those change: joining, a teleport, a step.
+  void FileBounds(BodyEntry& e) {
+    const btBroadphaseProxy* proxy = e.inWorld ? e.body->getBroadphaseHandle() : nullptr;
+    if (!proxy) {
+      rayGrid.Drop(e.raySlot);
+      return;
+    }
+    rayGrid.Put(e.raySlot, e.body.get(), proxy->m_aabbMin, proxy->m_aabbMax);
+  }
+
   void Readd(BodyEntry& e) {
     if (!e.inWorld) return;
     world.removeRigidBody(e.body.get());
     world.addRigidBody(e.body.get(), int(1u << e.layer), -1);
+    FileBounds(e);
   }
 
   // --- joints -------------------------------------------------------------
@@ -614,6 +631,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     e.lastRot = r;
     if (e.rb) e.body->activate(true);
     world.updateSingleAabb(e.body.get());
+    FileBounds(e);
   }
 
   void Step(float dt) {
@@ -654,6 +672,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     for (auto& [depth, ep] : written) {
       BodyEntry& e = *ep;
       world.updateSingleAabb(e.body.get());
+      FileBounds(e);
       const btTransform& w = e.body->getWorldTransform();
       Transform& t = e.rb->transform();
       t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
@@ -996,30 +1015,22 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   };
 
-  // Both trees along the ray, the still one first: the city's probes
-  // mostly end on the road, and a hit found there prunes the moving tree.
-  // Each object the callback wants gets the library's own narrow test;
-  // whatever lies beyond the callback's nearest hit is never opened (a
-  // callback that collects every hit keeps its fraction at 1).
+  // The grid's columns along the ray, nearest first. Each object the
+  // callback wants gets the library's own narrow test; whatever lies
+  // beyond the callback's nearest hit is never opened.
   template <class Callback>
   void WalkRays(Callback& cb, const btVector3& unitDirection, float length) {
     detail::RaySpan span(cb.from, unitDirection, length);
     const btTransform fromT(btQuaternion::getIdentity(), cb.from);
     const btTransform toT(btQuaternion::getIdentity(), cb.to);
-    auto leaf = [&](const btDbvtNode* node) {
-      auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
-      if (!cb.needsCollision(proxy)) return;
-      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(), object->getWorldTransform(),
-                                      cb);
-      // A little past the hit: a box the library's narrow test would still
-      // find level with it must be opened, as its own walk would.
-      span.reach = float(cb.m_closestHitFraction) * length + kRayTieSlack;
-    };
-    for (int set : {1, 0}) {
+    rayGrid.Walk(span, [&](btCollisionObject* object) {
       if (cb.m_closestHitFraction <= btScalar(0)) return;
-      detail::WalkRay(broadphase.m_sets[set].m_root, span, rayStack, leaf);
-    }
+      if (!cb.needsCollision(object->getBroadphaseHandle())) return;
+      btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(), object->getWorldTransform(), cb);
+      // A little past the hit: an object the library's narrow test would
+      // still find level with it must be opened, as its own walk would.
+      span.reach = float(cb.m_closestHitFraction) * length + kRayTieSlack;
+    });
   }
 
   bool Nearest(const vec3& origin, const vec3& direction, float maxDistance, const RayFilter& filter,

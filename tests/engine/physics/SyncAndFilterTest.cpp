@@ -125,6 +125,10 @@ TEST_F(SyncAndFilterTest, NearestRayAgreesWithTheFirstFilteredHitOfTheAllHitsQue
   std::vector<RigidBody*> balls;
   LoadScene([&](Scene& s) {
     Ground(s);
+    // A field under it all, wider than most things, and a shed far out of
+    // town: the queries must find what is big or far as well.
+    StaticBox(s, "field", {0, -3, 0}, {300, 1, 300});
+    StaticBox(s, "shed", {1500, 1, 0}, {4, 2, 4});
     // A tower of boxes stacked flush on each other, some on layer 4, one a
     // trigger, beside a row of walls.
     for (int i = 0; i < 8; ++i) {
@@ -175,7 +179,13 @@ TEST_F(SyncAndFilterTest, NearestRayAgreesWithTheFirstFilteredHitOfTheAllHitsQue
       return !(f.ignoreCar && h.rigidbody == car);
     };
     // Rays fanned from points all round the scene, some starting inside
-    // the tower, the car or a wall.
+    // the tower, the car or a wall, a few long ones across it, and a few
+    // out of town toward the shed.
+    struct Ray {
+      vec3 origin, dir;
+      float reach;
+    };
+    std::vector<Ray> rays;
     for (int i = 0; i < 60; ++i) {
       const float a = float(i) * 0.61f;
       const vec3 origin(std::cos(a) * float(i % 7), 0.3f + float(i % 9), std::sin(a) * float(i % 5));
@@ -184,7 +194,17 @@ TEST_F(SyncAndFilterTest, NearestRayAgreesWithTheFirstFilteredHitOfTheAllHitsQue
       const vec3 dir = i % 2 && glm::length(target - origin) > 0.1f
                            ? glm::normalize(target - origin)
                            : glm::normalize(vec3(std::cos(a * 3.f), float(i % 5) - 2.f, std::sin(a * 2.f)));
-      const float reach = 2.f + float(i % 4) * 4.f;
+      rays.push_back({origin, dir, i % 10 == 0 ? 60.f : 2.f + float(i % 4) * 4.f});
+    }
+    rays.push_back({{-100, 1, 0.2f}, {1, 0, 0}, 150.f});
+    rays.push_back({{-60, 0.5f, -59}, glm::normalize(vec3(1, 0, 1)), 120.f});
+    rays.push_back({{70, 2, 50}, glm::normalize(vec3(-1, -0.02f, -0.7f)), 150.f});
+    rays.push_back({{1000, 1, 0}, {1, 0, 0}, 600.f});
+    rays.push_back({{1490, 5, 0}, glm::normalize(vec3(1, -1, 0)), 20.f});
+    rays.push_back({{1500, 1, -40}, {0, 0, 1}, 100.f});
+    for (size_t i = 0; i < rays.size(); ++i) {
+      const vec3 origin = rays[i].origin, dir = rays[i].dir;
+      const float reach = rays[i].reach;
       SCOPED_TRACE(testing::Message() << f.name << ", ray " << i);
       const RaycastHit* expect = nullptr;
       const std::vector<RaycastHit> all = Physics::RaycastAll(origin, dir, reach);
