@@ -28,8 +28,19 @@ struct RaySpan {
   RaySpan(const btVector3& origin, const btVector3& unitDirection, float length);
 
   // Where the ray enters the box (0 if it starts inside), or false when it
-  // misses it within reach.
-  bool Enters(const float lo[3], const float hi[3], float& at) const;
+  // misses it within reach. Inline: a ray asks it of every object it meets.
+  bool Enters(const float lo[3], const float hi[3], float& at) const {
+    float near = 0.f, far = reach;
+    for (int i = 0; i < 3; ++i) {
+      const bool back = inverse[i] < 0.f;
+      const float t0 = ((back ? hi[i] : lo[i]) - from[i]) * inverse[i];
+      const float t1 = ((back ? lo[i] : hi[i]) - from[i]) * inverse[i];
+      near = t0 > near ? t0 : near;
+      far = t1 < far ? t1 : far;
+    }
+    at = near;
+    return near <= far;
+  }
 };
 
 class RayGrid {
