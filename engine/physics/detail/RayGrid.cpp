@@ -15,8 +15,10 @@ RaySpan::RaySpan(const btVector3& origin, const btVector3& unitDirection, float 
 
 int RayGrid::Column(float v) {
   const float c = std::floor((v - kCorner) / kColumn);
-  // Far outside the grid: kept well inside int, still outside the grid.
-  return c < -1.f ? -1 : c > float(kSide) ? kSide : int(c);
+  // Outside the grid (or not a number, a body flung to infinity): kept
+  // well inside int, and still outside.
+  if (!(c >= 0.f)) return -1;
+  return c >= float(kSide) ? kSide : int(c);
 }
 
 void RayGrid::Put(int& slot, btCollisionObject* object, const btVector3& lo, const btVector3& hi) {
