@@ -17,6 +17,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
+#include "game/economy/Store.h"
 #include "game/npc/AICharacterControl.h"
 #include "game/player/ControlScheme.h"
 #include "game/player/HealthController.h"
@@ -118,7 +119,7 @@ bool RopeThrowController::MayAct() const {
   // A dialogue that holds the hero, a car seat and death all own the hero's
   // body; the rope would switch his control and gravity back on under them.
   if (GlobalConstant::isguide || GlobalConstant::isOnVehicle || GlobalConstant::inCar ||
-      GlobalConstant::isOnBike)
+      GlobalConstant::isOnBike || Store::HeroInside())
     return false;
   auto* health = object().GetComponentInChildren<HealthController>(true);
   return !(health && health->hasDied());
