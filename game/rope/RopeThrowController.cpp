@@ -118,6 +118,7 @@ void RopeThrowController::ShowButtons() {
 bool RopeThrowController::MayAct() const {
   // A dialogue that holds the hero, a car seat and death all own the hero's
   // body; the rope would switch his control and gravity back on under them.
+  // In the open gun shop the keys are the shop's.
   if (GlobalConstant::isguide || GlobalConstant::isOnVehicle || GlobalConstant::inCar ||
       GlobalConstant::isOnBike || Store::HeroInside())
     return false;
