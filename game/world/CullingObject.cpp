@@ -1,7 +1,5 @@
 #include "game/world/CullingObject.h"
 
-#include <limits>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -10,24 +8,6 @@
 #include "game/core/GameController.h"
 
 using engine::render::MeshRenderer;
-
-namespace {
-// World bounds of a renderer's mesh, the corners of its own bounds carried
-// through the object's transform.
-void MeshBounds(const MeshRenderer& r, engine::vec3& min, engine::vec3& max) {
-  engine::vec3 lo, hi;
-  r.mesh->Bounds(lo, hi);
-  const glm::mat4& m = r.transform().localToWorldMatrix();
-  min = engine::vec3(std::numeric_limits<float>::max());
-  max = -min;
-  for (int i = 0; i < 8; ++i) {
-    const engine::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-    const engine::vec3 w = engine::vec3(m * glm::vec4(corner, 1.f));
-    min = glm::min(min, w);
-    max = glm::max(max, w);
-  }
-}
-}  // namespace
 
 void CullingObject::Start() { Invoke<&CullingObject::GetAllMeshRender>(startDelay); }
 
@@ -93,7 +73,9 @@ void CullingObject::activeObject() {
     if (!settled && (byMesh || (c->enabled() && c->object().activeInHierarchy()))) {
       engine::vec3 lo, hi;
       if (byMesh) {
-        MeshBounds(*r, lo, hi);
+        engine::vec3 meshLo, meshHi;
+        r->mesh->Bounds(meshLo, meshHi);
+        engine::Mathf::TransformBounds(r->transform().localToWorldMatrix(), meshLo, meshHi, lo, hi);
       } else {
         c->GetBounds(lo, hi);
       }
