@@ -350,17 +350,27 @@ void BuildEndPanels(Scene& s, SceneObject& canvas, GameUI& hud) {
     coin.AddComponent<CoinImageFlight>();
     return coin;
   });
-  const std::pair<const char*, float> buttons[] = {
-      {"btnRestart", -200}, {"btnMainMenu", 0}, {"btnNext", 200}};
-  for (const auto& [name, x] : buttons) {
-    auto& b = TextButton(s, hud, name, card, {0.5f, 0}, {x, 60}, {180, 64},
-                         std::string(name) == "btnNext"      ? "NEXT"
-                         : std::string(name) == "btnRestart" ? "RESTART"
-                                                             : "MENU",
-                         std::string(name) == "btnNext" ? ui::Color{0.2f, 0.62f, 0.3f, 1} : kButtonColour);
+  // Restart and menu side by side at the foot of the card, the next level
+  // wide above them: where a mode has no next level the panel drops it and
+  // the pair below stays centred.
+  struct EndButton {
+    const char* name;
+    vec2 position;
+    vec2 size;
+    const char* caption;
+    ui::Color colour;
+  };
+  const EndButton buttons[] = {
+      {"btnRestart", {-110, 56}, {190, 64}, "RESTART", kButtonColour},
+      {"btnMainMenu", {110, 56}, {190, 64}, "MENU", kButtonColour},
+      {"btnNext", {0, 136}, {410, 64}, "NEXT LEVEL", {0.2f, 0.62f, 0.3f, 1}},
+  };
+  for (const EndButton& e : buttons) {
+    auto& b = TextButton(s, hud, e.name, card, {0.5f, 0}, e.position, e.size, e.caption, e.colour);
     // Shown once the count-up has paid.
     b.object().SetActive(false);
     counter.button.push_back(b.object());
+    if (std::string(e.name) == "btnNext") hud.nextLevelButton = b.object();
   }
   hud.moneyCounter = counter;
   hud.panels.gameSuccess = success;

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
+#include "game/economy/MoneyCounterAdd.h"
 #include "game/missions/LevelSelection.h"
 #include "game/ui/GameUI.h"
 #include "kits/ads/ShowResult.h"
@@ -185,10 +186,12 @@ TEST_F(HudTest, SuccessPaysFiveHundredOnceCountedAndUnlocksOnlyTheHighestLevel) 
     int level;
     int unlockedBefore;
     int unlockedAfter;
+    bool next;  // the panel offers the next level
   };
   const Row rows[] = {
-      {GameMode::Chase, 2, 2, 3}, {GameMode::Chase, 1, 3, 3},  {GameMode::Shooting, 7, 7, 8},
-      {GameMode::Stunt, 0, 0, 1}, {GameMode::Racing, 0, 0, 0}, {GameMode::MegaRamp, 0, 0, 0},
+      {GameMode::Chase, 2, 2, 3, true},   {GameMode::Chase, 1, 3, 3, true},
+      {GameMode::Shooting, 7, 7, 8, true}, {GameMode::Stunt, 0, 0, 1, true},
+      {GameMode::Racing, 0, 0, 0, false},  {GameMode::MegaRamp, 0, 0, 0, false},
   };
   auto unlocked = [](int mode) {
     switch (mode) {
@@ -220,7 +223,8 @@ TEST_F(HudTest, SuccessPaysFiveHundredOnceCountedAndUnlocksOnlyTheHighestLevel) 
     EXPECT_FALSE(testing_support::FindAnyObject(scene(), "btnNext")->activeSelf()) << "hidden while counting";
     EXPECT_EQ(Data::Instance.GetCoins(), 40);
     StepSeconds(2.f);
-    EXPECT_TRUE(testing_support::FindAnyObject(scene(), "btnNext")->activeSelf());
+    EXPECT_EQ(testing_support::FindAnyObject(scene(), "btnNext")->activeSelf(), r.next);
+    for (const auto& shown : hud->moneyCounter->button) EXPECT_TRUE(shown->activeSelf()) << shown->name();
     EXPECT_EQ(Data::Instance.GetCoins(), 540);
     EXPECT_EQ(GlobalConstant::money, 540);
     EXPECT_EQ(hud->panels.money->text, "540");
