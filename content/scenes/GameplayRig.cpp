@@ -48,8 +48,11 @@ GameController& BuildGameplayRig(Scene& s) {
   cam.SetActive(false);
 
   auto& canvas = s.CreateObject("Canvas");
-  canvas.AddComponent<ui::Canvas>();
-  BuildHud(s, canvas);
+  // The HUD keeps the reference width at every window shape: its corners
+  // and bottom strip are laid out side by side across 1280 units, and a
+  // squarer window only adds height between the top and the bottom rows.
+  canvas.AddComponent<ui::Canvas>().matchWidthOrHeight = 0;
+  GameUI& hud = BuildHud(s, canvas);
   canvas.SetActive(false);
 
   BuildSoundManager(s);
@@ -64,9 +67,13 @@ GameController& BuildGameplayRig(Scene& s) {
     return ai && ai->isBike && ai->vehicleStatus == kits::VehicleStatus::Player;
   };
   // Beside a car's handle the get-in button shows; seated, the get-out one.
-  // On the desktop they are clicked with the mouse, or F is pressed.
-  auto& getIn = ui_build::Button(s, "GetIn", canvas, vec2(1, 0.5f), vec2(-110, 60), vec2(180, 70), "GET IN");
-  auto& getOut = ui_build::Button(s, "GetOut", canvas, vec2(1, 0.5f), vec2(-110, 60), vec2(180, 70), "GET OUT");
+  // On the desktop they are clicked with the mouse, or F is pressed. Both
+  // sit on the play panel, so whatever opens in place of play hides them,
+  // low on the right, clear of the button column, the rope's buttons, the
+  // dial and the dialogue box.
+  SceneObject& play = hud.panels.mainPannel ? *hud.panels.mainPannel : canvas;
+  auto& getIn = ui_build::Button(s, "GetIn", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET IN");
+  auto& getOut = ui_build::Button(s, "GetOut", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET OUT");
   getIn.object().SetActive(false);
   getOut.object().SetActive(false);
   controls.getInButton = getIn.object();
