@@ -8,6 +8,7 @@
 #include "content/hud/HudPieces.h"
 #include "content/scenes/AchievementListUi.h"
 #include "content/scenes/ScenePieces.h"
+#include "content/scenes/SceneUi.h"
 #include "content/scenes/VideoStoreUi.h"
 #include "content/sound/SharedClips.h"
 #include "engine/audio/AudioSource.h"
@@ -456,6 +457,16 @@ GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   };
   for (const GameUI::ObjectRef* ref : needPointer)
     if (*ref && !(*ref)->GetComponent<ui::PointerPanel>()) (*ref)->AddComponent<ui::PointerPanel>();
+  // Escape and the pad's B close what is open, as its own close button does.
+  // The end panels have no way back: the level is over, and a stray press
+  // must not throw the player out of its result.
+  const std::pair<const GameUI::ObjectRef*, const char*> wayBack[] = {
+      {&hud.panels.pausePannel, "btnResume"},        {&hud.panels.helpPannel, "btnGotIt"},
+      {&hud.panels.AmmoOutPannel, "btnCancel"},      {&hud.panels.gameplayStore, "btnCloseStore"},
+      {&hud.panels.bigMap, "btnCloseMap"},
+  };
+  for (const auto& [ref, button] : wayBack)
+    if (*ref) ui_build::WayBack(**ref, button);
   return hud;
 }
 

@@ -85,6 +85,7 @@ AchievementListParts BuildAchievementList(Scene& s, SceneObject& parent, SceneOb
   ub::Label(s, "Title", box, {0.5f, 1}, {0, -36}, {600, 50}, "ACHIEVEMENTS", 38, {1, 0.85f, 0.3f, 1});
   auto& back = ub::Button(s, backButtonName, box, {0, 1}, {80, -36}, {130, 48}, "BACK");
   parts.backButton = &back.object();
+  ub::WayBack(panel, backButtonName);
 
   auto& view = ub::Element(s, "List", box, {0.5f, 0}, {0, 260}, {kList.rowWidth + 20, 500});
   view.AddComponent<ui::Image>().color = {0, 0, 0, 0.25f};

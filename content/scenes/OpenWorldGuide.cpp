@@ -8,6 +8,7 @@
 #include "content/city/CityQueries.h"
 #include "content/hud/HudPieces.h"
 #include "content/scenes/PassengerFare.h"
+#include "content/scenes/SceneUi.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -168,8 +169,10 @@ GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud
   using namespace content::hud;
   // Between the minimap, which keeps the bottom-left corner, and the car
   // radio's button left of the dial, which stays on screen once a car has
-  // been driven.
-  auto& panel = Element(s, "guidPannel", canvas, {0, 0}, {0, 0}, {250, 20}, {695, 200});
+  // been driven. On the play panel: whatever opens in place of play (the
+  // pause, a store, the map) hides the box until it closes again.
+  SceneObject& play = hud.panels.mainPannel ? *hud.panels.mainPannel : canvas;
+  auto& panel = Element(s, "guidPannel", play, {0, 0}, {0, 0}, {250, 20}, {695, 200});
   auto& back = panel.AddComponent<ui::Image>();
   back.color = kCardColour;
   Text(s, "Title", panel, {0, 1}, {0, 1}, {24, -10}, {300, 34}, "GUIDE", 24, ui::TextAnchor::MiddleLeft).color =
@@ -195,6 +198,8 @@ GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud
   box.guidPannel = panel;
   // The dialogue is clicked through: it frees the pointer while it shows.
   panel.AddComponent<engine::ui::PointerPanel>();
+  // The pad's B closes the box as CLOSE does; Escape pauses over it.
+  ui_build::WayBack(panel, "btnExit");
   panel.SetActive(false);
   return box;
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -102,6 +103,52 @@ TEST_F(HudTest, EachOverlayOpensByItsButtonAndItsCloseRestoresOnlyItsOwnRow) {
   // An unknown name does nothing.
   hud->btnClick("btnNoSuchThing");
   EXPECT_EQ(Panel(), "-");
+}
+
+TEST_F(HudTest, EscapeAndThePadsBCloseWhatIsOpenButNeverAnEndPanel) {
+  struct Row {
+    const char* open;  // a button name, or "" for the out-of-ammunition panel
+    const char* panel;
+    const char* key;
+  };
+  const Row rows[] = {
+      {"btnPause", "pausePannel", "Pad B"},       {"btnHelp", "helpPannel", "Pad B"},
+      {"btnInGamePannel", "gameplayStore", "Pad B"}, {"btnInGamePannel", "gameplayStore", "Escape"},
+      {"btnAchivementBtn", "AchivementPannel", "Pad B"}, {"btnAchivementBtn", "AchivementPannel", "Escape"},
+      {"btnBigMap", "bigMap", "Pad B"},           {"", "AmmoOutPannel", "Escape"},
+  };
+  Build(GameMode::OpenWorld);
+  // A panel wants the pointer, so the game plays it as a menu.
+  engine::Input::SetSituation(engine::situation::kMenu);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.panel << " " << r.key);
+    if (*r.open) {
+      ASSERT_TRUE(ClickButton(r.open));
+    } else {
+      GlobalConstant::isAmmoOut = true;
+      Step();
+    }
+    ASSERT_EQ(Panel(), r.panel);
+    engine::Input::FeedKey(r.key, true);
+    Step();
+    engine::Input::FeedKey(r.key, false);
+    Step();
+    EXPECT_EQ(Panel(), "-");
+    EXPECT_FALSE(GlobalConstant::isPause);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+  }
+  // The level's result stays on screen.
+  GlobalConstant::isGameOver = true;
+  StepSeconds(3.5f);
+  ASSERT_EQ(Panel(), "gameOver");
+  for (const char* key : {"Pad B", "Escape"}) {
+    engine::Input::FeedKey(key, true);
+    Step();
+    engine::Input::FeedKey(key, false);
+    Step();
+  }
+  EXPECT_EQ(Panel(), "gameOver");
+  GlobalConstant::isGameOver = false;
 }
 
 TEST_F(HudTest, EveryHudButtonIsWiredAndTheTutorialCardGoesForGood) {
