@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementItem.h"
 #include "game/economy/AchievementManager.h"
+#include "game/ui/ScrollController.h"
 
 namespace content {
 namespace {
@@ -96,6 +97,10 @@ AchievementListParts BuildAchievementList(Scene& s, SceneObject& parent, SceneOb
   crt->anchorMax = {1, 1};
   crt->pivot = {0.5f, 1};
   scroll.content = crt;
+  // Let go, the list settles with a whole row at its top.
+  auto& snap = view.AddComponent<ScrollController>();
+  snap.scrollContant = *crt;
+  for (size_t i = 0; i < menu_data::kGoals.size(); ++i) snap.itemScroll_Posy.push_back(kList.rowHeight * float(i));
 
   for (const auto& g : menu_data::kGoals) {
     Achievement a;
