@@ -272,13 +272,16 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
 
   Store& gunShop = BuildGunShopPanel(s, canvas, hud);
 
-  // Coins for reward videos: the video store, opened from its button in
-  // the column on the right; it pauses the game while it shows.
+  // Coins for reward videos: the video store, opened from its coin button
+  // beside the balance (the column below reaches the dial's top on a wide
+  // window); it pauses the game while it shows.
   WatchVideoStore& videos = BuildVideoStorePanel(s, canvas, hud.panels.mainPannel.get(), &gunShop.object());
   gunShop.WatchVideoPannel = videos.videoStore;
   if (hud.panels.mainPannel) {
     auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1},
-                            {-20, -460}, 60, icons::Coin());
+                            {-215, -14}, 60, icons::Coin());
+    Text(s, "Plus", open.object(), {1, 0}, {1, 0}, {-3, 1}, {24, 26}, "+", 26, ui::TextAnchor::LowerRight).color =
+        kAccent;
     open.onClickName = [v = Ref<WatchVideoStore>(videos)](const std::string& n) {
       if (v) v->BtnClick(n);
     };

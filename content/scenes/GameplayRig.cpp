@@ -1,12 +1,12 @@
 #include "content/scenes/GameplayRig.h"
 
-#include "content/scenes/SceneUi.h"
 #include "engine/ui/Button.h"
 
 #include <map>
 #include <string>
 
 #include "content/hud/HudBuilder.h"
+#include "content/hud/HudPieces.h"
 #include "content/prefabs/TouchLayout.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/Characters.h"
@@ -72,8 +72,13 @@ GameController& BuildGameplayRig(Scene& s) {
   // low on the right, clear of the button column, the rope's buttons, the
   // dial and the dialogue box.
   SceneObject& play = hud.panels.mainPannel ? *hud.panels.mainPannel : canvas;
-  auto& getIn = ui_build::Button(s, "GetIn", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET IN");
-  auto& getOut = ui_build::Button(s, "GetOut", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET OUT");
+  // Drawn like the HUD's other buttons; the control manager gives them
+  // their handlers (the HUD's table has no entry for either name).
+  auto& getIn = hud::TextButton(s, hud, "GetIn", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET IN",
+                                {0.2f, 0.62f, 0.3f, 1});
+  auto& getOut = hud::TextButton(s, hud, "GetOut", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET OUT",
+                                 {0.2f, 0.62f, 0.3f, 1});
+  getIn.onClickName = getOut.onClickName = nullptr;
   getIn.object().SetActive(false);
   getOut.object().SetActive(false);
   controls.getInButton = getIn.object();

@@ -1,8 +1,9 @@
 // The open world's HUD as the player sees it, at the window shapes players
 // use: no two buttons that can show at the same time lie on top of each
-// other. During play everything the play panel can show is switched on at
-// once (the on-foot and the driving buttons, the rope's, the shops', the
-// dialogue's); a panel that opens in place of play is checked on its own.
+// other, or on the dial or the minimap. During play everything the play
+// panel can show is switched on at once (the on-foot and the driving
+// buttons, the rope's, the shops', the dialogue's); a panel that opens in
+// place of play is checked on its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,6 +111,9 @@ TEST_F(HudLayoutTest, NoTwoButtonsThatCanShowAtOnceOverlapAtAnyWindowShape) {
     for (SceneObject* o : play)
       for (Shown& s : ShownButtons(*o)) during.push_back(std::move(s));
     EXPECT_GE(during.size(), 12u);
+    // Nor does a button lie on the dial or the minimap.
+    for (const GameUI::ObjectRef& picture : {hud.panels.tachometer, hud.panels.miniMap})
+      during.push_back({picture->name(), picture->GetComponent<engine::ui::RectTransform>()->screenRect()});
     EXPECT_EQ(Overlaps(during), std::vector<std::string>{}) << "during play";
 
     for (SceneObject* overlay : overlays) {
