@@ -293,7 +293,8 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   Picture(s, "Frame", big, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 660}, icons::Frame());
   Text(s, "Title", big, {0.5f, 1}, {0.5f, 1}, {0, -40}, {400, 50}, "CITY MAP", 36);
   auto bind = [&](const char* name, float y, const std::string& caption, std::function<void(GameUI&)> act) {
-    auto& b = TextButton(s, hud, name, big, {1, 1}, {-130, y}, {120, 60}, caption);
+    // Inside the frame's border, over the map's right-hand margin.
+    auto& b = TextButton(s, hud, name, big, {1, 1}, {-205, y}, {120, 60}, caption);
     b.onClickName = nullptr;
     b.onClick = [ref, act] {
       if (ref) act(*ref);
@@ -403,6 +404,7 @@ render::Camera& MapCamera(Scene& s, const char* name, float size, float depth, f
   cam.farClip = farClip;
   cam.clear = render::ClearMode::SolidColor;
   cam.backgroundColor = background;
+  cam.fog = false;
   o.transform().SetPosition({0, kMapPlaneHeight + 10, 0});
   o.transform().SetEulerAngles({90, 180, 0});
   return cam;
