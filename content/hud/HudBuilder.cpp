@@ -1,6 +1,7 @@
 #include "content/hud/HudBuilder.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/hud/GamePlayStoreUi.h"
 #include "content/hud/GunShopUi.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -52,17 +54,43 @@ constexpr float kMiniMapSize = -45.f;
 constexpr float kBigMapSize = -420.f;
 constexpr float kBigMapZoomStep = 60.f;
 
-const char* const kControls =
-    "W A S D / arrows   move, drive\n"
-    "Left Shift   sprint (spends stamina)\n"
-    "Space   jump, handbrake\n"
-    "Mouse   look       Left click   shoot\n"
-    "B / T   shoot or fight controls\n"
-    "X / Z   punch / kick      Q   switch gun, throw the rope\n"
-    "J   drop off a wall      P / O   magic\n"
-    "F   get in or out of a car\n"
-    "C   car camera      R   free a stuck player\n"
-    "Escape   pause / resume";
+// What an action's keys read as on the pause panel: the keys bound now, so
+// a key rebound in the settings shows here in the next level.
+std::string Keys(std::string_view action, bool firstOnly = false) {
+  std::string out;
+  for (const std::string& key : Input::ButtonKeys(action)) {
+    const std::string name = key == "Mouse 0"   ? "Left click"
+                             : key == "Mouse 1" ? "Right click"
+                             : key == "Mouse 2" ? "Middle click"
+                                                : key;
+    out += (out.empty() ? "" : " / ") + name;
+    if (firstOnly) break;
+  }
+  return out.empty() ? "-" : out;
+}
+
+// Two actions on one line: "X / Z   punch / kick", or one key for both.
+std::string Pair(std::string_view a, std::string_view b, const std::string& both, const std::string& each) {
+  const std::string ka = Keys(a), kb = Keys(b);
+  return ka == kb ? ka + "   " + both : ka + " / " + kb + "   " + each;
+}
+
+std::string ControlsText() {
+  std::string t;
+  t += Keys("MoveForward", true) + " " + Keys("MoveLeft", true) + " " + Keys("MoveBack", true) + " " +
+       Keys("MoveRight", true) + "   move, drive\n";
+  t += Keys("Sprint") + "   sprint (spends stamina)\n";
+  t += Pair("Jump", "Handbrake", "jump, handbrake", "jump / handbrake") + "\n";
+  t += "Mouse   look      " + Keys("Fire") + "   shoot\n";
+  t += Pair("Guns", "Fists", "shoot or fight controls", "shoot / fight controls") + "\n";
+  t += Pair("Punch", "Kick", "punch, kick", "punch / kick") + "      " +
+       Pair("NextGun", "Rope", "switch gun, throw the rope", "switch gun / rope") + "\n";
+  t += Keys("JumpToGround") + "   drop off a wall      " + Pair("MagicArea", "MagicThrow", "magic", "magic") + "\n";
+  t += Keys("GetIn") + "   get in or out of a car\n";
+  t += Keys("CameraView") + "   car camera      " + Keys("Reset") + "   free a stuck player\n";
+  t += Keys("Pause") + "   pause / resume      Pad: Start pauses, B goes back";
+  return t;
+}
 
 ui::Slider& Bar(Scene& s, const char* name, SceneObject& parent, vec2 position, ui::Color fill) {
   auto& o = Element(s, name, parent, {0, 1}, {0, 1}, position, {230, 18});
@@ -217,7 +245,7 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
 
   auto& pause = Overlay(s, "pausePannel", canvas, {640, 560}, "PAUSED");
   auto& pauseCard = CardOf(pause);
-  Text(s, "Controls", pauseCard, {0.5f, 1}, {0.5f, 1}, {0, -86}, {580, 300}, kControls, 21,
+  Text(s, "Controls", pauseCard, {0.5f, 1}, {0.5f, 1}, {0, -86}, {580, 300}, ControlsText(), 21,
        ui::TextAnchor::UpperLeft);
   TextButton(s, hud, "btnResume", pauseCard, {0.5f, 0}, {-200, 60}, {180, 60}, "RESUME");
   TextButton(s, hud, "btnRestart", pauseCard, {0.5f, 0}, {0, 60}, {180, 60}, "RESTART");

@@ -151,6 +151,17 @@ TEST_F(HudTest, EscapeAndThePadsBCloseWhatIsOpenButNeverAnEndPanel) {
   GlobalConstant::isGameOver = false;
 }
 
+TEST_F(HudTest, ThePausePanelListsTheKeysBoundNow) {
+  auto controls = [&] {
+    Build(GameMode::OpenWorld);
+    engine::Transform* t = hud->panels.pausePannel->transform().Find("Card/Controls");
+    return t ? t->object().GetComponent<engine::ui::Text>()->text : std::string();
+  };
+  EXPECT_NE(controls().find("X / Z   punch / kick"), std::string::npos);
+  engine::Input::BindButton("Punch", {"G"});
+  EXPECT_NE(controls().find("G / Z   punch / kick"), std::string::npos) << "a rebound key shows";
+}
+
 TEST_F(HudTest, EveryHudButtonIsWiredAndTheTutorialCardGoesForGood) {
   Build(GameMode::OpenWorld);
   int buttons = 0;
