@@ -37,6 +37,7 @@
 #include "game/ui/CoinImageFlight.h"
 #include "game/ui/FocusPause.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/GuideKeys.h"
 
 namespace content {
 namespace {
@@ -208,7 +209,7 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   tBack.color = kCardColour;
   Picture(s, "Keys", tutorial, {0, 0.5f}, {0, 0.5f}, {14, 0}, {130, 130}, icons::KeysPicture());
   Text(s, "Hint", tutorial, {0, 1}, {0, 1}, {156, -12}, {350, 80},
-       "Move with W A S D, sprint with Left Shift,\nlook with the mouse. Escape pauses.", 19,
+       GuideKeys::Fill("Move with {Move}, sprint with {Run},\nlook with {Look}. {Pause} pauses."), 19,
        ui::TextAnchor::UpperLeft);
   TextButton(s, hud, "btnToturail", tutorial, {1, 0}, {-80, 32}, {130, 44}, "GOT IT");
   hud.toturailImg = tutorial;
