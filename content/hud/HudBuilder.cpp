@@ -86,7 +86,8 @@ std::string ControlsText() {
   t += Pair("Guns", "Fists", "shoot or fight controls", "shoot / fight controls") + "\n";
   t += Pair("Punch", "Kick", "punch, kick", "punch / kick") + "      " +
        Pair("NextGun", "Rope", "switch gun, throw the rope", "switch gun / rope") + "\n";
-  t += Keys("JumpToGround") + "   drop off a wall      " + Pair("MagicArea", "MagicThrow", "magic", "magic") + "\n";
+  t += Keys("JumpToGround") + "   drop off a wall      " + Pair("MagicArea", "MagicThrow", "magic", "magic") +
+       "\n";
   t += Keys("GetIn") + "   get in or out of a car\n";
   t += Keys("CameraView") + "   car camera      " + Keys("Reset") + "   free a stuck player\n";
   t += Keys("Pause") + "   pause / resume      Pad: Start pauses, B goes back";
@@ -309,8 +310,8 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   if (hud.panels.mainPannel) {
     auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1},
                             {-215, -14}, 60, icons::Coin());
-    Text(s, "Plus", open.object(), {1, 0}, {1, 0}, {-3, 1}, {24, 26}, "+", 26, ui::TextAnchor::LowerRight).color =
-        kAccent;
+    Text(s, "Plus", open.object(), {1, 0}, {1, 0}, {-3, 1}, {24, 26}, "+", 26, ui::TextAnchor::LowerRight)
+        .color = kAccent;
     open.onClickName = [v = Ref<WatchVideoStore>(videos)](const std::string& n) {
       if (v) v->BtnClick(n);
     };
@@ -495,8 +496,8 @@ GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   // The end panels have no way back: the level is over, and a stray press
   // must not throw the player out of its result.
   const std::pair<const GameUI::ObjectRef*, const char*> wayBack[] = {
-      {&hud.panels.pausePannel, "btnResume"},        {&hud.panels.helpPannel, "btnGotIt"},
-      {&hud.panels.AmmoOutPannel, "btnCancel"},      {&hud.panels.gameplayStore, "btnCloseStore"},
+      {&hud.panels.pausePannel, "btnResume"},   {&hud.panels.helpPannel, "btnGotIt"},
+      {&hud.panels.AmmoOutPannel, "btnCancel"}, {&hud.panels.gameplayStore, "btnCloseStore"},
       {&hud.panels.bigMap, "btnCloseMap"},
   };
   for (const auto& [ref, button] : wayBack)

@@ -100,7 +100,8 @@ AchievementListParts BuildAchievementList(Scene& s, SceneObject& parent, SceneOb
   // Let go, the list settles with a whole row at its top.
   auto& snap = view.AddComponent<ScrollController>();
   snap.scrollContant = *crt;
-  for (size_t i = 0; i < menu_data::kGoals.size(); ++i) snap.itemScroll_Posy.push_back(kList.rowHeight * float(i));
+  for (size_t i = 0; i < menu_data::kGoals.size(); ++i)
+    snap.itemScroll_Posy.push_back(kList.rowHeight * float(i));
 
   for (const auto& g : menu_data::kGoals) {
     Achievement a;

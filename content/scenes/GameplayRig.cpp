@@ -76,8 +76,8 @@ GameController& BuildGameplayRig(Scene& s) {
   // their handlers (the HUD's table has no entry for either name).
   auto& getIn = hud::TextButton(s, hud, "GetIn", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET IN",
                                 {0.2f, 0.62f, 0.3f, 1});
-  auto& getOut = hud::TextButton(s, hud, "GetOut", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64), "GET OUT",
-                                 {0.2f, 0.62f, 0.3f, 1});
+  auto& getOut = hud::TextButton(s, hud, "GetOut", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64),
+                                 "GET OUT", {0.2f, 0.62f, 0.3f, 1});
   getIn.onClickName = getOut.onClickName = nullptr;
   getIn.object().SetActive(false);
   getOut.object().SetActive(false);

@@ -450,10 +450,17 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   // main panel has nowhere to go back to, and the questions keep what is
   // there (KEEP) or go on to the main menu.
   const std::pair<SceneObject*, const char*> wayBack[] = {
-      {&modes, "BtnbackMode"},          {&chase.object(), "BtnHome"},     {&shooting.object(), "BtnHome"},
-      {&stunt.object(), "BtnHome"},     {&ramp, "BtnHome"},               {&fight, "BtnHome"},
-      {&settings, "btnBackSetting"},    {&daily, "btnCloseDaily"},        {&store.object(), "BtnStoreback"},
-      {&selection, "btnSelectionOk"},   {&lost, "btnNo"},
+      {&modes, "BtnbackMode"},
+      {&chase.object(), "BtnHome"},
+      {&shooting.object(), "BtnHome"},
+      {&stunt.object(), "BtnHome"},
+      {&ramp, "BtnHome"},
+      {&fight, "BtnHome"},
+      {&settings, "btnBackSetting"},
+      {&daily, "btnCloseDaily"},
+      {&store.object(), "BtnStoreback"},
+      {&selection, "btnSelectionOk"},
+      {&lost, "btnNo"},
   };
   for (const auto& [screen, button] : wayBack) ub::WayBack(*screen, button);
   reset.onClick = [l = ObjectRef(lost)] { Show(l, true); };

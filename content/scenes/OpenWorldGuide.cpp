@@ -177,7 +177,8 @@ GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud
   back.color = kCardColour;
   Text(s, "Title", panel, {0, 1}, {0, 1}, {24, -10}, {300, 34}, "GUIDE", 24, ui::TextAnchor::MiddleLeft).color =
       kAccent;
-  auto& line = Text(s, "sentence", panel, {0, 1}, {0, 1}, {24, -48}, {647, 96}, "", 23, ui::TextAnchor::UpperLeft);
+  auto& line =
+      Text(s, "sentence", panel, {0, 1}, {0, 1}, {24, -48}, {647, 96}, "", 23, ui::TextAnchor::UpperLeft);
 
   auto& o = s.CreateObject("Guide Controller");
   auto& box = o.AddComponent<GuidController>();

@@ -89,18 +89,28 @@ TEST_F(HudLayoutTest, NoTwoButtonsThatCanShowAtOnceOverlapAtAnyWindowShape) {
   // dimmed screen covers it): each is checked on its own, as it opens.
   const GameUI& hud = *canvas.GetComponent<GameUI>();
   const GameUI::ObjectRef opened[] = {
-      hud.panels.pausePannel,      hud.panels.helpPannel,    hud.panels.AmmoOutPannel, hud.panels.gameplayStore,
-      hud.panels.AchivementPannel, hud.panels.GunShopPannel, hud.panels.bigMap,        hud.panels.gameOver,
-      hud.panels.gameSuccess,      hud.missionFailPopup,     hud.panels.LoadingBar,
+      hud.panels.pausePannel,
+      hud.panels.helpPannel,
+      hud.panels.AmmoOutPannel,
+      hud.panels.gameplayStore,
+      hud.panels.AchivementPannel,
+      hud.panels.GunShopPannel,
+      hud.panels.bigMap,
+      hud.panels.gameOver,
+      hud.panels.gameSuccess,
+      hud.missionFailPopup,
+      hud.panels.LoadingBar,
       WatchVideoStore::Instance ? WatchVideoStore::Instance->videoStore : GameUI::ObjectRef{}};
   std::vector<SceneObject*> overlays, play;
   for (const GameUI::ObjectRef& o : opened)
     if (o) overlays.push_back(o.get());
   for (engine::Transform* c : canvas.transform().children())
-    if (std::find(overlays.begin(), overlays.end(), &c->object()) == overlays.end()) play.push_back(&c->object());
+    if (std::find(overlays.begin(), overlays.end(), &c->object()) == overlays.end())
+      play.push_back(&c->object());
   ASSERT_EQ(overlays.size(), std::size(opened));
 
-  const std::pair<int, int> windows[] = {{1280, 720}, {1920, 1080}, {1680, 1050}, {1024, 768}, {1280, 1024}, {800, 600}, {640, 360}};
+  const std::pair<int, int> windows[] = {{1280, 720},  {1920, 1080}, {1680, 1050}, {1024, 768},
+                                         {1280, 1024}, {800, 600},   {640, 360}};
   for (auto [w, h] : windows) {
     SCOPED_TRACE(testing::Message() << w << "x" << h);
     engine::ui::Screen::SetSize(w, h);

@@ -112,10 +112,14 @@ TEST_F(HudTest, EscapeAndThePadsBCloseWhatIsOpenButNeverAnEndPanel) {
     const char* key;
   };
   const Row rows[] = {
-      {"btnPause", "pausePannel", "Pad B"},       {"btnHelp", "helpPannel", "Pad B"},
-      {"btnInGamePannel", "gameplayStore", "Pad B"}, {"btnInGamePannel", "gameplayStore", "Escape"},
-      {"btnAchivementBtn", "AchivementPannel", "Pad B"}, {"btnAchivementBtn", "AchivementPannel", "Escape"},
-      {"btnBigMap", "bigMap", "Pad B"},           {"", "AmmoOutPannel", "Escape"},
+      {"btnPause", "pausePannel", "Pad B"},
+      {"btnHelp", "helpPannel", "Pad B"},
+      {"btnInGamePannel", "gameplayStore", "Pad B"},
+      {"btnInGamePannel", "gameplayStore", "Escape"},
+      {"btnAchivementBtn", "AchivementPannel", "Pad B"},
+      {"btnAchivementBtn", "AchivementPannel", "Escape"},
+      {"btnBigMap", "bigMap", "Pad B"},
+      {"", "AmmoOutPannel", "Escape"},
   };
   Build(GameMode::OpenWorld);
   // A panel wants the pointer, so the game plays it as a menu.
@@ -247,7 +251,7 @@ TEST_F(HudTest, SuccessPaysFiveHundredOnceCountedAndUnlocksOnlyTheHighestLevel) 
     bool next;  // the panel offers the next level
   };
   const Row rows[] = {
-      {GameMode::Chase, 2, 2, 3, true},   {GameMode::Chase, 1, 3, 3, true},
+      {GameMode::Chase, 2, 2, 3, true},    {GameMode::Chase, 1, 3, 3, true},
       {GameMode::Shooting, 7, 7, 8, true}, {GameMode::Stunt, 0, 0, 1, true},
       {GameMode::Racing, 0, 0, 0, false},  {GameMode::MegaRamp, 0, 0, 0, false},
   };
