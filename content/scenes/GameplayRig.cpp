@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/hud/HudBuilder.h"
 #include "content/hud/HudPieces.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManger.h"
 #include "game/core/GameController.h"
+#include "game/player/ControlScheme.h"
 #include "game/ui/GameUI.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleAI.h"
@@ -79,6 +82,12 @@ GameController& BuildGameplayRig(Scene& s) {
   auto& getOut = hud::TextButton(s, hud, "GetOut", play, vec2(1, 0), vec2(-435, 275), vec2(170, 64),
                                  "GET OUT", {0.2f, 0.62f, 0.3f, 1});
   getIn.onClickName = getOut.onClickName = nullptr;
+  // The key that does the same, in the corner, as on the rope's buttons.
+  const std::vector<std::string> keys = Input::ButtonKeys("GetIn");
+  if (ControlScheme::IsSimple() && !keys.empty())
+    for (ui::Button* b : {&getIn, &getOut})
+      hud::Text(s, "Key", b->object(), {1, 0}, {1, 0}, {-6, 2}, {80, 22}, keys.front(), 16,
+                ui::TextAnchor::LowerRight);
   getIn.object().SetActive(false);
   getOut.object().SetActive(false);
   controls.getInButton = getIn.object();
