@@ -46,10 +46,10 @@ struct Header {
   uint64_t count;
 };
 
-std::string PathOf(const std::string& name, uint64_t key) {
+std::string PathOf(const std::string& directory, const std::string& name, uint64_t key) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(key));
-  return ClipCacheDirectory() + "/" + name + "-" + hex + ".clip";
+  return directory + "/" + name + "-" + hex + ".clip";
 }
 
 }  // namespace
@@ -81,10 +81,14 @@ uint64_t ClipRecipeKey(const std::string& name) {
   return h.h;
 }
 
-bool LoadCachedClip(const std::string& name, SoundClip& out) {
-  if (ClipCacheDirectory().empty()) return false;
+bool LoadCachedClip(const std::string& name, SoundClip& out) { return LoadCachedClip(ClipCacheDirectory(), name, out); }
+
+void StoreCachedClip(const SoundClip& clip) { StoreCachedClip(ClipCacheDirectory(), clip); }
+
+bool LoadCachedClip(const std::string& directory, const std::string& name, SoundClip& out) {
+  if (directory.empty()) return false;
   const uint64_t key = ClipRecipeKey(name);
-  std::ifstream in(PathOf(name, key), std::ios::binary);
+  std::ifstream in(PathOf(directory, name, key), std::ios::binary);
   if (!in) return false;
   Header hd{};
   if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd)) return false;
@@ -102,12 +106,12 @@ bool LoadCachedClip(const std::string& name, SoundClip& out) {
   return true;
 }
 
-void StoreCachedClip(const SoundClip& clip) {
-  if (ClipCacheDirectory().empty() || clip.samples.empty()) return;
+void StoreCachedClip(const std::string& directory, const SoundClip& clip) {
+  if (directory.empty() || clip.samples.empty()) return;
   std::error_code ec;
-  std::filesystem::create_directories(ClipCacheDirectory(), ec);
+  std::filesystem::create_directories(directory, ec);
   const uint64_t key = ClipRecipeKey(clip.name);
-  const std::string path = PathOf(clip.name, key);
+  const std::string path = PathOf(directory, clip.name, key);
   const std::string temp = path + ".part";
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);

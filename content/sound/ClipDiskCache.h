@@ -28,5 +28,9 @@ bool LoadCachedClip(const std::string& name, SoundClip& out);
 // Written to a temporary name and moved into place, so a reader never sees
 // half a file; a folder that cannot be written is quietly skipped.
 void StoreCachedClip(const SoundClip& clip);
+// The same in a folder of the caller's, for workers, which must not read
+// the folder setting while the main thread may change it.
+bool LoadCachedClip(const std::string& directory, const std::string& name, SoundClip& out);
+void StoreCachedClip(const std::string& directory, const SoundClip& clip);
 
 }  // namespace content

@@ -16,6 +16,28 @@ AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int chann
   assert(samples_.size() % size_t(channels) == 0 && "whole frames only");
 }
 
+AudioClip::AudioClip(std::string name, std::future<Body> body)
+    : name_(std::move(name)), channels_(1), sampleRate_(44100), pending_(std::move(body)), settled_(false) {
+  assert(pending_.valid());
+}
+
+void AudioClip::Settle() const {
+  std::call_once(settle_, [this] {
+    Body b = pending_.get();
+    assert((b.channels == 1 || b.channels == 2) && "mono or stereo");
+    assert(b.sampleRate > 0);
+    assert(b.interleaved.size() % size_t(b.channels) == 0 && "whole frames only");
+    channels_ = b.channels;
+    sampleRate_ = b.sampleRate;
+    samples_ = std::move(b.interleaved);
+    settled_.store(true, std::memory_order_release);
+  });
+}
+
+AudioClipPtr AudioClip::Deferred(std::string name, std::future<Body> body) {
+  return std::make_shared<AudioClip>(std::move(name), std::move(body));
+}
+
 AudioClipPtr AudioClip::FromFloat(std::string name, std::vector<float> interleaved, int channels,
                                   int sampleRate) {
   return std::make_shared<AudioClip>(std::move(name), std::move(interleaved), channels, sampleRate);
@@ -41,10 +63,11 @@ AudioClipPtr AudioClip::Load(const std::string& path) {
 }
 
 std::vector<int16_t> AudioClip::ToPcm16() const {
-  std::vector<int16_t> out(samples_.size());
+  const std::vector<float>& in = data();
+  std::vector<int16_t> out(in.size());
   for (size_t i = 0; i < out.size(); ++i) {
     // The inverse of FromPcm16's scale, so 16-bit samples survive a round trip.
-    long v = std::lround(double(samples_[i]) * 32768.0);
+    long v = std::lround(double(in[i]) * 32768.0);
     out[i] = int16_t(std::clamp(v, -32768L, 32767L));
   }
   return out;
