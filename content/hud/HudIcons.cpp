@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Mathf.h"
 #include "engine/render/Texture.h"
@@ -14,8 +15,18 @@ using engine::vec2;
 using engine::vec4;
 
 // Shapes are tests in a unit square (0..1, y down, as the picture shows);
-// each pixel is sampled 4x4 for smooth edges.
-using Shape = std::function<bool(vec2)>;
+// each pixel is sampled 4x4 for smooth edges. A shape also knows a box it
+// never leaves, so a fill tests only the pixels under that box: the big
+// pictures are a few small marks on a wide face, and testing every sample
+// of the face for each mark made drawing them a good part of a scene load.
+struct Shape {
+  template <typename Test>
+    requires(!std::is_same_v<std::decay_t<Test>, Shape>)
+  Shape(Test t, vec2 l = vec2(0.f), vec2 h = vec2(1.f)) : inside(std::move(t)), lo(l), hi(h) {}
+  bool operator()(vec2 p) const { return inside(p); }
+  std::function<bool(vec2)> inside;
+  vec2 lo, hi;
+};
 
 class Sketch {
  public:
@@ -25,8 +36,13 @@ class Sketch {
   // Paints colour where the shape covers, over what is there.
   Sketch& Fill(const Shape& inside, vec4 colour) {
     constexpr int n = 4;
-    for (int y = 0; y < size_; ++y)
-      for (int x = 0; x < size_; ++x) {
+    // A pixel's samples lie inside it; one pixel more each way keeps the
+    // box's float edges from ever cutting a sample the test would take.
+    auto first = [&](float v) { return std::clamp(int(std::floor(v * size_)) - 1, 0, size_); };
+    auto last = [&](float v) { return std::clamp(int(std::ceil(v * size_)) + 1, 0, size_); };
+    const int x0 = first(inside.lo.x), x1 = last(inside.hi.x), y0 = first(inside.lo.y), y1 = last(inside.hi.y);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
         int hits = 0;
         for (int sy = 0; sy < n; ++sy)
           for (int sx = 0; sx < n; ++sx)
@@ -55,47 +71,54 @@ const vec4 kWhite{1, 1, 1, 1};
 const vec4 kShade{0.75f, 0.75f, 0.75f, 1};
 
 Shape Circle(vec2 c, float r) {
-  return [=](vec2 p) { return glm::length(p - c) <= r; };
+  return {[=](vec2 p) { return glm::length(p - c) <= r; }, c - r, c + r};
 }
 Shape Ring(vec2 c, float r0, float r1) {
-  return [=](vec2 p) {
+  return {[=](vec2 p) {
     const float d = glm::length(p - c);
     return d >= r0 && d <= r1;
-  };
+  }, c - r1, c + r1};
 }
 Shape Box(vec2 lo, vec2 hi) {
-  return [=](vec2 p) { return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y; };
+  return {[=](vec2 p) { return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y; }, lo, hi};
 }
 Shape RoundBox(vec2 lo, vec2 hi, float r) {
-  return [=](vec2 p) {
-    const vec2 c = glm::clamp(p, lo + r, hi - r);
-    return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y && glm::length(p - c) <= r;
-  };
+  return {[=](vec2 p) {
+            const vec2 c = glm::clamp(p, lo + r, hi - r);
+            return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y && glm::length(p - c) <= r;
+          },
+          lo, hi};
 }
 float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
 Shape Triangle(vec2 a, vec2 b, vec2 c) {
-  return [=](vec2 p) {
-    const float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
-    return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
-  };
+  return {[=](vec2 p) {
+            const float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
+            return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+          },
+          glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
 }
 Shape Segment(vec2 a, vec2 b, float halfWidth) {
-  return [=](vec2 p) {
-    const vec2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
-    return glm::length(p - (a + ab * t)) <= halfWidth;
-  };
+  return {[=](vec2 p) {
+            const vec2 ab = b - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
+            return glm::length(p - (a + ab * t)) <= halfWidth;
+          },
+          glm::min(a, b) - halfWidth, glm::max(a, b) + halfWidth};
 }
 Shape Any(std::initializer_list<Shape> parts) {
   std::vector<Shape> all(parts);
-  return [all](vec2 p) {
-    for (const Shape& s : all)
-      if (s(p)) return true;
-    return false;
-  };
+  vec2 lo(1.f), hi(0.f);
+  for (const Shape& s : all) lo = glm::min(lo, s.lo), hi = glm::max(hi, s.hi);
+  return {[all](vec2 p) {
+            for (const Shape& s : all)
+              if (s(p)) return true;
+            return false;
+          },
+          lo, hi};
 }
 Shape Without(Shape a, Shape b) {
-  return [=](vec2 p) { return a(p) && !b(p); };
+  const vec2 lo = a.lo, hi = a.hi;
+  return {[=](vec2 p) { return a(p) && !b(p); }, lo, hi};
 }
 
 // Angle of a dial reading: 0 straight down, growing clockwise on screen.
