@@ -11,7 +11,7 @@
 namespace content {
 
 // Bumped whenever the rendering code changes what any clip sounds like.
-inline constexpr uint32_t kSynthesizerVersion = 1;
+inline constexpr uint32_t kSynthesizerVersion = 2;
 
 // The folder the clips live in; empty turns the cache off. Starts as
 // "soundcache" in the game's data folder.
