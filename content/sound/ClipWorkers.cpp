@@ -1,6 +1,7 @@
 #include "content/sound/ClipWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -87,18 +88,29 @@ Pool& Workers() {
 
 }  // namespace
 
-std::future<engine::AudioClip::Body> MakeClipOnWorker(const std::string& name, const std::string& cacheDirectory) {
-  auto promise = std::make_shared<std::promise<engine::AudioClip::Body>>();
-  std::future<engine::AudioClip::Body> made = promise->get_future();
-  Workers().Add([promise, name, cacheDirectory] {
-    SoundClip c;
-    if (!LoadCachedClip(cacheDirectory, name, c)) {
-      c = MakeClip(name);
-      StoreCachedClip(cacheDirectory, c);
+ClipOnWorker MakeClipOnWorker(const std::string& name, const std::string& cacheDirectory) {
+  // Whoever claims the job first makes it: a worker, or the thread that
+  // wants the clip before any worker reached it.
+  struct Job {
+    std::string name, directory;
+    std::promise<engine::AudioClip::Body> made;
+    std::atomic<bool> claimed{false};
+    void Run() {
+      if (claimed.exchange(true)) return;
+      SoundClip c;
+      if (!LoadCachedClip(directory, name, c)) {
+        c = MakeClip(name);
+        StoreCachedClip(directory, c);
+      }
+      made.set_value({std::move(c.samples), c.channels, c.sampleRate});
     }
-    promise->set_value({std::move(c.samples), c.channels, c.sampleRate});
-  });
-  return made;
+  };
+  auto job = std::make_shared<Job>();
+  job->name = name;
+  job->directory = cacheDirectory;
+  ClipOnWorker out{job->made.get_future(), [job] { job->Run(); }};
+  Workers().Add([job] { job->Run(); });
+  return out;
 }
 
 void WaitForClipWorkers() { Workers().WaitIdle(); }

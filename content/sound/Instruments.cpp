@@ -46,11 +46,17 @@ std::vector<double>& Scratch(size_t frames) {
 // A curve every hit of one drum (or every pluck) shares, worked out once per
 // run from the very expression a note would evaluate, so reading it back
 // gives the same samples as working it out per note.
+//
+// Kept for the whole run and never freed: a worker may still be making a
+// clip while the process exits and its statics are torn down.
+using Table = const std::vector<double>&;
+Table Kept(std::vector<double> v) { return *new std::vector<double>(std::move(v)); }
+
 template <typename F>
-std::vector<double> Curve(int frames, F f) {
+Table Curve(int frames, F f) {
   std::vector<double> c(size_t(std::max(frames, 0)));
   for (int i = 0; i < frames; ++i) c[size_t(i)] = f(i / kRate);
-  return c;
+  return Kept(std::move(c));
 }
 
 }  // namespace
@@ -60,9 +66,9 @@ double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0
 void Kick(LoopBuffer& out, double at, double gain) {
   const long long start = FrameAt(at);
   const int frames = static_cast<int>(0.45 * kRate);
-  static const std::vector<double> kAmp =
+  static Table kAmp =
       Curve(frames, [](double t) { return Envelope(t, 0.002, 0.0, 0.45) * std::exp(-t / 0.16); });
-  static const std::vector<double> kWave = [frames] {
+  static Table kWave = Kept([frames] {
     std::vector<double> w(static_cast<size_t>(frames));
     double phase = 0;
     for (int i = 0; i < frames; ++i) {
@@ -71,7 +77,7 @@ void Kick(LoopBuffer& out, double at, double gain) {
       w[size_t(i)] = std::sin(phase);
     }
     return w;
-  }();
+  }());
   std::vector<double>& run = Scratch(size_t(frames));
   for (int i = 0; i < frames; ++i) run[size_t(i)] = gain * kAmp[size_t(i)] * kWave[size_t(i)];
   out.AddSpan(start, run.data(), run.size(), 0);
@@ -82,9 +88,9 @@ void Snare(LoopBuffer& out, double at, double gain, Noise& noise) {
   const int frames = static_cast<int>(0.3 * kRate);
   std::vector<double>& run = Scratch(size_t(frames));
   Osc tone(185.0);
-  static const std::vector<double> kAmp = Curve(frames, [](double t) { return Envelope(t, 0.0015, 0.0, 0.3); });
-  static const std::vector<double> kTone = Curve(frames, [](double t) { return std::exp(-t / 0.05); });
-  static const std::vector<double> kHiss = Curve(frames, [](double t) { return std::exp(-t / 0.09); });
+  static Table kAmp = Curve(frames, [](double t) { return Envelope(t, 0.0015, 0.0, 0.3); });
+  static Table kTone = Curve(frames, [](double t) { return std::exp(-t / 0.05); });
+  static Table kHiss = Curve(frames, [](double t) { return std::exp(-t / 0.09); });
   double low = 0;
   for (int i = 0; i < frames; ++i) {
     const double n = noise.Next();
@@ -98,13 +104,14 @@ void Snare(LoopBuffer& out, double at, double gain, Noise& noise) {
 
 void HiHat(LoopBuffer& out, double at, double gain, bool open, Noise& noise) {
   const long long start = FrameAt(at);
-  auto curve = [](double seconds, double decay) {
+  auto curve = [](double seconds, double decay) -> Table {
     const int frames = static_cast<int>(seconds * kRate);
     return Curve(frames, [frames, decay](double t) {
       return Envelope(t, 0.001, 0.0, frames / kRate) * std::exp(-t / decay);
     });
   };
-  static const std::vector<double> kOpen = curve(0.4, 0.12), kClosed = curve(0.12, 0.028);
+  static Table kOpen = curve(0.4, 0.12);
+  static Table kClosed = curve(0.12, 0.028);
   const std::vector<double>& amp = open ? kOpen : kClosed;
   std::vector<double>& run = Scratch(amp.size());
   double low = 0;
@@ -162,9 +169,9 @@ void Pluck(LoopBuffer& out, double at, double hz, double gain, double pan) {
   const long long start = FrameAt(at);
   const int frames = static_cast<int>(0.9 * kRate);
   std::vector<double>& run = Scratch(size_t(frames));
-  static const std::vector<double> kAmp =
+  static Table kAmp =
       Curve(frames, [](double t) { return Envelope(t, 0.004, 0.0, 0.9) * std::exp(-t / 0.22); });
-  static const std::vector<double> kBright = Curve(frames, [](double t) { return std::exp(-t / 0.08); });
+  static Table kBright = Curve(frames, [](double t) { return std::exp(-t / 0.08); });
   Osc h1(hz), h2(hz * 2);
   for (int i = 0; i < frames; ++i) run[size_t(i)] = gain * kAmp[size_t(i)] * (h1.Next() + 0.2 * h2.Next() * kBright[size_t(i)]);
   out.AddSpan(start, run.data(), run.size(), pan);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -16,13 +17,19 @@ AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int chann
   assert(samples_.size() % size_t(channels) == 0 && "whole frames only");
 }
 
-AudioClip::AudioClip(std::string name, std::future<Body> body)
-    : name_(std::move(name)), channels_(1), sampleRate_(44100), pending_(std::move(body)), settled_(false) {
+AudioClip::AudioClip(std::string name, std::future<Body> body, std::function<void()> hasten)
+    : name_(std::move(name)),
+      channels_(1),
+      sampleRate_(44100),
+      pending_(std::move(body)),
+      hasten_(std::move(hasten)),
+      settled_(false) {
   assert(pending_.valid());
 }
 
 void AudioClip::Settle() const {
   std::call_once(settle_, [this] {
+    if (hasten_) std::exchange(hasten_, nullptr)();
     Body b = pending_.get();
     assert((b.channels == 1 || b.channels == 2) && "mono or stereo");
     assert(b.sampleRate > 0);
@@ -34,8 +41,8 @@ void AudioClip::Settle() const {
   });
 }
 
-AudioClipPtr AudioClip::Deferred(std::string name, std::future<Body> body) {
-  return std::make_shared<AudioClip>(std::move(name), std::move(body));
+AudioClipPtr AudioClip::Deferred(std::string name, std::future<Body> body, std::function<void()> hasten) {
+  return std::make_shared<AudioClip>(std::move(name), std::move(body), std::move(hasten));
 }
 
 AudioClipPtr AudioClip::FromFloat(std::string name, std::vector<float> interleaved, int channels,

@@ -9,6 +9,7 @@
 // so whoever plays it hears exactly what a clip made on the spot would hold.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -37,7 +38,10 @@ class AudioClip {
     int channels = 1;
     int sampleRate = 44100;
   };
-  static AudioClipPtr Deferred(std::string name, std::future<Body> body);
+  // `hasten`, when given, is called once before the first read waits: a
+  // maker that has not begun may make the body right there, so a clip
+  // wanted at once never queues behind clips nobody plays yet.
+  static AudioClipPtr Deferred(std::string name, std::future<Body> body, std::function<void()> hasten = {});
 
   const std::string& name() const { return name_; }
   int channels() const { return Settled().channels_; }
@@ -51,7 +55,7 @@ class AudioClip {
   std::vector<int16_t> ToPcm16() const;
 
   AudioClip(std::string name, std::vector<float> interleaved, int channels, int sampleRate);
-  AudioClip(std::string name, std::future<Body> body);
+  AudioClip(std::string name, std::future<Body> body, std::function<void()> hasten);
 
  private:
   // Takes a deferred clip's body on its first read, once.
@@ -66,6 +70,7 @@ class AudioClip {
   mutable int sampleRate_;
   mutable std::vector<float> samples_;
   mutable std::future<Body> pending_;
+  mutable std::function<void()> hasten_;
   mutable std::once_flag settle_;
   mutable std::atomic<bool> settled_{true};
 };

@@ -21,11 +21,12 @@ TEST(ClipWorkers, ColdAndWarmClipsEqualTheMainThreadsSampleForSample) {
     SCOPED_TRACE(name);
     const SoundClip here = MakeClip(name);
     // Queued together, so workers make them side by side.
-    auto cold = MakeClipOnWorker(name, dir.string());
-    auto uncached = MakeClipOnWorker(name, "");
-    const engine::AudioClip::Body first = cold.get();
-    const engine::AudioClip::Body plain = uncached.get();
-    const engine::AudioClip::Body warm = MakeClipOnWorker(name, dir.string()).get();
+    ClipOnWorker cold = MakeClipOnWorker(name, dir.string());
+    ClipOnWorker uncached = MakeClipOnWorker(name, "");
+    uncached.hasten();  // made here unless a worker took it already
+    const engine::AudioClip::Body first = cold.body.get();
+    const engine::AudioClip::Body plain = uncached.body.get();
+    const engine::AudioClip::Body warm = MakeClipOnWorker(name, dir.string()).body.get();
     for (const engine::AudioClip::Body* b : {&first, &plain, &warm}) {
       EXPECT_EQ(b->channels, here.channels);
       EXPECT_EQ(b->sampleRate, here.sampleRate);
