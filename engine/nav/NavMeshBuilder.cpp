@@ -293,13 +293,11 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavInputGeometry& g, const 
   };
   int threads = s.threads > 0 ? s.threads : int(std::max(1u, std::thread::hardware_concurrency()));
   threads = std::min(threads, tileTotal);
-  if (threads <= 1) {
-    work();
-  } else {
-    std::vector<std::thread> pool;
-    for (int i = 0; i < threads; ++i) pool.emplace_back(work);
-    for (auto& t : pool) t.join();
-  }
+  // The calling thread takes tiles too rather than wait idle for the rest.
+  std::vector<std::thread> pool;
+  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
 
   dtNavMeshParams params{};
   rcVcopy(params.orig, grid.bmin);
