@@ -189,4 +189,15 @@ quat FromToRotation(const vec3& from, const vec3& to) {
   return glm::normalize(quat(1.f + d, axis.x, axis.y, axis.z));
 }
 
+void TransformBounds(const glm::mat4& m, const vec3& lo, const vec3& hi, vec3& min, vec3& max) {
+  min = vec3(std::numeric_limits<float>::max());
+  max = -min;
+  for (int i = 0; i < 8; ++i) {
+    const vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    const vec3 w = vec3(m * vec4(corner, 1.f));
+    min = glm::min(min, w);
+    max = glm::max(max, w);
+  }
+}
+
 }  // namespace engine::Mathf

@@ -48,6 +48,9 @@ float Angle(const vec3& from, const vec3& to);  // unsigned, degrees
 float SignedAngle(const vec3& from, const vec3& to, const vec3& axis);
 float Distance(const vec3& a, const vec3& b);
 vec3 SafeNormalize(const vec3& v);
+// The world box round a local box [lo, hi] carried through m: the bounds of
+// its eight corners, so a turned box's bounds are the loose ones.
+void TransformBounds(const glm::mat4& m, const vec3& lo, const vec3& hi, vec3& min, vec3& max);
 
 // Rotations. Euler angles are (pitch x, yaw y, roll z) in degrees, applied
 // roll first, then pitch, then yaw (z, x, y), the order a third-person

@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameController.h"
 
@@ -28,12 +27,20 @@ void CullingObject::GetAllMeshRender() {
   started_ = true;
   allSceneObject.clear();
   switchedOff_.clear();
+  dark_.clear();
+  std::vector<engine::Collider*> colliders;
   for (MeshRenderer* r : SceneObject->GetComponentsInChildren<MeshRenderer>()) {
     allSceneObject.emplace_back(r);
     if (!r->enabled()) continue;  // off on purpose: not ours to bring back
     r->SetEnabled(false);
     switchedOff_.emplace(r, RendererRef(r));
-    layers_ |= 1u << r->object().layer();
+    colliders.clear();
+    r->object().GetComponents<engine::Collider>(colliders);
+    for (engine::Collider* c : colliders) dark_.push_back({RendererRef(r), engine::Ref<engine::Collider>(c), false});
+    // A mesh with no collider of its own (a coin's model under its pick-up
+    // trigger) is measured by itself; by colliders alone it would never be
+    // found and would stay dark for good.
+    if (colliders.empty() && r->mesh) dark_.push_back({RendererRef(r), {}, true});
   }
   engine::Log::Info("culling: ", switchedOff_.size(), " renderers off, drawn again within ", radius, " m");
   // The frame that switched them off draws what is near, so no frame shows
@@ -45,26 +52,49 @@ void CullingObject::GetAllMeshRender() {
 void CullingObject::activeObject() {
   // Once everything is back nothing can change: the query would only cost.
   if (switchedOff_.empty()) return;
-  // Nor can it while the point stands still (the city does not move); a
-  // big sphere's query is the pass's whole cost.
+  // Nor can it while the point stands still (the city does not move).
   const engine::vec3 at = transform().position();
   if (passedOnce_ && glm::distance(at, lastPass_) < stillWithin) return;
   passedOnce_ = true;
   lastPass_ = at;
   objects.clear();
   AllOnObject.clear();
-  // Only the layers the sweep switched renderers off on: the people and
-  // the traffic are not the city's.
-  for (engine::Collider* c : engine::Physics::OverlapSphere(at, radius, layers_)) {
-    objects.emplace_back(c);
-    if (auto* r = c->object().GetComponent<MeshRenderer>()) AllOnObject.emplace_back(r);
-  }
-  for (const RendererRef& ref : AllOnObject) {
-    MeshRenderer* r = ref.get();
-    auto it = switchedOff_.find(r);
-    if (it == switchedOff_.end()) continue;
-    if (it->second.get() == r) r->SetEnabled(true);
-    switchedOff_.erase(it);
+  const float r2 = radius * radius;
+  for (size_t i = 0; i < dark_.size();) {
+    Dark& d = dark_[i];
+    MeshRenderer* r = d.renderer.get();
+    engine::Collider* c = d.collider.get();
+    const bool byMesh = d.byMesh;
+    // Gone, or lit through another of its colliders: nothing left to measure.
+    const bool settled = !r || (!byMesh && !c) || !switchedOff_.count(r);
+    bool near = false;
+    // What the physics world would not see is not found: a switched-off
+    // collider, or one on an object put away.
+    if (!settled && (byMesh || (c->enabled() && c->object().activeInHierarchy()))) {
+      engine::vec3 lo, hi;
+      if (byMesh) {
+        engine::vec3 meshLo, meshHi;
+        r->mesh->Bounds(meshLo, meshHi);
+        engine::Mathf::TransformBounds(r->transform().localToWorldMatrix(), meshLo, meshHi, lo, hi);
+      } else {
+        c->GetBounds(lo, hi);
+      }
+      const engine::vec3 off = glm::max(glm::max(lo - at, at - hi), engine::vec3(0.f));
+      near = glm::dot(off, off) <= r2;
+    }
+    if (near) {
+      if (c) objects.emplace_back(c);
+      AllOnObject.emplace_back(r);
+      auto it = switchedOff_.find(r);
+      if (it->second.get() == r) r->SetEnabled(true);
+      switchedOff_.erase(it);
+    }
+    if (settled || near) {
+      if (i + 1 < dark_.size()) d = std::move(dark_.back());
+      dark_.pop_back();
+    } else {
+      ++i;
+    }
   }
 }
 

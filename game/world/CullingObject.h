@@ -6,6 +6,12 @@
 // in the same frame and every `passEvery` seconds after. Drawing only ever
 // comes back on: a street seen once stays drawn. Sit it on an object that
 // follows the player (FollowsMainPlayer).
+//
+// A pass measures the sphere against the bounds of the still-dark
+// renderers' own colliders, kept from the sweep, rather than asking physics
+// for everything in a sphere the size of the draw distance: that query
+// tested thousands of city shapes five times a second while the player
+// moved, and the list it measures shrinks as the city comes back.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +36,7 @@ class CullingObject : public engine::Component {
   float radius = 100.f;  // world units; the scene sets the quality level's draw distance
   engine::Ref<engine::SceneObject> SceneObject;   // the culled world root, from the controller
   engine::Ref<GameController> gamecontroller;     // found when culling starts
-  std::vector<RendererRef> AllOnObject;           // renderers the last pass found in range
+  std::vector<RendererRef> AllOnObject;           // renderers the last pass found in range and lit
   std::vector<RendererRef> allSceneObject;        // every renderer under the root at the sweep
   float startDelay = 3.f;  // game seconds of everything drawn before the sweep
   float passEvery = 0.2f;  // game seconds between proximity passes
@@ -55,12 +61,19 @@ class CullingObject : public engine::Component {
   size_t stillOff() const { return switchedOff_.size(); }
 
  private:
-  std::vector<engine::Ref<engine::Collider>> objects;  // colliders the last pass found
+  // A switched-off renderer and one collider on its own object, or the
+  // renderer's own mesh when the object has no collider.
+  struct Dark {
+    RendererRef renderer;
+    engine::Ref<engine::Collider> collider;
+    bool byMesh = false;
+  };
+  std::vector<engine::Ref<engine::Collider>> objects;  // colliders through which the last pass lit
+  std::vector<Dark> dark_;                              // what a pass measures; shrinks as it lights
   // Keyed by address, checked against the Ref: a renderer destroyed since
   // the sweep cannot hand its address to a new one that we would light.
   std::unordered_map<const engine::render::MeshRenderer*, RendererRef> switchedOff_;
   bool started_ = false;
   bool passedOnce_ = false;
   engine::vec3 lastPass_{0.f};
-  uint32_t layers_ = 0;  // the layers of the renderers the sweep switched off
 };

@@ -64,6 +64,32 @@ TEST_F(CullingObjectTest, SweepAfterThreeSecondsThenThePassLightsWhatIsInRange) 
   for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->enabled(), cases[i].drawn) << cases[i].name;
 }
 
+// A coin's model has no collider of its own (its pick-up trigger sits on the
+// parent): it comes back by its own mesh's bounds, where the colliders alone
+// would have left it dark for good.
+TEST_F(CullingObjectTest, AMeshWithoutItsOwnColliderComesBackByItsBounds) {
+  MeshRenderer *nearModel = nullptr, *farModel = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    City(s);
+    for (float x : {50.f, 300.f}) {
+      auto& coin = Box(s, "Coin", vec3(x, 1, 0), vec3(1));
+      coin.transform().SetParent(&city->transform());
+      auto& model = s.CreateObject("Model");
+      model.transform().SetParent(&coin.transform(), false);
+      auto& r = model.AddComponent<MeshRenderer>(engine::render::Mesh::Box(vec3(1)), engine::render::Material{});
+      (x < 100.f ? nearModel : farModel) = &r;
+    }
+  });
+  StepSeconds(3.1f);
+  ASSERT_TRUE(culling->started());
+  EXPECT_TRUE(nearModel->enabled());
+  EXPECT_FALSE(farModel->enabled());
+  hero->transform().SetPosition(vec3(250, 0, 0));
+  StepSeconds(0.25f);
+  EXPECT_TRUE(farModel->enabled());
+  EXPECT_EQ(culling->stillOff(), 0u);
+}
+
 TEST_F(CullingObjectTest, MovingAwayKeepsTheFirstAreaDrawnAndLightsTheNewOneWithinAPass) {
   MeshRenderer *first = nullptr, *second = nullptr;
   LoadScene([&](engine::Scene& s) {
