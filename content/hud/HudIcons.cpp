@@ -26,7 +26,23 @@ struct Shape {
   bool operator()(vec2 p) const { return inside(p); }
   std::function<bool(vec2)> inside;
   vec2 lo, hi;
+  // Optional, for round shapes: given a pixel's centre and a radius that
+  // holds all its samples, 1 when every sample is surely inside, -1 when
+  // none is, 0 when the samples must be tested. A wide disc is then tested
+  // only along its edge.
+  std::function<int(vec2, float)> cover;
 };
+
+// Margins far above float rounding, far below a sample's spacing.
+constexpr float kCoverSlack = 1e-4f;
+
+// Whether a disc round c of radius r holds, misses or cuts a pixel's samples.
+int DiscCover(vec2 c, float r, vec2 p, float reach) {
+  const float d = glm::length(p - c);
+  if (d + reach < r - kCoverSlack) return 1;
+  if (d - reach > r + kCoverSlack) return -1;
+  return 0;
+}
 
 class Sketch {
  public:
@@ -41,12 +57,15 @@ class Sketch {
     auto first = [&](float v) { return std::clamp(int(std::floor(v * size_)) - 1, 0, size_); };
     auto last = [&](float v) { return std::clamp(int(std::ceil(v * size_)) + 1, 0, size_); };
     const int x0 = first(inside.lo.x), x1 = last(inside.hi.x), y0 = first(inside.lo.y), y1 = last(inside.hi.y);
+    const float reach = 0.7072f / float(size_);  // half a pixel's diagonal
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
-        int hits = 0;
-        for (int sy = 0; sy < n; ++sy)
-          for (int sx = 0; sx < n; ++sx)
-            if (inside(vec2((x + (sx + 0.5f) / n) / size_, (y + (sy + 0.5f) / n) / size_))) ++hits;
+        const int known = inside.cover ? inside.cover(vec2((x + 0.5f) / size_, (y + 0.5f) / size_), reach) : 0;
+        int hits = known > 0 ? n * n : 0;
+        if (known == 0)
+          for (int sy = 0; sy < n; ++sy)
+            for (int sx = 0; sx < n; ++sx)
+              if (inside(vec2((x + (sx + 0.5f) / n) / size_, (y + (sy + 0.5f) / n) / size_))) ++hits;
         if (!hits) continue;
         const float a = colour.a * float(hits) / (n * n);
         uint8_t* p = &tex_->pixels()[(size_t(y) * size_ + x) * 4];
@@ -71,13 +90,22 @@ const vec4 kWhite{1, 1, 1, 1};
 const vec4 kShade{0.75f, 0.75f, 0.75f, 1};
 
 Shape Circle(vec2 c, float r) {
-  return {[=](vec2 p) { return glm::length(p - c) <= r; }, c - r, c + r};
+  Shape s{[=](vec2 p) { return glm::length(p - c) <= r; }, c - r, c + r};
+  s.cover = [=](vec2 p, float reach) { return DiscCover(c, r, p, reach); };
+  return s;
 }
 Shape Ring(vec2 c, float r0, float r1) {
-  return {[=](vec2 p) {
-    const float d = glm::length(p - c);
-    return d >= r0 && d <= r1;
-  }, c - r1, c + r1};
+  Shape s{[=](vec2 p) {
+            const float d = glm::length(p - c);
+            return d >= r0 && d <= r1;
+          },
+          c - r1, c + r1};
+  s.cover = [=](vec2 p, float reach) {
+    const int outer = DiscCover(c, r1, p, reach), hole = DiscCover(c, r0, p, reach);
+    if (outer < 0 || hole > 0) return -1;
+    return outer > 0 && hole < 0 ? 1 : 0;
+  };
+  return s;
 }
 Shape Box(vec2 lo, vec2 hi) {
   return {[=](vec2 p) { return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y; }, lo, hi};
@@ -339,17 +367,21 @@ TexturePtr DialFace() {
       s.Fill(Segment(DialPoint(a, major ? 0.33f : 0.37f), DialPoint(a, 0.43f), major ? 0.012f : 0.007f),
              i >= 10 ? vec4(1, 0.3f, 0.25f, 1) : kWhite);
     }
-    s.Fill(
-        [](vec2 p) {
-          const vec2 d = p - vec2(0.5f);
-          const float r = glm::length(d);
-          if (r < 0.4f || r > 0.43f) return false;
-          // Clockwise from straight down, on screen.
-          float a = glm::degrees(std::atan2(-d.x, d.y));
-          if (a < 0) a += 360.f;
-          return a >= 225.f && a <= 270.f;
-        },
-        {1, 0.3f, 0.25f, 1});
+    Shape redZone{[](vec2 p) {
+                    const vec2 d = p - vec2(0.5f);
+                    const float r = glm::length(d);
+                    if (r < 0.4f || r > 0.43f) return false;
+                    // Clockwise from straight down, on screen.
+                    float a = glm::degrees(std::atan2(-d.x, d.y));
+                    if (a < 0) a += 360.f;
+                    return a >= 225.f && a <= 270.f;
+                  },
+                  vec2(0.07f), vec2(0.93f)};
+    // Off the band it is surely empty; on it the angle decides.
+    redZone.cover = [band = Ring({0.5f, 0.5f}, 0.4f, 0.43f)](vec2 p, float reach) {
+      return band.cover(p, reach) < 0 ? -1 : 0;
+    };
+    s.Fill(redZone, {1, 0.3f, 0.25f, 1});
     s.Fill(Circle({0.5f, 0.5f}, 0.05f), {0.7f, 0.72f, 0.78f, 1});
     return s.Done();
   });
