@@ -21,8 +21,8 @@ using engine::vec4;
 // of the face for each mark made drawing them a good part of a scene load.
 struct Shape {
   template <typename Test>
-    requires(!std::is_same_v<std::decay_t<Test>, Shape>)
-  Shape(Test t, vec2 l = vec2(0.f), vec2 h = vec2(1.f)) : inside(std::move(t)), lo(l), hi(h) {}
+  requires(!std::is_same_v<std::decay_t<Test>, Shape>) Shape(Test t, vec2 l = vec2(0.f), vec2 h = vec2(1.f))
+      : inside(std::move(t)), lo(l), hi(h) {}
   bool operator()(vec2 p) const { return inside(p); }
   std::function<bool(vec2)> inside;
   vec2 lo, hi;
@@ -56,11 +56,13 @@ class Sketch {
     // box's float edges from ever cutting a sample the test would take.
     auto first = [&](float v) { return std::clamp(int(std::floor(v * size_)) - 1, 0, size_); };
     auto last = [&](float v) { return std::clamp(int(std::ceil(v * size_)) + 1, 0, size_); };
-    const int x0 = first(inside.lo.x), x1 = last(inside.hi.x), y0 = first(inside.lo.y), y1 = last(inside.hi.y);
+    const int x0 = first(inside.lo.x), x1 = last(inside.hi.x), y0 = first(inside.lo.y),
+              y1 = last(inside.hi.y);
     const float reach = 0.7072f / float(size_);  // half a pixel's diagonal
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
-        const int known = inside.cover ? inside.cover(vec2((x + 0.5f) / size_, (y + 0.5f) / size_), reach) : 0;
+        const int known =
+            inside.cover ? inside.cover(vec2((x + 0.5f) / size_, (y + 0.5f) / size_), reach) : 0;
         int hits = known > 0 ? n * n : 0;
         if (known == 0)
           for (int sy = 0; sy < n; ++sy)

@@ -81,7 +81,9 @@ uint64_t ClipRecipeKey(const std::string& name) {
   return h.h;
 }
 
-bool LoadCachedClip(const std::string& name, SoundClip& out) { return LoadCachedClip(ClipCacheDirectory(), name, out); }
+bool LoadCachedClip(const std::string& name, SoundClip& out) {
+  return LoadCachedClip(ClipCacheDirectory(), name, out);
+}
 
 void StoreCachedClip(const SoundClip& clip) { StoreCachedClip(ClipCacheDirectory(), clip); }
 

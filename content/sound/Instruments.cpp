@@ -173,7 +173,8 @@ void Pluck(LoopBuffer& out, double at, double hz, double gain, double pan) {
       Curve(frames, [](double t) { return Envelope(t, 0.004, 0.0, 0.9) * std::exp(-t / 0.22); });
   static Table kBright = Curve(frames, [](double t) { return std::exp(-t / 0.08); });
   Osc h1(hz), h2(hz * 2);
-  for (int i = 0; i < frames; ++i) run[size_t(i)] = gain * kAmp[size_t(i)] * (h1.Next() + 0.2 * h2.Next() * kBright[size_t(i)]);
+  for (int i = 0; i < frames; ++i)
+    run[size_t(i)] = gain * kAmp[size_t(i)] * (h1.Next() + 0.2 * h2.Next() * kBright[size_t(i)]);
   out.AddSpan(start, run.data(), run.size(), pan);
 }
 

@@ -65,7 +65,8 @@ TileOut BuildTile(const NavInputGeometry& g, const NavBuildSettings& s, const Gr
   const std::vector<int>& tris = grid.triangles[size_t(tz * grid.tilesX + tx)];
   // Nothing to stand on (the sea, walls alone): no span could be walkable,
   // so the tile would come out empty after all the voxel work.
-  if (std::none_of(tris.begin(), tris.end(), [&](int t) { return grid.areas[size_t(t)] != RC_NULL_AREA; })) return {};
+  if (std::none_of(tris.begin(), tris.end(), [&](int t) { return grid.areas[size_t(t)] != RC_NULL_AREA; }))
+    return {};
   rcConfig cfg{};
   cfg.cs = s.cellSize;
   cfg.ch = s.cellHeight;

@@ -14,8 +14,9 @@ namespace content {
 namespace {
 
 TEST(ClipWorkers, ColdAndWarmClipsEqualTheMainThreadsSampleForSample) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("citybound-clipworkers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("citybound-clipworkers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(dir);
   for (const char* name : {"S_OnBike", "Explosion", "S_btnclick", "NoSuchClip"}) {
     SCOPED_TRACE(name);
