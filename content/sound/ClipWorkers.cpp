@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -97,12 +98,18 @@ ClipOnWorker MakeClipOnWorker(const std::string& name, const std::string& cacheD
     std::atomic<bool> claimed{false};
     void Run() {
       if (claimed.exchange(true)) return;
-      SoundClip c;
-      if (!LoadCachedClip(directory, name, c)) {
-        c = MakeClip(name);
-        StoreCachedClip(directory, c);
+      // A failure (out of memory) reaches whoever reads the clip, on the
+      // main thread, where callbacks' failures are caught and logged.
+      try {
+        SoundClip c;
+        if (!LoadCachedClip(directory, name, c)) {
+          c = MakeClip(name);
+          StoreCachedClip(directory, c);
+        }
+        made.set_value({std::move(c.samples), c.channels, c.sampleRate});
+      } catch (...) {
+        made.set_exception(std::current_exception());
       }
-      made.set_value({std::move(c.samples), c.channels, c.sampleRate});
     }
   };
   auto job = std::make_shared<Job>();
