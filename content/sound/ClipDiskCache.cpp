@@ -134,7 +134,19 @@ void StoreCachedClip(const std::string& directory, const SoundClip& clip) {
     }
   }
   std::filesystem::rename(temp, path, ec);
-  if (ec) std::filesystem::remove(temp, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return;
+  }
+  // The same clip under an older recipe or synthesizer is never asked for
+  // again: without this every version would leave its music behind.
+  const std::string prefix = clip.name + "-";
+  for (const auto& f : std::filesystem::directory_iterator(directory, ec)) {
+    const std::string file = f.path().filename().string();
+    const bool sameClip = file.size() == prefix.size() + 16 + 5 && file.compare(0, prefix.size(), prefix) == 0 &&
+                          file.compare(file.size() - 5, 5, ".clip") == 0;
+    if (sameClip && f.path() != std::filesystem::path(path)) std::filesystem::remove(f.path(), ec);
+  }
 }
 
 }  // namespace content

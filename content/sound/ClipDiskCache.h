@@ -26,7 +26,8 @@ uint64_t ClipRecipeKey(const std::string& name);
 // False when there is no file for the key or it is damaged.
 bool LoadCachedClip(const std::string& name, SoundClip& out);
 // Written to a temporary name and moved into place, so a reader never sees
-// half a file; a folder that cannot be written is quietly skipped.
+// half a file; a folder that cannot be written is quietly skipped. Files of
+// the same clip under another key (an older recipe or synthesizer) go.
 void StoreCachedClip(const SoundClip& clip);
 // The same in a folder of the caller's, for workers, which must not read
 // the folder setting while the main thread may change it.
