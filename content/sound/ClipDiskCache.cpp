@@ -8,6 +8,7 @@
 
 #include "content/sound/MusicRecipes.h"
 #include "content/sound/SoundLibrary.h"
+#include "engine/platform/TempPath.h"
 #include "engine/prefs/Prefs.h"
 
 namespace content {
@@ -114,7 +115,7 @@ void StoreCachedClip(const std::string& directory, const SoundClip& clip) {
   std::filesystem::create_directories(directory, ec);
   const uint64_t key = ClipRecipeKey(clip.name);
   const std::string path = PathOf(directory, clip.name, key);
-  const std::string temp = path + ".part";
+  const std::string temp = engine::TempPathBeside(path);
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
     if (!f) return;
