@@ -278,8 +278,10 @@ int Run(const Options& given) {
   engine.AddService(o.headless ? engine::AudioService::Silent() : engine::AudioService::ForOutputDevice());
   kits::AdsService& ads = InstallAds(engine, o);
   if (o.autodrive) engine.AddService(std::make_unique<AutoDrive>());
-  if (o.autoaim || o.autoaimCar)
-    engine.AddService(std::make_unique<AutoAim>(o.autoaimCar ? AutoAim::Target::Car : AutoAim::Target::Range));
+  if (o.autoaim || o.autoaimCar || o.autoaimPerson)
+    engine.AddService(std::make_unique<AutoAim>(o.autoaimCar      ? AutoAim::Target::Car
+                                                : o.autoaimPerson ? AutoAim::Target::Person
+                                                                  : AutoAim::Target::Range));
   kits::ControlManager::startMode = o.touch ? kits::ControlMode::touch : kits::ControlMode::simple;
   // A sponsored break silences the game and gives the player's volume back.
   ads.onSilence = [saved = 1.0f](bool silenced) mutable {

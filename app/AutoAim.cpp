@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GameController.h"
+#include "game/npc/AICharacterControl.h"
 #include "game/player/PlayerCamera.h"
 #include "game/rope/RopeThrowController.h"
 #include "game/vehicles/BottleEffectController.h"
@@ -18,6 +20,16 @@
 
 namespace app {
 namespace {
+
+// A person's feet are on his position: aim at his chest; a car's position
+// is its middle already.
+engine::vec3 Centre(engine::SceneObject& o) {
+  const engine::vec3 at = o.transform().position();
+  return o.GetComponent<AICharacterControl>() ? at + engine::vec3(0, 1.2f, 0) : at;
+}
+
+constexpr float kPersonMinDistance = 4.f;
+constexpr float kStandingSpeed = 0.3f;
 
 float Wrap(float degrees) {
   while (degrees > 180.f) degrees -= 360.f;
@@ -47,46 +59,68 @@ bool AutoAim::FindWall(engine::vec3& at) const {
   return std::isfinite(best);
 }
 
-// Whether a ray from the camera to the car meets the car first (people and
-// other cars in the way would take the rope instead).
-bool AutoAim::InSight(const engine::vec3& from, engine::SceneObject& car) const {
+engine::SceneObject* AutoAim::Owner(engine::SceneObject& part) const {
+  if (target_ == Target::Car) {
+    auto* drive = part.GetComponentInParent<kits::VehicleDrive>();
+    return drive ? &drive->object() : nullptr;
+  }
+  auto* person = part.GetComponentInParent<AICharacterControl>();
+  return person && !person->isDead() ? &person->object() : nullptr;
+}
+
+// Whether a ray from the camera to the target meets it first (people and
+// cars in the way would take the rope instead).
+bool AutoAim::InSight(const engine::vec3& from, engine::SceneObject& target) const {
   auto* gc = GameController::Instance.get();
   engine::RayFilter filter;
   if (gc && gc->MainPlayer) filter.ignoreBody = gc->MainPlayer->GetComponent<engine::RigidBody>();
-  const engine::vec3 d = car.transform().position() - from;
+  const engine::vec3 d = Centre(target) - from;
   engine::RaycastHit hit;
   if (!engine::Physics::RaycastNearest(from, glm::normalize(d), hit, glm::length(d) + 3.f, filter) ||
       !hit.collider)
     return false;
-  auto* drive = hit.collider->object().GetComponentInParent<kits::VehicleDrive>();
-  return drive && &drive->object() == &car;
+  return Owner(hit.collider->object()) == &target;
 }
 
-engine::SceneObject* AutoAim::FindCar(const engine::vec3& from) const {
+engine::SceneObject* AutoAim::FindTarget(const engine::vec3& from) const {
   auto* gc = GameController::Instance.get();
   if (!gc || !gc->MainPlayer) return nullptr;
   const engine::vec3 hero = gc->MainPlayer->transform().position();
+  std::vector<engine::SceneObject*> candidates;
+  if (target_ == Target::Car) {
+    for (kits::VehicleDrive* drive : scene_->FindObjectsOfType<kits::VehicleDrive>()) {
+      const auto* ai = drive->GetComponent<kits::VehicleAI>();
+      if (!ai || !ai->isBike) candidates.push_back(&drive->object());
+    }
+  } else {
+    // One who stands still (the aim has no lead for a walker), and not at
+    // arm's length: a yank from there shows nothing.
+    for (AICharacterControl* person : scene_->FindObjectsOfType<AICharacterControl>()) {
+      const auto* body = person->GetComponent<engine::RigidBody>();
+      if (person->isDead() || (body && glm::length(body->velocity()) > kStandingSpeed)) continue;
+      if (glm::length(person->transform().position() - hero) > kPersonMinDistance)
+        candidates.push_back(&person->object());
+    }
+  }
   engine::SceneObject* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (kits::VehicleDrive* drive : scene_->FindObjectsOfType<kits::VehicleDrive>()) {
-    const auto* ai = drive->GetComponent<kits::VehicleAI>();
-    if (ai && ai->isBike) continue;
-    const float d = glm::length(drive->transform().position() - hero);
-    if (d < best && InSight(from, drive->object())) best = d, nearest = &drive->object();
+  for (engine::SceneObject* o : candidates) {
+    const float d = glm::length(o->transform().position() - hero);
+    if (d < best && InSight(from, *o)) best = d, nearest = o;
   }
   return nearest;
 }
 
-bool AutoAim::AimAtCar(const engine::vec3& from, float& yaw, float& pitch) {
+bool AutoAim::AimAtTarget(const engine::vec3& from, float& yaw, float& pitch) {
   // Held while it stays in sight; the rope's own target once it has one.
   auto* gc = GameController::Instance.get();
   auto* rope = gc && gc->MainPlayer ? gc->MainPlayer->GetComponent<RopeThrowController>() : nullptr;
   if (rope && rope->pullTarget())
-    car_ = *rope->pullTarget();
-  else if (!car_ || !InSight(from, *car_))
-    car_ = FindCar(from);
-  if (!car_) return false;
-  const engine::vec3 d = car_->transform().position() - from;
+    aimed_ = *rope->pullTarget();
+  else if (!aimed_ || !InSight(from, *aimed_))
+    aimed_ = FindTarget(from);
+  if (!aimed_) return false;
+  const engine::vec3 d = Centre(*aimed_) - from;
   yaw = glm::degrees(std::atan2(d.x, d.z));
   pitch = -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));
   return true;
@@ -97,9 +131,9 @@ void AutoAim::BeginFrame() {
   auto* camera = scene_->FindObjectOfType<PlayerCamera>();
   if (!camera) return;
   const engine::vec3 from = camera->transform().position();
-  if (target_ == Target::Car) {
+  if (target_ != Target::Range) {
     float yaw = 0, pitch = 0;
-    if (!AimAtCar(from, yaw, pitch)) return;
+    if (!AimAtTarget(from, yaw, pitch)) return;
     // The camera orbits a point beside the hero's head, so at a car a few
     // metres off its view is not where its angles point: steer by what the
     // view misses by, both ways at once (nobody needs sparing here).

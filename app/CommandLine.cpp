@@ -61,6 +61,7 @@ std::string UsageText() {
          "                       where there are none, onto the nearest building's wall (tests, bots)\n"
          "  --autoaim-car        the hero's camera turns onto the car standing nearest him, for the\n"
          "                       rope's pull (tests, bots)\n"
+         "  --autoaim-person     the same onto the person standing nearest him beyond 4 m (tests, bots)\n"
          "  --autoplay           a bot plays: menus, every mode toward its objective, level ends;\n"
          "                       on foot it walks, fights, shoots and takes cars (seeded by --seed)\n"
          "  --input-script FILE  play timed presses from FILE, one per line:\n"
@@ -100,6 +101,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--autodrive") o.autodrive = true;
     else if (a == "--autoaim") o.autoaim = true;
     else if (a == "--autoaim-car") o.autoaimCar = true;
+    else if (a == "--autoaim-person") o.autoaimPerson = true;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--scene") {

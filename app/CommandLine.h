@@ -30,6 +30,7 @@ struct Options {
   bool autodrive = false;  // --autodrive: the vehicle kit's AI drives the player's race car
   bool autoaim = false;    // --autoaim: the hero's camera turns onto the shooting range's bottles
   bool autoaimCar = false;  // --autoaim-car: the hero's camera turns onto the car nearest him
+  bool autoaimPerson = false;  // --autoaim-person: the same onto the person nearest him
   bool autoplay = false;   // --autoplay: the bot plays the scene through the input layer
   int windowWidth = 1280, windowHeight = 720;  // the window, or the offscreen frame of --screenshot
   bool fullscreen = false;

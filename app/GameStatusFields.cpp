@@ -19,6 +19,7 @@
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/RenderWorld.h"
 #include "kits/traffic/TrafficManager.h"
 #include "game/core/StatusInGame.h"
@@ -183,7 +184,17 @@ void AddGameStatusFields() {
     auto* rope = gc->MainPlayer->GetComponent<RopeThrowController>();
     engine::SceneObject* target = rope ? rope->pullTarget() : nullptr;
     if (!target) return "-";
-    const engine::vec3 p = target->transform().position();
+    engine::vec3 p = target->transform().position();
+    // A person yanked off his feet is his rag doll: his own body has left
+    // the world and his limbs are where he is.
+    const auto* own = target->GetComponent<engine::RigidBody>();
+    if (!own || !own->enabled()) {
+      engine::vec3 sum(0.f);
+      int n = 0;
+      for (engine::RigidBody* limb : target->GetComponentsInChildren<engine::RigidBody>())
+        if (limb->enabled() && &limb->object() != target) sum += limb->transform().position(), ++n;
+      if (n > 0) p = sum / float(n);
+    }
     char text[96];
     std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", double(p.x), double(p.y), double(p.z));
     return text;

@@ -161,12 +161,13 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
 
   for (int i = 0; i < 2; ++i) BackgroundWalker(s, start + right * (10.f + 4.f * float(i)), under);
 
-  // Two officers guard the gun shop's door; walking or driving up to it
-  // wakes them.
-  const BuiltPlace* shop = city.Place(PlaceKind::GunShop);
-  if (!shop || !shop->entrance) return;
-  const engine::Transform& door = shop->entrance->transform();
-  auto& zone = s.CreateObject("Gun Shop Guard Zone", under);
+  // Two officers guard the police lock-up (the city's garage); walking or
+  // driving up to its door wakes them. Not the gun shop: every customer
+  // would wake them, and they would shoot him on his way in.
+  const BuiltPlace* lockUp = city.Place(PlaceKind::Garage);
+  if (!lockUp || !lockUp->entrance) return;
+  const engine::Transform& door = lockUp->entrance->transform();
+  auto& zone = s.CreateObject("Lock-up Guard Zone", under);
   zone.transform().SetPositionAndRotation(door.position(), door.rotation());
   auto& area = zone.AddComponent<engine::BoxCollider>();
   area.SetTrigger(true);
@@ -175,7 +176,7 @@ void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Tran
   auto& activater = zone.AddComponent<EnemyActivater>();
   for (float side : {-3.f, 3.f}) {
     auto& guard =
-        Person(s, CharacterAction::PoliceManStatic, "Gun Shop Guard",
+        Person(s, CharacterAction::PoliceManStatic, "Lock-up Guard",
                door.position() + door.right() * side + door.forward() * 1.5f, door.eulerAngles().y, under);
     activater.nearObjController.emplace_back(guard.GetComponent<AICharacterControl>());
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The people and the police of the city: the traffic manager's persons are
 // role people (Person recipe), a bystander and an officer stand near the
-// hero's start, static officers guard the gun shop behind a zone that wakes
-// them, every hero look carries the watcher that turns alarms into
+// hero's start, static officers guard the police lock-up (the garage)
+// behind a zone that wakes them, every hero look carries the watcher that turns alarms into
 // reactions, and police cars with a seated officer come after the hero
 // while an alarm is fresh.
 #include "engine/core/Mathf.h"
@@ -25,7 +25,7 @@ struct BuiltCity;
 void UseCityPeople(kits::TrafficManager& traffic);
 // A police car chasing the player, an armed officer at the wheel.
 engine::SceneObject& MakePoliceCar(engine::Scene& s, const engine::vec3& at, const engine::quat& facing);
-// The people present from the start, the gun shop's guard and its zone,
+// The people present from the start, the lock-up's guard and its zone,
 // under holder (switched on with the city's traffic, after the city: their
 // agents need its floor).
 void PlaceCityPeople(engine::Scene& s, const BuiltCity& city, const engine::Transform& heroStart,

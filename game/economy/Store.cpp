@@ -79,6 +79,7 @@ void Store::ResetPositions() {
 }
 
 void Store::GunsResetPostion() {
+  open_ = *this;
   SetActive(MainCamera, false);
   SetActive(weaponCamera, true);
   index = 0;
@@ -184,6 +185,7 @@ void Store::WatchVideo() {
 }
 
 void Store::Close() {
+  if (open_.get() == this) open_ = nullptr;
   SetActive(weaponCamera, false);
   SetActive(MainCamera, true);
   SetActive(weaponMenu, false);

@@ -91,6 +91,10 @@ class Store : public engine::Component {
   void Close();
 
   int shownItem() const { return index; }
+  // The hero is inside a gun shop: one is open, from its opening to its
+  // close (its reward-video panel included). He stands out of everyone's
+  // sight in there: nobody shoots or strikes at him.
+  static bool HeroInside() { return static_cast<bool>(open_); }
   bool IsGun(int item) const { return item >= 0 && item < kGunCount; }
 
  private:
@@ -104,4 +108,5 @@ class Store : public engine::Component {
   int Price(int item) const;
 
   int index = 0;
+  static inline engine::Ref<Store> open_;
 };

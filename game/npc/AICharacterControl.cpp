@@ -20,6 +20,7 @@
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
 #include "game/economy/AchievementUpdater.h"
+#include "game/economy/Store.h"
 #include "kits/character/ThirdPersonCharacter.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/weapons/EffectPool.h"
@@ -255,7 +256,10 @@ void AICharacterControl::ShootStep() {
   if (WeaponObj) WeaponObj->SetActive(true);
   GlobalConstant::isEnemyFight = false;
   SetBool("StartFight", false);
-  SetBool("weaponOn", true);
+  // Out of sight in the gun shop: the gun stays lowered until he comes out.
+  const bool inSight = !Store::HeroInside();
+  SetBool("weaponOn", inSight);
+  if (!inSight) return;
   if (weapon) {
     AimWeapon();
     weapon->Fire();
@@ -270,6 +274,10 @@ void AICharacterControl::FollowStep() {
 }
 
 void AICharacterControl::CloseOrShootStep() {
+  if (Store::HeroInside()) {
+    ShootStep();  // which holds fire
+    return;
+  }
   if (player && glm::distance(transform().position(), player->transform().position()) <= fightrangeDistance) {
     GlobalConstant::isEnemyFight = true;
     SetBool("StartFight", true);

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GlobalConstant.h"
+#include "game/vehicles/CarDoorSteps.h"
 #include "game/vehicles/DestroyGameObject.h"
 #include "game/vehicles/SeatStep.h"
 
@@ -17,7 +18,9 @@ namespace {
 // One errand runs at a time.
 engine::Ref<AIPassenger> g_fare;
 bool g_droppedOff = false;
-constexpr float kTurnSpeed = seat_step::kTurnSpeed;
+// His door, on the far side, opens the other way and early in its step;
+// on the way out it shuts only once he is clear (past half the step).
+constexpr car_door::Timings kPassengerDoor{-45.f, 0.2f, seat_step::kTurnSpeed, false, 0.5f, 0.5f};
 constexpr float kRideClearDistance = 50000.f, kClearDistance = 150.f;
 }  // namespace
 
@@ -53,20 +56,6 @@ void AIPassenger::Update() {
   GetinCar();
 }
 
-bool AIPassenger::MoveTo(const engine::SceneObject& target, float dt) {
-  return seat_step::StepTowards(transform(), target.transform(), dt);
-}
-
-void AIPassenger::TurnDoor(float y, float dt) {
-  engine::Transform& d = doorPoint->transform();
-  d.SetLocalRotation(engine::Mathf::RotateTowards(
-      d.localRotation(), engine::Mathf::Euler(engine::vec3(0, y, 0)), kTurnSpeed * dt));
-}
-
-float AIPassenger::Progress() const { return animator ? animator->normalizedTime() : 1.f; }
-void AIPassenger::Restart() {
-  if (animator) animator->SetNormalizedTime(0.f);
-}
 void AIPassenger::SetCarStatus(float v) {
   if (animator) animator->SetFloat("CarStatus", v);
 }
@@ -83,45 +72,17 @@ void AIPassenger::SetClearDistance(float d) {
 }
 
 void AIPassenger::GetinCar() {
-  const float dt = engine::Time::deltaTime();
-  const float p = Progress();
+  if (!doorPoint) return;
+  car_door::Parts parts;
+  parts.walker = &transform();
+  parts.handle = triggerHandle ? &triggerHandle->transform() : nullptr;
+  parts.seat = sitPoint ? &sitPoint->transform() : nullptr;
+  parts.door = &doorPoint->transform();
+  parts.animator = animator.get();
   switch (playerCarStatus) {
-    case PlayerCarStatus::Idle:
-      if (sitPoint && transform().parent() != &sitPoint->transform())
-        transform().SetParent(&sitPoint->transform());
-      SetCarStatus(1);
-      if (triggerHandle && MoveTo(*triggerHandle, dt)) {
-        Restart();
-        playerCarStatus = PlayerCarStatus::OpenDoor;
-      }
-      break;
-    case PlayerCarStatus::OpenDoor:
-      if (p > 0.2f) TurnDoor(-45.f, dt);
-      if (p >= 1.f) {
-        Restart();
-        SetCarStatus(2);
-        playerCarStatus = PlayerCarStatus::inCar;
-      }
-      break;
-    case PlayerCarStatus::inCar:
-      if (p > 0.3f && sitPoint) MoveTo(*sitPoint, dt);
-      if (p >= 1.f) {
-        Restart();
-        SetCarStatus(3);
-        playerCarStatus = PlayerCarStatus::RollDoor;
-      }
-      break;
-    case PlayerCarStatus::RollDoor:
-      if (p > 0.5f) TurnDoor(0.f, dt);
-      if (p >= 1.f) {
-        doorPoint->transform().SetLocalRotation(engine::quat(1, 0, 0, 0));
-        Restart();
-        SetCarStatus(4);
-        playerCarStatus = PlayerCarStatus::Sit;
-      }
-      break;
+    case PlayerCarStatus::Idle: SetCarStatus(1); break;  // his walk to the door is step 1's
     case PlayerCarStatus::Sit: {
-      if (p < 1.f) break;
+      if (car_door::Progress(parts) < 1.f) return;
       if (sitPoint)
         transform().SetPositionAndRotation(sitPoint->transform().position(),
                                            sitPoint->transform().rotation());
@@ -131,48 +92,32 @@ void AIPassenger::GetinCar() {
       if (animator) animator->applyRootMotion = false;
       if (engine::RigidBody* car = CarBody()) car->isKinematic = false;
       SetClearDistance(kRideClearDistance);
-      if (GlobalConstant::passengerInCar || isRun) break;
+      if (GlobalConstant::passengerInCar || isRun) return;
       isRun = true;
-      SetCarStatus(5);
-      Restart();
+      car_door::LeaveSeat(playerCarStatus, parts);
       // The car waits while he gets out.
       if (engine::RigidBody* car = CarBody()) car->isKinematic = true;
       SetClearDistance(kClearDistance);
-      playerCarStatus = PlayerCarStatus::OutCar;
-      break;
+      return;
     }
-    case PlayerCarStatus::OutCar:
-      if (p > 0.3f) {
-        if (triggerHandle) MoveTo(*triggerHandle, dt);
-      } else if (p > 0.1f) {
-        TurnDoor(-45.f, dt);
-      }
-      if (p >= 1.f) {
-        SetCarStatus(6);
-        Restart();
-        playerCarStatus = PlayerCarStatus::CloseDoor;
-      }
-      break;
-    case PlayerCarStatus::CloseDoor:
-      if (p <= 0.5f || isDestroy) break;
-      TurnDoor(0.f, dt);
-      // The first frame past the step lets the car go and frees him; the
-      // car is not held still on every frame after.
-      if (!carReleased_) {
-        carReleased_ = true;
-        if (engine::RigidBody* car = CarBody()) {
-          car->isKinematic = false;
-          car->SetVelocity(engine::vec3(0));
-        }
-        if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(true);
-        if (rigidBody) rigidBody->isKinematic = true;
-        transform().SetParent(nullptr);
-        doorPoint->transform().SetLocalRotation(engine::quat(1, 0, 0, 0));
-        isDestroy = true;
-        DestroyObject();
-      }
-      break;
+    default: break;
   }
+  if (isDestroy) return;
+  if (!car_door::Advance(playerCarStatus, parts, kPassengerDoor, engine::Time::deltaTime())) return;
+  // The first frame past the way out lets the car go and frees him; the
+  // car is not held still on every frame after.
+  if (carReleased_) return;
+  carReleased_ = true;
+  if (engine::RigidBody* car = CarBody()) {
+    car->isKinematic = false;
+    car->SetVelocity(engine::vec3(0));
+  }
+  if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(true);
+  if (rigidBody) rigidBody->isKinematic = true;
+  transform().SetParent(nullptr);
+  doorPoint->transform().SetLocalRotation(engine::quat(1, 0, 0, 0));
+  isDestroy = true;
+  DestroyObject();
 }
 
 void AIPassenger::DestroyObject() { scene().Destroy(object(), 10.f); }

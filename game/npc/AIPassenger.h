@@ -2,8 +2,8 @@
 // The tutorial's taxi fare: switched on at the pick-up, the person walks to
 // the car's passenger door, opens it, climbs in, shuts it and sits; switched
 // on again at the drop-off, he gets out, shuts the door and walks free, and
-// is gone 10 s later. The steps mirror the hero's own car steps on the far
-// side of the car and drive the same "CarStatus" parameter.
+// is gone 10 s later. The steps are the hero's own car door steps
+// (car_door), on the far side of the car, with the same "CarStatus".
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -46,10 +46,6 @@ class AIPassenger : public engine::Component {
   static const char* FareState();
 
  private:
-  bool MoveTo(const engine::SceneObject& target, float dt);
-  void TurnDoor(float y, float dt);
-  float Progress() const;
-  void Restart();
   void SetCarStatus(float v);
   engine::RigidBody* CarBody() const;
   void SetClearDistance(float d);

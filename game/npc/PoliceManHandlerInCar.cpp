@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
+#include "game/economy/Store.h"
 #include "kits/weapons/WeaponLauncher.h"
 
 void PoliceManHandlerInCar::Start() {
@@ -15,7 +16,8 @@ void PoliceManHandlerInCar::Start() {
 }
 
 void PoliceManHandlerInCar::Update() {
-  if (GlobalConstant::isGameOver || !target) return;
+  // Inside the gun shop the hero is out of his sight.
+  if (GlobalConstant::isGameOver || !target || Store::HeroInside()) return;
   if (interval > 0.f && std::fmod(float(engine::Time::frameCount()), interval) != 0.f) return;
   dist = glm::distance(transform().position(), target->transform().position());
   if (dist > attackDistance) return;

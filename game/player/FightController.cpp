@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/core/GlobalConstant.h"
+#include "game/economy/Store.h"
 #include "game/player/ControlScheme.h"
 #include "game/player/HeroHeading.h"
 #include "kits/touch/TouchInput.h"
@@ -31,8 +32,11 @@ void FightController::Start() {
 
 void FightController::FixedUpdate() {
   const bool touch = ControlScheme::IsTouch();
-  const bool punch = touch ? kits::TouchInput::GetButtonDown("punch") : engine::Input::GetButton("Punch");
-  const bool kick = touch ? kits::TouchInput::GetButtonDown("kick") : engine::Input::GetButton("Kick");
+  // Shopping, the keys are the shop's: no swing at the counter.
+  const bool free = !Store::HeroInside();
+  const bool punch =
+      free && (touch ? kits::TouchInput::GetButtonDown("punch") : engine::Input::GetButton("Punch"));
+  const bool kick = free && (touch ? kits::TouchInput::GetButtonDown("kick") : engine::Input::GetButton("Kick"));
 
   if (punch && !isPress_) {
     TurnToCamera();

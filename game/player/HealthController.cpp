@@ -14,6 +14,7 @@
 #include "game/core/GlobalConstant.h"
 #include "game/economy/AchievementUpdater.h"
 #include "game/economy/CoinBalance.h"
+#include "game/economy/Store.h"
 #include "game/player/FightController.h"
 #include "game/player/HeroObject.h"
 #include "game/player/PlayerGunInput.h"
@@ -68,7 +69,9 @@ void HealthController::StopHeroInput() {
 
 void HealthController::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& o = other.object();
-  if (o.CompareTag("EnemyfightingOrgan") && GlobalConstant::isEnemyFight) TakeEnemyBlow();
+  // Inside the gun shop nobody reaches him; a fist swung as he went in
+  // does not follow him there.
+  if (o.CompareTag("EnemyfightingOrgan") && GlobalConstant::isEnemyFight && !Store::HeroInside()) TakeEnemyBlow();
   if (o.CompareTag("healthBag")) PickUpHealthBag(o);
   if (o.CompareTag("money")) PickUpMoney(o);
 }

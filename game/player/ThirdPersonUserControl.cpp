@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
+#include "game/economy/Store.h"
 #include "game/missions/ArrowManager.h"
 #include "game/player/ControlScheme.h"
 #include "game/player/HeroHeading.h"
@@ -82,6 +83,17 @@ void ThirdPersonUserControl::FrameUpdate() {
 
 void ThirdPersonUserControl::PhysicsStep() {
   if (GlobalConstant::Mode == GameMode::Shooting) TurnToCamera();
+  // In the gun shop the keys browse and buy: the hero stands at the door
+  // until the shop is closed, as still as his motor can be told.
+  if (Store::HeroInside()) {
+    h = v = 0;
+    m_Jump = false;
+    SetBool("isDance", false);
+    NotFiring();
+    m_Move = vec3(0);
+    if (m_Character) m_Character->Move(vec3(0), false, false);
+    return;
+  }
 
   const kits::ControlMode scheme = ControlScheme::Current();
   if (scheme == kits::ControlMode::simple) {

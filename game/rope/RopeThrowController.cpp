@@ -17,6 +17,8 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "game/core/StatusInGame.h"
+#include "game/economy/Store.h"
+#include "game/npc/AICharacterControl.h"
 #include "game/player/ControlScheme.h"
 #include "game/player/HealthController.h"
 #include "game/player/ThirdPersonUserControl.h"
@@ -116,8 +118,9 @@ void RopeThrowController::ShowButtons() {
 bool RopeThrowController::MayAct() const {
   // A dialogue that holds the hero, a car seat and death all own the hero's
   // body; the rope would switch his control and gravity back on under them.
+  // In the open gun shop the keys are the shop's.
   if (GlobalConstant::isguide || GlobalConstant::isOnVehicle || GlobalConstant::inCar ||
-      GlobalConstant::isOnBike)
+      GlobalConstant::isOnBike || Store::HeroInside())
     return false;
   auto* health = object().GetComponentInChildren<HealthController>(true);
   return !(health && health->hasDied());
@@ -420,6 +423,11 @@ void RopeThrowController::StopPulling() {
     const vec3 hero = transform().position();
     if (target->layer() == kCharacterLayer) {
       if (auto* status = target->GetComponent<StatusInGame>()) status->hp = 0;
+      // He dies now, not on his brain's next frame: his limbs wait out of
+      // the world, kinematic, until the rag doll takes over, and a yank
+      // landing on them before that would be lost (the doll would only
+      // slump where he stood).
+      if (auto* brain = target->GetComponent<AICharacterControl>()) brain->Dead();
       for (RigidBody* body : target->GetComponentsInChildren<RigidBody>(true)) {
         const vec3 toHero = Mathf::SafeNormalize(hero - body->transform().position());
         body->AddForce(toHero * 30.f, ForceMode::VelocityChange);

@@ -23,6 +23,7 @@
 #include "game/player/ThirdPersonUserControl.h"
 #include "game/vehicles/BikeComponents.h"
 #include "game/vehicles/CarComponents.h"
+#include "game/vehicles/CarDoorSteps.h"
 #include "game/vehicles/SeatStep.h"
 #include "kits/character/ThirdPersonCharacter.h"
 #include "kits/headlook/HeadLook.h"
@@ -34,7 +35,12 @@
 using engine::vec3;
 using kits::VehicleStatus;
 
-namespace {}  // namespace
+namespace {
+// The driver's door opens outward on his side, a touch quicker than it
+// shuts; out of the car it shuts while he steps clear (0.2 to 0.5 of the
+// step) and the seated pose ends past that.
+constexpr car_door::Timings kDriverDoor{45.f, 0.6f, 300.f, true, 0.2f, 0.5f};
+}  // namespace
 
 void DriveVehicle::Start() {
   if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
@@ -166,21 +172,10 @@ bool DriveVehicle::MoveTo(const engine::SceneObject& target, float dt) {
   return seat_step::StepTowards(transform(), target.transform(), dt);
 }
 
-void DriveVehicle::TurnDoor(const vec3& euler, float degreesPerSecond, float dt) {
-  if (!door) return;
-  engine::Transform& d = door->transform();
-  d.SetLocalRotation(
-      engine::Mathf::RotateTowards(d.localRotation(), engine::Mathf::Euler(euler), degreesPerSecond * dt));
-}
-
 float DriveVehicle::Progress() const { return m_Animator ? m_Animator->normalizedTime() : 1.f; }
 
 void DriveVehicle::Restart() {
   if (m_Animator) m_Animator->SetNormalizedTime(0.f);
-}
-
-void DriveVehicle::SetCarStatus(float v) {
-  if (m_Animator) m_Animator->SetFloat("CarStatus", v);
 }
 
 void DriveVehicle::PlayDoor(bool open) {
@@ -257,57 +252,18 @@ void DriveVehicle::GetinCar() {
     return;
   }
   const float dt = engine::Time::deltaTime();
-  const float p = Progress();
   engine::Transform& t = transform();
-  switch (playerCarStatus) {
-    case PlayerCarStatus::Idle:
-      if (t.parent() != &sitPoint->transform()) t.SetParent(&sitPoint->transform());
-      ComponentsStatus(false);
-      if (MoveTo(*handleTrigger, dt)) {
-        Restart();
-        SetCarStatus(1);
-        if (m_Animator) {
-          m_Animator->SetBool("DriveCar", true);
-          m_Animator->Play("Drive Car");
-        }
-        PlayDoor(true);
-        playerCarStatus = PlayerCarStatus::OpenDoor;
-      }
-      break;
-    case PlayerCarStatus::OpenDoor:
-      GlobalConstant::isOnVehicle = true;
-      if (p > 0.6f) TurnDoor(vec3(0, 45, 0), 300.f, dt);
-      if (p >= 1.f) {
-        SetCarStatus(2);
-        Restart();
-        playerCarStatus = PlayerCarStatus::inCar;
-      }
-      break;
+  const car_door::Parts parts = DoorParts();
+  const PlayerCarStatus was = playerCarStatus;
+  // What is the hero's own at each step, before the shared walk and door.
+  switch (was) {
+    case PlayerCarStatus::Idle: ComponentsStatus(false); break;
+    case PlayerCarStatus::OpenDoor: GlobalConstant::isOnVehicle = true; break;
     case PlayerCarStatus::inCar:
       GlobalConstant::isOnVehicle = true;
       carComponents->driving = false;
-      if (p > 0.3f) {
-        MoveTo(*sitPoint, dt);
-      } else {
-        t.SetLocalRotation(
-            engine::Mathf::RotateTowards(t.localRotation(), engine::quat(1, 0, 0, 0), 500.f * dt));
-      }
-      if (p >= 1.f) {
-        SetCarStatus(3);
-        Restart();
-        playerCarStatus = PlayerCarStatus::RollDoor;
-      }
       break;
-    case PlayerCarStatus::RollDoor:
-      if (p > 0.5f) TurnDoor(vec3(0), kTurnSpeed, dt);
-      if (p >= 1.f) {
-        SetCarStatus(4);
-        Restart();
-        PlayDoor(false);
-        ShowBody(false);
-        playerCarStatus = PlayerCarStatus::Sit;
-      }
-      break;
+    case PlayerCarStatus::RollDoor: break;
     case PlayerCarStatus::Sit: {
       GlobalConstant::isOnVehicle = true;
       // However short the walk in was, he sits on the seat.
@@ -327,16 +283,14 @@ void DriveVehicle::GetinCar() {
         requestLatch_ = engine::Input::GetButton("GetIn");
         if (auto* cm = kits::ControlManager::Instance()) cm->drivingRequest = false;
         ShowGetOut(false);
-        SetCarStatus(5);
-        Restart();
+        car_door::LeaveSeat(playerCarStatus, parts);
         if (m_AIVehicle) m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
         if (!GlobalConstant::isTagChanged) car.SetTag("Vehicle");
         PlayDoor(true);
         ShowBody(true);
         outFirstFrame_ = true;
-        playerCarStatus = PlayerCarStatus::OutCar;
       }
-      break;
+      return;
     }
     case PlayerCarStatus::OutCar:
       if (outFirstFrame_) {
@@ -344,26 +298,37 @@ void DriveVehicle::GetinCar() {
         if (auto* sound = SoundManger::Instance.get()) sound->GamePlay();
       }
       HeadLookOn(true);
-      if (p > 0.3f) {
-        MoveTo(*handleTrigger, dt);
-      } else if (p > 0.1f) {
-        TurnDoor(vec3(0, 45, 0), kTurnSpeed, dt);
-      }
-      if (p >= 1.f) {
-        SetCarStatus(6);
-        Restart();
-        playerCarStatus = PlayerCarStatus::CloseDoor;
-      }
       break;
-    case PlayerCarStatus::CloseDoor:
+    case PlayerCarStatus::CloseDoor: {
       UseFootCamera(true);
-      if (p > 0.2f && p <= 0.5f) {
-        TurnDoor(vec3(0), kTurnSpeed, dt);
-        if (m_Animator) m_Animator->SetBool("DriveCar", false);
-      }
-      if (p > 0.5f) ReleaseCar();
+      const float p = car_door::Progress(parts);
+      if (p > kDriverDoor.shutFrom && p <= kDriverDoor.shutUntil && m_Animator) m_Animator->SetBool("DriveCar", false);
       break;
+    }
   }
+  const bool out = car_door::Advance(playerCarStatus, parts, kDriverDoor, dt);
+  if (playerCarStatus == PlayerCarStatus::OpenDoor && was == PlayerCarStatus::Idle) {
+    if (m_Animator) {
+      m_Animator->SetBool("DriveCar", true);
+      m_Animator->Play("Drive Car");
+    }
+    PlayDoor(true);
+  }
+  if (playerCarStatus == PlayerCarStatus::Sit && was == PlayerCarStatus::RollDoor) {
+    PlayDoor(false);
+    ShowBody(false);
+  }
+  if (out) ReleaseCar();
+}
+
+car_door::Parts DriveVehicle::DoorParts() {
+  car_door::Parts parts;
+  parts.walker = &transform();
+  parts.handle = handleTrigger ? &handleTrigger->transform() : nullptr;
+  parts.seat = sitPoint ? &sitPoint->transform() : nullptr;
+  parts.door = door ? &door->transform() : nullptr;
+  parts.animator = m_Animator.get();
+  return parts;
 }
 
 void DriveVehicle::ReleaseCar() {

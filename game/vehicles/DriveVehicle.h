@@ -11,8 +11,8 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/vehicles/CarDoorSteps.h"
 #include "game/vehicles/PlayerCarStatus.h"
-#include "game/vehicles/SeatStep.h"
 
 class BikeComponents;
 class CarComponents;
@@ -66,9 +66,6 @@ class DriveVehicle : public engine::Component {
   bool isGround = true;
   bool isRecover = false;
 
-  // Doors swing at the seat steps' turn rate.
-  static constexpr float kTurnSpeed = seat_step::kTurnSpeed;
-
   void ComponentsStatus(bool active);
   void GetinCar();
   void GetinBike();
@@ -91,10 +88,10 @@ class DriveVehicle : public engine::Component {
   void TakeRequest(engine::SceneObject& handle);
   // Walks the hero toward a point; true once he stands on it.
   bool MoveTo(const engine::SceneObject& target, float dt);
-  void TurnDoor(const engine::vec3& euler, float degreesPerSecond, float dt);
+  // The hero, the car's handle, seat and door for the shared door steps.
+  car_door::Parts DoorParts();
   float Progress() const;
   void Restart();
-  void SetCarStatus(float v);
   void PlayDoor(bool open);
   void SeatCameras(const engine::SceneObject& vehicle, bool bike);
   void UseFootCamera(bool on);

@@ -1,10 +1,12 @@
 // The police: the watcher turning alarms into reactions, the officer in a
-// car firing on every third frame, the zone that wakes static officers.
+// car firing on every third frame, the zone that wakes static officers,
+// and nobody firing or striking into the open gun shop.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "game/npc/EnemyActivater.h"
 #include "game/npc/NearObjectController.h"
+#include "game/economy/Store.h"
 #include "game/npc/PoliceManHandlerInCar.h"
 #include "kits/weapons/WeaponLauncher.h"
 #include "tests/game/npc/NpcFixture.h"
@@ -126,6 +128,59 @@ TEST_F(PoliceTest, ZoneWakesItsStaticOfficersForTheHeroOnly) {
   StepSeconds(1.f);
   EXPECT_TRUE(guard->isPlayerInRange);
   EXPECT_TRUE(guard->agent->enabled());
+}
+
+// A provoked officer at gun range and one at fist range, and an officer in
+// a car: while the hero is inside the open gun shop none of them fires,
+// strikes or aims; once he has closed it they go on.
+TEST_F(PoliceTest, NobodyShootsOrStrikesIntoTheOpenGunShop) {
+  struct Case {
+    const char* name;
+    float distance;
+    bool inCar;
+  } cases[] = {{"officer with his gun", 5.f, false}, {"officer with his fists", 1.5f, false},
+               {"officer in a car", 5.f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AICharacterControl* onFoot = nullptr;
+    PoliceManHandlerInCar* inCar = nullptr;
+    Store* shop = nullptr;
+    Build([&](engine::Scene& s) {
+      shop = &s.CreateObject("Gun Shop").AddComponent<Store>();
+      if (!c.inCar) {
+        onFoot = &Person(s, CharacterAction::PoliceMan, vec3(0, 0, c.distance));
+        return;
+      }
+      auto& o = s.CreateObject("Officer");
+      o.transform().SetPosition(vec3(c.distance, 0, 0));
+      inCar = &o.AddComponent<PoliceManHandlerInCar>();
+      auto& launcher = s.CreateObject("Gun", &o.transform()).AddComponent<kits::WeaponLauncher>();
+      launcher.belongsToNpc = true;
+      launcher.unlimitedAmmo = true;
+      inCar->weaponController = launcher;
+    });
+    shop->GunsResetPostion();
+    ASSERT_TRUE(Store::HeroInside());
+    GlobalConstant::isEnemyFight = false;
+    if (inCar) inCar->fireRequests = 0;
+    if (onFoot) onFoot->RunOnFire();
+    StepSeconds(1.5f);
+    const auto fired = [&] { return onFoot ? onFoot->weapon->shotsFired() : inCar->fireRequests; };
+    EXPECT_EQ(fired(), 0);
+    EXPECT_FALSE(GlobalConstant::isEnemyFight);
+    if (onFoot) {
+      EXPECT_FALSE(AnimBool(*onFoot, "weaponOn"));
+    }
+    EXPECT_EQ(GlobalConstant::playerHealth, 100.f);
+
+    shop->Close();
+    EXPECT_FALSE(Store::HeroInside());
+    StepSeconds(1.5f);
+    if (c.distance < 2.f)
+      EXPECT_TRUE(GlobalConstant::isEnemyFight);
+    else
+      EXPECT_GT(fired(), 0);
+  }
 }
 
 }  // namespace

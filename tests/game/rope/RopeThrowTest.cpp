@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/Hero.h"
 #include "content/prefabs/HeroRope.h"
+#include "content/prefabs/Person.h"
 #include "content/scenes/Cars.h"
 #include "content/scenes/ScenePieces.h"
 #include "engine/anim/Animator.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -252,6 +255,44 @@ TEST_F(RopeFixture, APulledPersonDiesAndFliesTowardTheHero) {
   EXPECT_FALSE(rope().mayScheduleTimeLine());
   StepSeconds(1.f);
   EXPECT_TRUE(rope().mayScheduleTimeLine());
+}
+
+// A person of the city as the traffic spawns one: the yank kills him and
+// his rag doll takes it, every limb loose and on its way to the hero, none
+// left hanging where he stood.
+TEST_F(RopeFixture, AYankedCityPersonGoesLimpWithEveryLimbThrownTowardTheHero) {
+  Build(60.f);
+  content::PersonRecipe recipe;
+  recipe.role = CharacterAction::Runner;
+  recipe.position = vec3(0, 0, 12);
+  recipe.yaw = 180.f;
+  engine::SceneObject* person = &content::BuildPerson(scene(), recipe);
+  if (auto* agent = person->GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
+  Step(2);
+  Tap("Q");
+  ASSERT_EQ(rope().state(), RopeState::Pull);
+  ASSERT_EQ(rope().pullTarget(), person);
+  StepSeconds(2.05f);  // past the yank at 2.0 s
+  ASSERT_EQ(rope().state(), RopeState::Free);
+  EXPECT_EQ(person->GetComponent<StatusInGame>()->hp, 0.f);
+  std::vector<engine::RigidBody*> limbs;
+  for (engine::RigidBody* body : person->GetComponentsInChildren<engine::RigidBody>(true))
+    if (&body->object() != person) limbs.push_back(body);
+  ASSERT_GE(limbs.size(), 11u);
+  std::vector<vec3> before;
+  for (engine::RigidBody* limb : limbs) {
+    SCOPED_TRACE(limb->object().name());
+    EXPECT_TRUE(limb->enabled());
+    EXPECT_FALSE(limb->isKinematic);
+    const vec3 toHero = glm::normalize(hero->transform().position() - limb->transform().position());
+    EXPECT_GT(glm::dot(limb->velocity(), toHero), 10.f);
+    before.push_back(limb->transform().position());
+  }
+  StepSeconds(0.3f);
+  for (size_t i = 0; i < limbs.size(); ++i) {
+    SCOPED_TRACE(limbs[i]->object().name());
+    EXPECT_LT(limbs[i]->transform().position().z, before[i].z - 2.f);
+  }
 }
 
 TEST_F(RopeFixture, ASecondPullBeforeTheYankYanksTheNewTarget) {
