@@ -13,6 +13,7 @@
 #include "content/sound/ClipDiskCache.h"
 #include "content/sound/MusicRecipes.h"
 #include "content/sound/SoundLibrary.h"
+#include "engine/core/UrgentWork.h"
 
 namespace content {
 namespace {
@@ -67,6 +68,9 @@ class Pool {
       jobs_.pop_front();
       ++busy_;
       lock.unlock();
+      // The navigation build a load waits for has the cores first; a clip
+      // wanted meanwhile is made by its reader (the job's claim settles who).
+      engine::WaitOutUrgentWork();
       job();
       lock.lock();
       --busy_;

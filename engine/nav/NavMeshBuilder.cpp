@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/UrgentWork.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshImpl.h"
 
@@ -296,7 +297,9 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavInputGeometry& g, const 
   };
   int threads = s.threads > 0 ? s.threads : int(std::max(1u, std::thread::hardware_concurrency()));
   threads = std::min(threads, tileTotal);
-  // The calling thread takes tiles too rather than wait idle for the rest.
+  // The calling thread takes tiles too rather than wait idle for the rest;
+  // work that only gets ahead of need waits till the tiles are done.
+  const UrgentWork urgent;
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back(work);
   work();
