@@ -16,6 +16,7 @@
 #include "game/missions/TimerCountDown.h"
 #include "game/economy/Store.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/HelpText.h"
 #include "game/ui/MainMenu.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
@@ -239,6 +240,13 @@ void AddGameStatusFields() {
       if (s->volume * s->distanceGain() > 0.1f) ++heard;
     }
     return std::to_string(playing) + "/" + std::to_string(heard);
+  });
+  // A help overlay on screen (the city view's orbit controls): "on" while
+  // one draws, "-" otherwise.
+  StatusLine::AddField("help", []() -> std::string {
+    engine::Engine* e = engine::Engine::Current();
+    const HelpText* help = e && e->scenes().hasActive() ? e->scene().FindObjectOfType<HelpText>() : nullptr;
+    return help && help->isActiveAndEnabled() ? "on" : "-";
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudPieces.h"
+#include "content/scenes/SceneUi.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -97,6 +98,8 @@ Store& BuildGunShopPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   auto& ok = TextButton(s, hud, "btnGunShopOk", CardOf(error), {0.5f, 0}, {0, 50}, {180, 56}, "OK");
   Bind(ok, ref, &Store::CancelBtn);
   store.errorPannel = error;
+  ui_build::WayBack(panel, "btnCloseGunShop");
+  ui_build::WayBack(error, "btnGunShopOk");
 
   panel.SetActive(false);
   hud.panels.GunShopPannel = panel;

@@ -1,6 +1,7 @@
 #include "content/hud/HudBuilder.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/hud/GamePlayStoreUi.h"
 #include "content/hud/GunShopUi.h"
@@ -8,12 +9,14 @@
 #include "content/hud/HudPieces.h"
 #include "content/scenes/AchievementListUi.h"
 #include "content/scenes/ScenePieces.h"
+#include "content/scenes/SceneUi.h"
 #include "content/scenes/VideoStoreUi.h"
 #include "content/sound/SharedClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -34,6 +37,7 @@
 #include "game/ui/CoinImageFlight.h"
 #include "game/ui/FocusPause.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/GuideKeys.h"
 
 namespace content {
 namespace {
@@ -51,17 +55,44 @@ constexpr float kMiniMapSize = -45.f;
 constexpr float kBigMapSize = -420.f;
 constexpr float kBigMapZoomStep = 60.f;
 
-const char* const kControls =
-    "W A S D / arrows   move, drive\n"
-    "Left Shift   sprint (spends stamina)\n"
-    "Space   jump, handbrake\n"
-    "Mouse   look       Left click   shoot\n"
-    "B / T   shoot or fight controls\n"
-    "X / Z   punch / kick      Q   switch gun, throw the rope\n"
-    "J   drop off a wall      P / O   magic\n"
-    "F   get in or out of a car\n"
-    "C   car camera      R   free a stuck player\n"
-    "Escape   pause / resume";
+// What an action's keys read as on the pause panel: the keys bound now, so
+// a key rebound in the settings shows here in the next level.
+std::string Keys(std::string_view action, bool firstOnly = false) {
+  std::string out;
+  for (const std::string& key : Input::ButtonKeys(action)) {
+    const std::string name = key == "Mouse 0"   ? "Left click"
+                             : key == "Mouse 1" ? "Right click"
+                             : key == "Mouse 2" ? "Middle click"
+                                                : key;
+    out += (out.empty() ? "" : " / ") + name;
+    if (firstOnly) break;
+  }
+  return out.empty() ? "-" : out;
+}
+
+// Two actions on one line: "X / Z   punch / kick", or one key for both.
+std::string Pair(std::string_view a, std::string_view b, const std::string& both, const std::string& each) {
+  const std::string ka = Keys(a), kb = Keys(b);
+  return ka == kb ? ka + "   " + both : ka + " / " + kb + "   " + each;
+}
+
+std::string ControlsText() {
+  std::string t;
+  t += Keys("MoveForward", true) + " " + Keys("MoveLeft", true) + " " + Keys("MoveBack", true) + " " +
+       Keys("MoveRight", true) + "   move, drive\n";
+  t += Keys("Sprint") + "   sprint (spends stamina)\n";
+  t += Pair("Jump", "Handbrake", "jump, handbrake", "jump / handbrake") + "\n";
+  t += "Mouse   look      " + Keys("Fire") + "   shoot\n";
+  t += Pair("Guns", "Fists", "shoot or fight controls", "shoot / fight controls") + "\n";
+  t += Pair("Punch", "Kick", "punch, kick", "punch / kick") + "      " +
+       Pair("NextGun", "Rope", "switch gun, throw the rope", "switch gun / rope") + "\n";
+  t += Keys("JumpToGround") + "   drop off a wall      " + Pair("MagicArea", "MagicThrow", "magic", "magic") +
+       "\n";
+  t += Keys("GetIn") + "   get in or out of a car\n";
+  t += Keys("CameraView") + "   car camera      " + Keys("Reset") + "   free a stuck player\n";
+  t += Keys("Pause") + "   pause / resume      Pad: Start pauses, B goes back";
+  return t;
+}
 
 ui::Slider& Bar(Scene& s, const char* name, SceneObject& parent, vec2 position, ui::Color fill) {
   auto& o = Element(s, name, parent, {0, 1}, {0, 1}, position, {230, 18});
@@ -179,7 +210,7 @@ void BuildPlayPanel(Scene& s, SceneObject& canvas, GameUI& hud) {
   tBack.color = kCardColour;
   Picture(s, "Keys", tutorial, {0, 0.5f}, {0, 0.5f}, {14, 0}, {130, 130}, icons::KeysPicture());
   Text(s, "Hint", tutorial, {0, 1}, {0, 1}, {156, -12}, {350, 80},
-       "Move with W A S D, sprint with Left Shift,\nlook with the mouse. Escape pauses.", 19,
+       GuideKeys::Fill("Move with {Move}, sprint with {Run},\nlook with {Look}. {Pause} pauses."), 19,
        ui::TextAnchor::UpperLeft);
   TextButton(s, hud, "btnToturail", tutorial, {1, 0}, {-80, 32}, {130, 44}, "GOT IT");
   hud.toturailImg = tutorial;
@@ -216,7 +247,7 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
 
   auto& pause = Overlay(s, "pausePannel", canvas, {640, 560}, "PAUSED");
   auto& pauseCard = CardOf(pause);
-  Text(s, "Controls", pauseCard, {0.5f, 1}, {0.5f, 1}, {0, -86}, {580, 300}, kControls, 21,
+  Text(s, "Controls", pauseCard, {0.5f, 1}, {0.5f, 1}, {0, -86}, {580, 300}, ControlsText(), 21,
        ui::TextAnchor::UpperLeft);
   TextButton(s, hud, "btnResume", pauseCard, {0.5f, 0}, {-200, 60}, {180, 60}, "RESUME");
   TextButton(s, hud, "btnRestart", pauseCard, {0.5f, 0}, {0, 60}, {180, 60}, "RESTART");
@@ -271,13 +302,16 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
 
   Store& gunShop = BuildGunShopPanel(s, canvas, hud);
 
-  // Coins for reward videos: the video store, opened from its button in
-  // the column on the right; it pauses the game while it shows.
+  // Coins for reward videos: the video store, opened from its coin button
+  // beside the balance (the column below reaches the dial's top on a wide
+  // window); it pauses the game while it shows.
   WatchVideoStore& videos = BuildVideoStorePanel(s, canvas, hud.panels.mainPannel.get(), &gunShop.object());
   gunShop.WatchVideoPannel = videos.videoStore;
   if (hud.panels.mainPannel) {
     auto& open = IconButton(s, hud, "BtnWatchVideoPannel", *hud.panels.mainPannel, {1, 1}, {1, 1},
-                            {-20, -460}, 60, icons::Coin());
+                            {-215, -14}, 60, icons::Coin());
+    Text(s, "Plus", open.object(), {1, 0}, {1, 0}, {-3, 1}, {24, 26}, "+", 26, ui::TextAnchor::LowerRight)
+        .color = kAccent;
     open.onClickName = [v = Ref<WatchVideoStore>(videos)](const std::string& n) {
       if (v) v->BtnClick(n);
     };
@@ -289,7 +323,8 @@ void BuildOverlays(Scene& s, SceneObject& canvas, GameUI& hud) {
   Picture(s, "Frame", big, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 660}, icons::Frame());
   Text(s, "Title", big, {0.5f, 1}, {0.5f, 1}, {0, -40}, {400, 50}, "CITY MAP", 36);
   auto bind = [&](const char* name, float y, const std::string& caption, std::function<void(GameUI&)> act) {
-    auto& b = TextButton(s, hud, name, big, {1, 1}, {-130, y}, {120, 60}, caption);
+    // Inside the frame's border, over the map's right-hand margin.
+    auto& b = TextButton(s, hud, name, big, {1, 1}, {-205, y}, {120, 60}, caption);
     b.onClickName = nullptr;
     b.onClick = [ref, act] {
       if (ref) act(*ref);
@@ -350,17 +385,27 @@ void BuildEndPanels(Scene& s, SceneObject& canvas, GameUI& hud) {
     coin.AddComponent<CoinImageFlight>();
     return coin;
   });
-  const std::pair<const char*, float> buttons[] = {
-      {"btnRestart", -200}, {"btnMainMenu", 0}, {"btnNext", 200}};
-  for (const auto& [name, x] : buttons) {
-    auto& b = TextButton(s, hud, name, card, {0.5f, 0}, {x, 60}, {180, 64},
-                         std::string(name) == "btnNext"      ? "NEXT"
-                         : std::string(name) == "btnRestart" ? "RESTART"
-                                                             : "MENU",
-                         std::string(name) == "btnNext" ? ui::Color{0.2f, 0.62f, 0.3f, 1} : kButtonColour);
+  // Restart and menu side by side at the foot of the card, the next level
+  // wide above them: where a mode has no next level the panel drops it and
+  // the pair below stays centred.
+  struct EndButton {
+    const char* name;
+    vec2 position;
+    vec2 size;
+    const char* caption;
+    ui::Color colour;
+  };
+  const EndButton buttons[] = {
+      {"btnRestart", {-110, 56}, {190, 64}, "RESTART", kButtonColour},
+      {"btnMainMenu", {110, 56}, {190, 64}, "MENU", kButtonColour},
+      {"btnNext", {0, 136}, {410, 64}, "NEXT LEVEL", {0.2f, 0.62f, 0.3f, 1}},
+  };
+  for (const EndButton& e : buttons) {
+    auto& b = TextButton(s, hud, e.name, card, {0.5f, 0}, e.position, e.size, e.caption, e.colour);
     // Shown once the count-up has paid.
     b.object().SetActive(false);
     counter.button.push_back(b.object());
+    if (std::string(e.name) == "btnNext") hud.nextLevelButton = b.object();
   }
   hud.moneyCounter = counter;
   hud.panels.gameSuccess = success;
@@ -389,6 +434,7 @@ render::Camera& MapCamera(Scene& s, const char* name, float size, float depth, f
   cam.farClip = farClip;
   cam.clear = render::ClearMode::SolidColor;
   cam.backgroundColor = background;
+  cam.fog = false;
   o.transform().SetPosition({0, kMapPlaneHeight + 10, 0});
   o.transform().SetEulerAngles({90, 180, 0});
   return cam;
@@ -446,6 +492,16 @@ GameUI& BuildHud(Scene& s, SceneObject& canvas) {
   };
   for (const GameUI::ObjectRef* ref : needPointer)
     if (*ref && !(*ref)->GetComponent<ui::PointerPanel>()) (*ref)->AddComponent<ui::PointerPanel>();
+  // Escape and the pad's B close what is open, as its own close button does.
+  // The end panels have no way back: the level is over, and a stray press
+  // must not throw the player out of its result.
+  const std::pair<const GameUI::ObjectRef*, const char*> wayBack[] = {
+      {&hud.panels.pausePannel, "btnResume"},   {&hud.panels.helpPannel, "btnGotIt"},
+      {&hud.panels.AmmoOutPannel, "btnCancel"}, {&hud.panels.gameplayStore, "btnCloseStore"},
+      {&hud.panels.bigMap, "btnCloseMap"},
+  };
+  for (const auto& [ref, button] : wayBack)
+    if (*ref) ui_build::WayBack(**ref, button);
   return hud;
 }
 

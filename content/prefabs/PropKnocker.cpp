@@ -1,5 +1,6 @@
 #include "content/prefabs/PropKnocker.h"
 
+#include "content/city/CityBuild.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +17,8 @@ void AddPropKnocker(engine::Scene& s, const kits::VehicleParts& car) {
   knocker.SetLayer(2);
   auto& trigger = knocker.AddComponent<engine::BoxCollider>();
   trigger.SetTrigger(true);
+  // Props stand on the pavement; the road under the car is nothing to it.
+  trigger.SetTriggerLayers(~(1u << CityBuildOptions{}.groundLayer));
   // The hull's own box, a little longer and wider: it reaches a prop as the
   // bumper does. Its floor is the hull's, clear of the road.
   const float hullCentre = car.ai ? car.ai->sensorOrigin.y : car.size.y * 0.5f;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/AchievementItem.h"
 #include "game/economy/AchievementManager.h"
+#include "game/ui/ScrollController.h"
 
 namespace content {
 namespace {
@@ -85,6 +86,7 @@ AchievementListParts BuildAchievementList(Scene& s, SceneObject& parent, SceneOb
   ub::Label(s, "Title", box, {0.5f, 1}, {0, -36}, {600, 50}, "ACHIEVEMENTS", 38, {1, 0.85f, 0.3f, 1});
   auto& back = ub::Button(s, backButtonName, box, {0, 1}, {80, -36}, {130, 48}, "BACK");
   parts.backButton = &back.object();
+  ub::WayBack(panel, backButtonName);
 
   auto& view = ub::Element(s, "List", box, {0.5f, 0}, {0, 260}, {kList.rowWidth + 20, 500});
   view.AddComponent<ui::Image>().color = {0, 0, 0, 0.25f};
@@ -95,6 +97,11 @@ AchievementListParts BuildAchievementList(Scene& s, SceneObject& parent, SceneOb
   crt->anchorMax = {1, 1};
   crt->pivot = {0.5f, 1};
   scroll.content = crt;
+  // Let go, the list settles with a whole row at its top.
+  auto& snap = view.AddComponent<ScrollController>();
+  snap.scrollContant = *crt;
+  for (size_t i = 0; i < menu_data::kGoals.size(); ++i)
+    snap.itemScroll_Posy.push_back(kList.rowHeight * float(i));
 
   for (const auto& g : menu_data::kGoals) {
     Achievement a;

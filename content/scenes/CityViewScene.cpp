@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "game/ui/HelpText.h"
 
 namespace content {
 namespace {
@@ -26,6 +27,8 @@ void BuildCityView(engine::Scene& scene) {
   camera.fieldOfView = 60;
   camera.farClip = 1500;
   auto& view = cam.AddComponent<CityViewCamera>();
+  // The orbit's controls, written over the view until F1 hides them.
+  view.help = scene.CreateObject("Help Text").AddComponent<HelpText>();
 
   // 1: on the sidewalk where the hero starts, eye height, looking down the
   // street past the first guide point.

@@ -90,6 +90,9 @@ void BuildControlsPage(Scene& s, Builder& b, SceneObject& canvas, SceneObject& s
   auto& panel = page.AddComponent<ControlsPanel>();
   auto& back = ub::Button(s, "btnBackControls", box, {0, 1}, {80, -40}, {130, 48}, "BACK");
   back.onClick = [p = ObjectRef(page)] { Show(p, false); };
+  // A rebinding takes Escape and B as the keys it waits for.
+  ub::WayBack(page, "btnBackControls",
+              [p = Ref<ControlsPanel>(panel)] { return p && !p->waitingFor().empty(); });
   auto& prompt = ub::Label(s, "Prompt", box, {0.5f, 1}, {0, -88}, {1100, 30}, "", 20, kLook.title);
   panel.prompt = prompt;
   std::vector<const engine::ActionDefault*> listed;
@@ -442,6 +445,24 @@ void BuildMenuPanels(Scene& s, SceneObject& canvas, MainMenu& menu, SceneObject&
   b.MenuButton(lostBox, "btnNo", {0.5f, 0}, {150, 60}, {240, 60}, "KEEP");
   lost.SetActive(false);
   menu.lostDataPannel = lost;
+
+  // Escape and the pad's B go back from every screen as its BACK does; the
+  // main panel has nowhere to go back to, and the questions keep what is
+  // there (KEEP) or go on to the main menu.
+  const std::pair<SceneObject*, const char*> wayBack[] = {
+      {&modes, "BtnbackMode"},
+      {&chase.object(), "BtnHome"},
+      {&shooting.object(), "BtnHome"},
+      {&stunt.object(), "BtnHome"},
+      {&ramp, "BtnHome"},
+      {&fight, "BtnHome"},
+      {&settings, "btnBackSetting"},
+      {&daily, "btnCloseDaily"},
+      {&store.object(), "BtnStoreback"},
+      {&selection, "btnSelectionOk"},
+      {&lost, "btnNo"},
+  };
+  for (const auto& [screen, button] : wayBack) ub::WayBack(*screen, button);
   reset.onClick = [l = ObjectRef(lost)] { Show(l, true); };
 }
 

@@ -311,6 +311,7 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
   };
   error.SetActive(false);
   store.errorPannel = error;
+  ub::WayBack(error, "btnErrorClose");
   store.stage = stage;
   panel.SetActive(false);
   return store;

@@ -8,6 +8,7 @@
 #include "content/city/CityQueries.h"
 #include "content/hud/HudPieces.h"
 #include "content/scenes/PassengerFare.h"
+#include "content/scenes/SceneUi.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -166,13 +167,18 @@ vec3 Outside(const BuiltPlace& p) {
 
 GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud) {
   using namespace content::hud;
-  // Right of the minimap, which keeps the bottom-left corner.
-  auto& panel = Element(s, "guidPannel", canvas, {0.5f, 0}, {0.5f, 0}, {125, 20}, {800, 200});
+  // Between the minimap, which keeps the bottom-left corner, and the car
+  // radio's button left of the dial, which stays on screen once a car has
+  // been driven. On the play panel: whatever opens in place of play (the
+  // pause, a store, the map) hides the box until it closes again.
+  SceneObject& play = hud.panels.mainPannel ? *hud.panels.mainPannel : canvas;
+  auto& panel = Element(s, "guidPannel", play, {0, 0}, {0, 0}, {250, 20}, {695, 200});
   auto& back = panel.AddComponent<ui::Image>();
   back.color = kCardColour;
   Text(s, "Title", panel, {0, 1}, {0, 1}, {24, -10}, {300, 34}, "GUIDE", 24, ui::TextAnchor::MiddleLeft).color =
       kAccent;
-  auto& line = Text(s, "sentence", panel, {0, 1}, {0, 1}, {24, -48}, {752, 96}, "", 25, ui::TextAnchor::UpperLeft);
+  auto& line =
+      Text(s, "sentence", panel, {0, 1}, {0, 1}, {24, -48}, {647, 96}, "", 23, ui::TextAnchor::UpperLeft);
 
   auto& o = s.CreateObject("Guide Controller");
   auto& box = o.AddComponent<GuidController>();
@@ -189,10 +195,12 @@ GuidController& BuildDialogue(engine::Scene& s, SceneObject& canvas, GameUI& hud
   box.btnSkip = *button("btnSkip", {-110, 40}, {190, 56}, "SKIP", {0.35f, 0.37f, 0.42f, 1}, &GuidController::skipBtn);
   button("btnExit", {-50, 166}, {80, 40}, "CLOSE", {0.55f, 0.2f, 0.2f, 1}, &GuidController::ExitButton);
   box.sentence = line;
-  box.wrapColumns = 56;
+  box.wrapColumns = 52;
   box.guidPannel = panel;
   // The dialogue is clicked through: it frees the pointer while it shows.
   panel.AddComponent<engine::ui::PointerPanel>();
+  // The pad's B closes the box as CLOSE does; Escape pauses over it.
+  ui_build::WayBack(panel, "btnExit");
   panel.SetActive(false);
   return box;
 }

@@ -1,7 +1,9 @@
 #include "content/scenes/SceneUi.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -66,6 +68,27 @@ ui::Image& FillBar(Scene& s, const char* name, SceneObject& parent, vec2 anchor,
   img.fillMethod = ui::FillMethod::Horizontal;
   img.SetFillAmount(0.f);
   return img;
+}
+
+namespace {
+engine::ui::Button* FindButton(engine::SceneObject& o, const char* name) {
+  if (o.name() == name)
+    if (auto* b = o.GetComponent<engine::ui::Button>()) return b;
+  for (engine::Transform* c : o.transform().children())
+    if (engine::ui::Button* b = FindButton(c->object(), name)) return b;
+  return nullptr;
+}
+}  // namespace
+
+void WayBack(engine::SceneObject& panel, const char* buttonName, std::function<bool()> holds) {
+  engine::ui::Button* button = FindButton(panel, buttonName);
+  if (!button) {
+    engine::Log::Warning("ui: ", panel.name(), " has no button ", buttonName, " to go back with");
+    return;
+  }
+  auto& back = panel.AddComponent<engine::ui::BackAction>();
+  back.button = *button;
+  back.holds = std::move(holds);
 }
 
 }  // namespace content::ui_build

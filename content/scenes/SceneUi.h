@@ -1,6 +1,7 @@
 #pragma once
 // Interface pieces the flow scenes share, built as an editor would lay
 // them out: a canvas, full-screen panels, labels, buttons and a fill bar.
+#include <functional>
 #include <string>
 
 #include "engine/core/Mathf.h"
@@ -32,5 +33,9 @@ engine::ui::Button& Button(engine::Scene& s, const char* name, engine::SceneObje
 // A horizontal bar: a dark track with a fill image on it, empty at first.
 engine::ui::Image& FillBar(engine::Scene& s, const char* name, engine::SceneObject& parent, engine::vec2 anchor,
                            engine::vec2 position, engine::vec2 size, engine::ui::Color fill);
+// The panel's way back: Escape and the pad's B press the button of that
+// name inside it while the panel is the top-most one showing. holds, when
+// given, keeps the panel on top but going nowhere while it answers true.
+void WayBack(engine::SceneObject& panel, const char* buttonName, std::function<bool()> holds = {});
 
 }  // namespace content::ui_build

@@ -1,5 +1,6 @@
 #include "content/scenes/VehicleFitting.h"
 
+#include "content/city/CityBuild.h"
 #include "content/sound/SharedClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,18 @@ using engine::SceneObject;
 using engine::vec3;
 using engine::vec4;
 using engine::render::Mesh;
+
+// A vehicle's own triggers (its handles, the passenger's sit point, the prop
+// knocker) listen for people, pick-ups, props and other vehicles, never for
+// the road they ride over: told so, the physics never pairs them with it.
+void KeepTriggersOffTheGround(SceneObject& vehicle) {
+  const auto* body = vehicle.GetComponent<engine::RigidBody>();
+  std::vector<engine::Collider*> colliders;
+  vehicle.GetComponentsInChildren<engine::Collider>(colliders, true);
+  for (engine::Collider* c : colliders)
+    if (c->isTrigger() && c->attachedRigidbody() == body)
+      c->SetTriggerLayers(c->triggerLayers() & ~(1u << CityBuildOptions{}.groundLayer));
+}
 
 SceneObject& Child(engine::Scene& s, SceneObject& parent, const char* name, vec3 local) {
   auto& o = s.CreateObject(name, &parent.transform());
@@ -195,6 +208,7 @@ void FitCar(engine::Scene& s, SceneObject& car, const CarFitting& fit) {
   auto* damage = car.GetComponent<VehicleDamage>();
   if (!damage) damage = &car.AddComponent<VehicleDamage>();
   DamageEffects(s, car, *damage, h);
+  KeepTriggersOffTheGround(car);
 }
 
 void FitBike(engine::Scene& s, SceneObject& bike, bool withRider) {
@@ -222,6 +236,7 @@ void FitBike(engine::Scene& s, SceneObject& bike, bool withRider) {
   // Bikes keep their hit points for the rider's fate only.
   auto& damage = bike.AddComponent<VehicleDamage>();
   damage.isBike = true;
+  KeepTriggersOffTheGround(bike);
 }
 
 }  // namespace content

@@ -75,6 +75,8 @@ WatchVideoStore& BuildVideoStorePanel(Scene& s, SceneObject& canvas, SceneObject
   ub::Button(s, "btnErrorOk", errorBox, {0.5f, 0}, {0, 45}, {160, 52}, "OK").onClickName = click;
   error.SetActive(false);
   store.erroPanel = error;
+  ub::WayBack(panel, "btnCancel");
+  ub::WayBack(error, "btnErrorOk");
 
   if (mainPannel) store.mainPannel = *mainPannel;
   if (gunStore) store.gunStore = *gunStore;

@@ -25,6 +25,11 @@ enum CallbackBit : uint32_t {
   // Not frame phases: which contact callbacks the physics world delivers.
   kCbTriggerContact = 1u << 4,
   kCbCollisionContact = 1u << 5,
+  // Of those, whoever overrides the stay callback: a stay comes every step
+  // for as long as two things touch, to listeners that mostly want the
+  // enter alone.
+  kCbTriggerStay = 1u << 6,
+  kCbCollisionStay = 1u << 7,
 };
 enum Phase : int { kPhaseFixedUpdate = 0, kPhaseUpdate, kPhaseLateUpdate, kPhaseOnGUI, kPhaseCount };
 
@@ -161,6 +166,8 @@ constexpr uint32_t CallbackMaskOf() {
                 !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCb> ||
                 !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCb>)
     m |= kCbCollisionContact;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerCb>) m |= kCbTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionCb>) m |= kCbCollisionStay;
   return m;
 }
 

@@ -78,6 +78,7 @@ std::vector<ActionDefault> Make() {
       // Not for players: the test shooter and the city viewer's viewpoints.
       {"TestShot", {"F"}, {}, {}, false},
       {"NextView", {"Tab"}, {}, {}, false},
+      {"Help", {"F1"}, {}, {}, false},
       {"View1", {"1"}, {}, {}, false},
       {"View2", {"2"}, {}, {}, false},
       {"View3", {"3"}, {}, {}, false},

@@ -29,6 +29,12 @@ void Collider::SetTrigger(bool trigger) {
   if (world_) world_->MarkDirty(*this);
 }
 
+void Collider::SetTriggerLayers(uint32_t mask) {
+  if (mask == triggerLayers_) return;
+  triggerLayers_ = mask;
+  if (world_) world_->TriggerLayersChanged(*this);
+}
+
 void Collider::Refresh() {
   if (world_) world_->MarkDirty(*this);
 }

@@ -14,6 +14,7 @@ class RigidBody;
 class PhysicsWorld;
 namespace detail {
 struct BuiltShape;
+struct BodyEntry;
 }
 
 class Collider : public Component {
@@ -24,6 +25,14 @@ class Collider : public Component {
   // flipped at run time; queries and the next step see it at once.
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger);
+
+  // The layers whose colliders a trigger meets at all, within what the
+  // layer matrix allows (all of them by default; solid colliders ignore
+  // it). A trigger that only listens for people and cars, told so, never
+  // pairs with the city's roads and kerbs, so the library never builds
+  // those manifolds. May be changed at run time; the next step re-pairs.
+  uint32_t triggerLayers() const { return triggerLayers_; }
+  void SetTriggerLayers(uint32_t mask);
 
   // The rigid body this collider moves with (on its object or a parent), or
   // null for static geometry.
@@ -61,6 +70,16 @@ class Collider : public Component {
   // way on every run, where addresses change with the heap's history.
   uint64_t joined_ = 0;
   bool isTrigger_ = false;
+  uint32_t triggerLayers_ = ~0u;
+  // The world's own bookkeeping, kept here so a contact or a ray finds it
+  // without a lookup: the library object it belongs to, the body it moves
+  // with, whether it waits for a rebuild, and which contact kinds its
+  // listeners hear as of a structure version (0: never asked).
+  detail::BodyEntry* entry_ = nullptr;
+  RigidBody* boundBody_ = nullptr;
+  bool dirty_ = false;
+  uint64_t heardVersion_ = 0;
+  uint32_t heardKinds_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/WorldCache.h"
 
 namespace engine {
 
@@ -48,10 +49,26 @@ void Physics::Reset() {
   ++matrixVersion_;
 }
 
+namespace {
+Scene* g_worldScene = nullptr;
+PhysicsWorld* g_world = nullptr;
+}  // namespace
+
+void detail::ForgetWorld(const PhysicsWorld* world) {
+  if (world != g_world) return;
+  g_world = nullptr;
+  g_worldScene = nullptr;
+}
+
 PhysicsWorld& Physics::world() {
   Engine* e = Engine::Current();
   assert(e && "Physics queries need a running engine");
-  return e->scene().System<PhysicsWorld>();
+  Scene& scene = e->scene();
+  if (&scene != g_worldScene || !g_world) {
+    g_world = &scene.System<PhysicsWorld>();
+    g_worldScene = &scene;
+  }
+  return *g_world;
 }
 
 bool Physics::Raycast(const vec3& o, const vec3& d, RaycastHit& hit, float maxDistance, uint32_t mask) {

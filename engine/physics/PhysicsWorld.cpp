@@ -17,6 +17,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/BulletTypes.h"
+#include "engine/physics/detail/RayGrid.h"
+#include "engine/physics/detail/WorldCache.h"
 
 namespace engine {
 
@@ -30,6 +32,15 @@ namespace {
 // apart in its manifolds to make resting contact stable.
 constexpr float kTouchDistance = 0.01f;
 constexpr float kQueryReach = 1e5f;
+constexpr float kRayTieSlack = 1e-3f;
+
+bool TriggerMayMeet(const BodyEntry& trigger, const BodyEntry& other) {
+  const Collider* t = trigger.solo;
+  if (!t || !t->isTrigger() || t->triggerLayers() == ~0u) return true;
+  for (const Collider* c : other.colliders)
+    if (t->triggerLayers() & (1u << c->object().layer())) return true;
+  return false;
+}
 
 bool IsDynamic(const BodyEntry* e) { return e->rb && !e->rb->isKinematic; }
 bool Moves(const BodyEntry* e) { return e->rb || e->owner; }
@@ -49,9 +60,16 @@ struct PairFilter : btOverlapFilterCallback {
     // reach, a car's door handle and its prop knocker).
     const RigidBody* b0 = e0->Bound();
     if (b0 && b0 == e1->Bound()) return false;
-    return (Physics::CollisionMaskOf(e0->layer) & (1u << e1->layer)) != 0;
+    if (!(Physics::CollisionMaskOf(e0->layer) & (1u << e1->layer))) return false;
+    return TriggerMayMeet(*e0, *e1) && TriggerMayMeet(*e1, *e0);
   }
 };
+
+// Whether a trigger told to meet only some layers (Collider::SetTriggerLayers)
+// could meet any collider of the other object.
+bool TriggerMeets(const Collider& c, const Collider& other) {
+  return !c.isTrigger() || (c.triggerLayers() & (1u << other.object().layer())) != 0;
+}
 
 bool SamePose(const vec3& p0, const quat& r0, const vec3& p1, const quat& r1) {
   return glm::length(p0 - p1) < 1e-5f && std::abs(glm::dot(r0, r1)) > 1.f - 1e-6f;
@@ -64,25 +82,9 @@ float BulletDamping(float drag) {
   return std::clamp(1.f - std::pow(1.f + dt * drag, -1.f / dt), 0.f, 1.f);
 }
 
-struct PairKey {
-  const Collider* a;
-  const Collider* b;
-  bool operator==(const PairKey&) const = default;
-};
-struct PairKeyHash {
-  size_t operator()(const PairKey& k) const {
-    return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
-  }
-};
-
 }  // namespace
 
 struct PhysicsWorld::Impl : ObjectWatcher {
-  struct ColliderState {
-    BodyEntry* entry = nullptr;
-    RigidBody* boundBody = nullptr;
-    bool dirty = true;
-  };
   struct Pair {
     Ref<Collider> a, b;
     const Collider* ka = nullptr;
@@ -91,6 +93,15 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     std::vector<ContactPoint> points;  // normals toward a
     vec3 impulseOnA{0.f};
     vec3 velA{0.f}, velB{0.f};
+  };
+  // A pair of this step or the last, found by its two colliders.
+  struct PairSlot {
+    const Collider* a;
+    const Collider* b;
+    size_t at;
+    bool operator<(const PairSlot& o) const {
+      return std::less<const Collider*>()(a, o.a) || (a == o.a && std::less<const Collider*>()(b, o.b));
+    }
   };
   enum class Kind { Enter, Stay, Exit };
   struct Event {
@@ -123,7 +134,6 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<Collider*> colliderList;
-  std::unordered_map<Collider*, ColliderState> colliders;
   uint64_t nextJoined = 0;
   std::vector<std::unique_ptr<BodyEntry>> entries;
   // The entries of rigid bodies: the only ones a step visits every time.
@@ -157,8 +167,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   std::vector<Pair> previous;
   std::vector<Event> events;
   // Kept for their storage: rebuilt every step.
-  std::unordered_map<PairKey, size_t, PairKeyHash> index, before;
+  std::vector<PairSlot> nowSlots, lastSlots;
+  std::vector<char> wasThere, stillThere;
   int balancedLeaves = 0;
+  detail::RayGrid rayGrid;
 
   struct JointEntry {
     Joint* joint = nullptr;
@@ -195,10 +207,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     membershipDirty = true;
   }
 
-  void MarkColliderDirty(Collider* c, ColliderState& st) {
+  void MarkColliderDirty(Collider* c) {
     membershipDirty = true;
-    if (st.dirty) return;
-    st.dirty = true;
+    if (c->dirty_) return;
+    c->dirty_ = true;
     dirtyColliders.push_back(c);
   }
 
@@ -208,9 +220,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     std::vector<Collider*> below;
     top.GetComponentsInChildren<Collider>(below, true);
     for (Collider* c : below) {
-      auto it = colliders.find(c);
-      if (it == colliders.end()) continue;
-      if (!it->second.entry || NearestBody(*c) != it->second.boundBody) MarkColliderDirty(c, it->second);
+      if (!c->world_) continue;
+      if (!c->entry_ || NearestBody(*c) != c->boundBody_) MarkColliderDirty(c);
     }
   }
 
@@ -238,14 +249,15 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     e.root = nullptr;
   }
 
+  void Queue(BodyEntry& e) {
+    if (e.queued) return;
+    e.queued = true;
+    moved.push_back(&e);
+  }
   void OnObjectMoved(SceneObject& o) override {
     auto* list = static_cast<std::vector<BodyEntry*>*>(o.watcherData());
     if (!list) return;
-    for (BodyEntry* e : *list)
-      if (!e->queued) {
-        e->queued = true;
-        moved.push_back(e);
-      }
+    for (BodyEntry* e : *list) Queue(*e);
   }
   void OnObjectLayerChanged(SceneObject& o) override { OnObjectMoved(o); }
 
@@ -273,6 +285,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       WakeAround(*e->body);
       world.removeRigidBody(e->body.get());
     }
+    rayGrid.Drop(e->raySlot);
     Unwatch(*e);
     auto drop = [e](std::vector<BodyEntry*>& list) { list.erase(std::remove(list.begin(), list.end(), e), list.end()); };
     if (e->queued) drop(moved);
@@ -283,9 +296,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     entries.erase(it);
   }
 
-  void Detach(Collider* c, ColliderState& st) {
-    BodyEntry* e = st.entry;
-    st.entry = nullptr;
+  void Detach(Collider* c) {
+    BodyEntry* e = c->entry_;
+    c->entry_ = nullptr;
     if (!e) return;
     if (e->solo) {
       DestroyEntry(e);
@@ -295,18 +308,19 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   }
 
-  void Attach(Collider* c, ColliderState& st) {
-    st.boundBody = NearestBody(*c);
-    if (!c->isTrigger() && st.boundBody) {
-      st.entry = st.boundBody->entry_;
-      st.entry->colliders.push_back(c);
+  void Attach(Collider* c) {
+    c->boundBody_ = NearestBody(*c);
+    c->heardVersion_ = 0;  // its listeners may now include another body's
+    if (!c->isTrigger() && c->boundBody_) {
+      c->entry_ = c->boundBody_->entry_;
+      c->entry_->colliders.push_back(c);
     } else {
-      st.entry = NewEntry();
-      st.entry->solo = c;
-      st.entry->owner = st.boundBody;
-      st.entry->colliders.push_back(c);
+      c->entry_ = NewEntry();
+      c->entry_->solo = c;
+      c->entry_->owner = c->boundBody_;
+      c->entry_->colliders.push_back(c);
     }
-    QueueBuild(*st.entry);
+    QueueBuild(*c->entry_);
   }
 
   void SyncMembership() {
@@ -315,11 +329,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     std::vector<Collider*> batch;
     batch.swap(dirtyColliders);
     for (Collider* c : batch) {
-      auto it = colliders.find(c);
-      if (it == colliders.end() || !it->second.dirty) continue;
-      it->second.dirty = false;
-      Detach(c, it->second);
-      Attach(c, it->second);
+      if (!c->world_ || !c->dirty_) continue;
+      c->dirty_ = false;
+      Detach(c);
+      Attach(c);
     }
     std::vector<BodyEntry*> builds;
     builds.swap(toBuild);
@@ -416,6 +429,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
     world.addRigidBody(e.body.get(), int(1u << e.layer), -1);
     e.inWorld = true;
+    FileBounds(e);
     if (e.rb && !e.rb->isKinematic) e.body->activate(true);
     WakeAround(*e.body);
   }
@@ -456,7 +470,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
         b.activate(true);
       }
       e.hasMoveTarget = e.hasMoveRot = false;
-      if (readd && e.inWorld) world.addRigidBody(&b, int(1u << e.layer), -1);
+      if (readd && e.inWorld) {
+        world.addRigidBody(&b, int(1u << e.layer), -1);
+        FileBounds(e);
+      }
       e.useGravity = !rb.useGravity;  // gravity is cleared by a mass change
     }
     if (rb.mass != e.mass) ApplyMass(e);
@@ -484,10 +501,22 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   }
 
+  // The ray grid files each library object under the bounds the library
+  // keeps for it, wherever those change: joining, a teleport, a step.
+  void FileBounds(BodyEntry& e) {
+    const btBroadphaseProxy* proxy = e.inWorld ? e.body->getBroadphaseHandle() : nullptr;
+    if (!proxy) {
+      rayGrid.Drop(e.raySlot);
+      return;
+    }
+    rayGrid.Put(e.raySlot, e.body.get(), proxy->m_aabbMin, proxy->m_aabbMax);
+  }
+
   void Readd(BodyEntry& e) {
     if (!e.inWorld) return;
     world.removeRigidBody(e.body.get());
     world.addRigidBody(e.body.get(), int(1u << e.layer), -1);
+    FileBounds(e);
   }
 
   // --- joints -------------------------------------------------------------
@@ -583,8 +612,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   void SyncPose(BodyEntry& e) {
     SceneObject& root = RootOf(e);
-    if (e.layer != root.layer()) {
+    if (e.layer != root.layer() || e.meetsChanged) {
       e.layer = root.layer();
+      e.meetsChanged = false;
       Readd(e);
     }
     // Read even when unchanged: the read settles the transform's cache, so
@@ -601,6 +631,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     e.lastRot = r;
     if (e.rb) e.body->activate(true);
     world.updateSingleAabb(e.body.get());
+    FileBounds(e);
   }
 
   void Step(float dt) {
@@ -641,6 +672,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     for (auto& [depth, ep] : written) {
       BodyEntry& e = *ep;
       world.updateSingleAabb(e.body.get());
+      FileBounds(e);
       const btTransform& w = e.body->getWorldTransform();
       Transform& t = e.rb->transform();
       t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
@@ -694,10 +726,26 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     return e.heardKinds;
   }
 
+  // Which contact kinds anything would hear of this one collider, kept on
+  // it for the same structure version as the entry's answer.
+  static uint32_t HeardKindsOf(Collider& c, const BodyEntry& e) {
+    const uint64_t now = SceneObject::structureVersion() + 1;
+    if (c.heardVersion_ != now) {
+      c.heardVersion_ = now;
+      c.heardKinds_ = (Heard(c, e, true) ? kCbTriggerContact : 0u) | (Heard(c, e, false) ? kCbCollisionContact : 0u);
+    }
+    return c.heardKinds_;
+  }
+
+  static void SortSlots(const std::vector<Pair>& pairs, std::vector<PairSlot>& out) {
+    out.clear();
+    for (size_t i = 0; i < pairs.size(); ++i) out.push_back({pairs[i].ka, pairs[i].kb, i});
+    std::sort(out.begin(), out.end());
+  }
+
   void CollectContacts() {
     std::vector<Pair> current;
     current.reserve(previous.size());
-    index.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -708,65 +756,81 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       if (!e0 || !e1) continue;
       // Triggers are always lone entries, so one side's flag tells the
       // kind of every point in the manifold.
-      const bool triggerPair = (e0->solo && e0->solo->isTrigger()) || (e1->solo && e1->solo->isTrigger());
-      if (!((HeardKinds(*e0) | HeardKinds(*e1)) & (triggerPair ? kCbTriggerContact : kCbCollisionContact)))
-        continue;
-      // A trigger pair carries no points: the first touching one settles it.
-      const Collider* lastA = nullptr;
-      const Collider* lastB = nullptr;
+      const bool trigger = (e0->solo && e0->solo->isTrigger()) || (e1->solo && e1->solo->isTrigger());
+      const uint32_t want = trigger ? kCbTriggerContact : kCbCollisionContact;
+      if (!((HeardKinds(*e0) | HeardKinds(*e1)) & want)) continue;
+      if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
+      // One library object pair is one manifold, so a collider pair can
+      // only repeat within it: its pairs are the tail of current.
+      const size_t first = current.size();
       for (int j = 0; j < points; ++j) {
         const btManifoldPoint& pt = m->getContactPoint(j);
+        if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
         Collider* c0 = e0->ColliderAt(pt.m_index0);
         Collider* c1 = e1->ColliderAt(pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
-        if (triggerPair && c0 == lastA && c1 == lastB) continue;
-        const bool trigger = triggerPair;
-        if (pt.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
-        if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
-        if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
+        BodyEntry* ea = e0;
+        BodyEntry* eb = e1;
+        bool flip = JoinedOf(c1) < JoinedOf(c0);
+        if (flip) {
+          std::swap(c0, c1);
+          std::swap(ea, eb);
+        }
+        Pair* p = nullptr;
+        for (size_t k = first; k < current.size() && !p; ++k)
+          if (current[k].ka == c0 && current[k].kb == c1) p = &current[k];
+        // A trigger pair carries no points: the first touching one settles it.
+        if (p && trigger) continue;
+        if (!p) {
+          if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
+          if (trigger && !(TriggerMeets(*c0, *c1) && TriggerMeets(*c1, *c0))) continue;
+          if (!((HeardKindsOf(*c0, *ea) | HeardKindsOf(*c1, *eb)) & want)) continue;
+          Pair fresh;
+          fresh.a = c0;
+          fresh.b = c1;
+          fresh.ka = c0;
+          fresh.kb = c1;
+          fresh.trigger = trigger;
+          fresh.velA = ea->rb ? ea->preVelocity : vec3(0.f);
+          fresh.velB = eb->rb ? eb->preVelocity : vec3(0.f);
+          current.push_back(std::move(fresh));
+          p = &current.back();
+          if (trigger) continue;
+        }
         // Bullet's normal points from body 1 toward body 0.
         vec3 normal = FromBt(pt.m_normalWorldOnB);
         vec3 impulse = normal * float(pt.getAppliedImpulse());
-        BodyEntry* ea = e0;
-        BodyEntry* eb = e1;
-        if (JoinedOf(c1) < JoinedOf(c0)) {
-          std::swap(c0, c1);
-          std::swap(ea, eb);
+        if (flip) {
           normal = -normal;
           impulse = -impulse;
         }
-        PairKey key{c0, c1};
-        auto [it, added] = index.try_emplace(key, current.size());
-        if (added && !Heard(*c0, *ea, trigger) && !Heard(*c1, *eb, trigger)) it->second = kUnheard;
-        if (it->second == kUnheard) continue;
-        if (added) {
-          Pair p;
-          p.a = c0;
-          p.b = c1;
-          p.ka = c0;
-          p.kb = c1;
-          p.trigger = trigger;
-          p.velA = ea->rb ? ea->preVelocity : vec3(0.f);
-          p.velB = eb->rb ? eb->preVelocity : vec3(0.f);
-          current.push_back(std::move(p));
-        }
-        Pair& p = current[it->second];
-        if (trigger) {
-          lastA = ea == e0 ? c0 : c1;
-          lastB = ea == e0 ? c1 : c0;
-          continue;
-        }
         vec3 mid = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-        p.points.push_back({mid, normal, float(pt.getDistance())});
-        p.impulseOnA += impulse;
+        p->points.push_back({mid, normal, float(pt.getDistance())});
+        p->impulseOnA += impulse;
       }
     }
-    before.clear();
-    for (size_t i = 0; i < previous.size(); ++i) before[{previous[i].ka, previous[i].kb}] = i;
-    for (Pair& p : current)
-      events.push_back({before.count({p.ka, p.kb}) ? Kind::Stay : Kind::Enter, p});
-    for (Pair& p : previous) {
-      if (index.count({p.ka, p.kb})) continue;
+    // This step's pairs against the last's, both sorted by their colliders:
+    // one merge instead of a hash lookup per pair and side.
+    // The last step's slots were sorted then, unless pairs kept for two
+    // sleepers were added to its end.
+    SortSlots(current, nowSlots);
+    if (lastSlots.size() != previous.size()) SortSlots(previous, lastSlots);
+    wasThere.assign(current.size(), 0);
+    stillThere.assign(previous.size(), 0);
+    for (size_t i = 0, j = 0; i < nowSlots.size() && j < lastSlots.size();) {
+      if (nowSlots[i] < lastSlots[j]) {
+        ++i;
+      } else if (lastSlots[j] < nowSlots[i]) {
+        ++j;
+      } else {
+        wasThere[nowSlots[i++].at] = 1;
+        stillThere[lastSlots[j++].at] = 1;
+      }
+    }
+    for (size_t i = 0; i < current.size(); ++i) events.push_back({wasThere[i] ? Kind::Stay : Kind::Enter, current[i]});
+    for (size_t i = 0; i < previous.size(); ++i) {
+      Pair& p = previous[i];
+      if (stillThere[i]) continue;
       if (!p.a || !p.b) continue;  // its removal already said goodbye
       if (Asleep(*p.a) && Asleep(*p.b)) {
         // Neither side was simulated, so no contact could be found: still touching.
@@ -776,7 +840,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       }
       events.push_back({Kind::Exit, p});
     }
+    if (current.size() != nowSlots.size()) SortSlots(current, nowSlots);
     previous = std::move(current);
+    lastSlots.swap(nowSlots);
   }
 
   static uint64_t JoinedOf(const Collider* c) { return c->world_ ? c->joined_ : ~uint64_t(0); }
@@ -784,14 +850,12 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   // The body a registered collider moves with (what attachedRigidbody()
   // finds, without walking the hierarchy).
   RigidBody* BodyOf(Collider& c) {
-    auto it = colliders.find(&c);
-    return it != colliders.end() ? it->second.boundBody : c.attachedRigidbody();
+    return c.world_ ? c.boundBody_ : c.attachedRigidbody();
   }
 
   bool Asleep(Collider& c) {
-    auto it = colliders.find(&c);
-    if (it == colliders.end() || !it->second.entry || !it->second.entry->body) return false;
-    return !it->second.entry->body->isActive();
+    if (!c.world_ || !c.entry_ || !c.entry_->body) return false;
+    return !c.entry_->body->isActive();
   }
 
   // --- dispatch -----------------------------------------------------------
@@ -801,7 +865,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     if (!self || !other) return;
     // Only components that override a contact callback of this kind hear
     // it; an object without one costs no copy of the contact.
-    const uint32_t want = p.trigger ? kCbTriggerContact : kCbCollisionContact;
+    const uint32_t want = kind == Kind::Stay ? (p.trigger ? kCbTriggerStay : kCbCollisionStay)
+                                             : (p.trigger ? kCbTriggerContact : kCbCollisionContact);
     std::vector<Ref<Component>> targets;
     for (auto& c : self->object().components())
       if (c->callbackMask() & want) targets.emplace_back(c.get());
@@ -856,7 +921,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     batch.swap(events);
     for (Event& ev : batch) {
       if (!ev.pair.a || !ev.pair.b) continue;
-      if (ev.kind != Kind::Exit && (!colliders.count(ev.pair.a.get()) || !colliders.count(ev.pair.b.get()))) continue;
+      if (ev.kind != Kind::Exit && (!ev.pair.a->world_ || !ev.pair.b->world_)) continue;
       Deliver(ev.kind, ev.pair, true);
       Deliver(ev.kind, ev.pair, false);
     }
@@ -950,6 +1015,24 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   };
 
+  // The grid's columns along the ray, nearest first. Each object the
+  // callback wants gets the library's own narrow test; whatever lies
+  // beyond the callback's nearest hit is never opened.
+  template <class Callback>
+  void WalkRays(Callback& cb, const btVector3& unitDirection, float length) {
+    detail::RaySpan span(cb.from, unitDirection, length);
+    const btTransform fromT(btQuaternion::getIdentity(), cb.from);
+    const btTransform toT(btQuaternion::getIdentity(), cb.to);
+    rayGrid.Walk(span, [&](btCollisionObject* object) {
+      if (cb.m_closestHitFraction <= btScalar(0)) return;
+      if (!cb.needsCollision(object->getBroadphaseHandle())) return;
+      btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(), object->getWorldTransform(), cb);
+      // A little past the hit: an object the library's narrow test would
+      // still find level with it must be opened, as its own walk would.
+      span.reach = float(cb.m_closestHitFraction) * length + kRayTieSlack;
+    });
+  }
+
   bool Nearest(const vec3& origin, const vec3& direction, float maxDistance, const RayFilter& filter,
                RaycastHit& out) {
     SyncMembership();
@@ -961,7 +1044,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     btVector3 from = ToBt(origin), to = ToBt(origin + d * dist);
     NearestRay cb(filter, from, to, dist);
     Timer inLibrary(timingOn, timing.librarySeconds);
-    world.rayTest(from, to, cb);
+    WalkRays(cb, ToBt(d), dist);
     if (!cb.hasHit()) return false;
     out = cb.hit;
     return true;
@@ -978,7 +1061,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     RayCollect cb(mask, all, from, to, dist);
     {
       Timer inLibrary(timingOn, timing.librarySeconds);
-      world.rayTest(from, to, cb);
+      // Every hit wants the whole ray walked anyway: the library's own walk
+      // does that as well as ours.
+      if (all) world.rayTest(from, to, cb);
+      else WalkRays(cb, ToBt(d), dist);
     }
     if (all) {
       std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; });
@@ -996,6 +1082,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
 
 PhysicsWorld::~PhysicsWorld() {
+  detail::ForgetWorld(this);
   for (Collider* c : impl_->colliderList) c->world_ = nullptr;
   for (auto& j : impl_->joints) j.joint->world_ = nullptr;
   for (auto& e : impl_->entries)
@@ -1034,24 +1121,34 @@ void PhysicsWorld::AddCollider(Collider& c) {
   assert(!c.world_ && "collider joined the world twice");
   c.world_ = this;
   impl_->colliderList.push_back(&c);
-  Impl::ColliderState& st = impl_->colliders[&c];
-  st = Impl::ColliderState{};
-  st.dirty = false;
+  c.entry_ = nullptr;
+  c.boundBody_ = nullptr;
+  c.dirty_ = false;
   c.joined_ = impl_->nextJoined++;
-  impl_->MarkColliderDirty(&c, st);
+  impl_->MarkColliderDirty(&c);
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
-  auto it = impl_->colliders.find(&c);
-  if (it == impl_->colliders.end()) return;
-  impl_->MarkColliderDirty(&c, it->second);
+  if (c.world_ != this) return;
+  impl_->MarkColliderDirty(&c);
+}
+
+void PhysicsWorld::TriggerLayersChanged(Collider& c) {
+  if (c.world_ != this || !c.entry_ || !c.entry_->solo) return;
+  // Its pairs are settled when the library pairs objects: the next sync
+  // puts it back into the broadphase, as a change of layer does.
+  c.entry_->meetsChanged = true;
+  impl_->Queue(*c.entry_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool dispatchExits) {
-  auto it = impl_->colliders.find(&c);
-  if (it == impl_->colliders.end()) return;
-  impl_->Detach(&c, it->second);
-  impl_->colliders.erase(it);
+  if (c.world_ != this) return;
+  impl_->Detach(&c);
+  if (c.dirty_) {
+    auto& dirty = impl_->dirtyColliders;
+    dirty.erase(std::remove(dirty.begin(), dirty.end(), &c), dirty.end());
+    c.dirty_ = false;
+  }
   auto& list = impl_->colliderList;
   list.erase(std::remove(list.begin(), list.end(), &c), list.end());
   c.world_ = nullptr;
@@ -1062,8 +1159,11 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool dispatchExits) {
   auto& prev = impl_->previous;
   for (auto& p : prev)
     if (p.ka == &c || p.kb == &c) leaving.push_back(p);
-  prev.erase(std::remove_if(prev.begin(), prev.end(), [&](auto& p) { return p.ka == &c || p.kb == &c; }),
-             prev.end());
+  if (!leaving.empty()) {
+    prev.erase(std::remove_if(prev.begin(), prev.end(), [&](auto& p) { return p.ka == &c || p.kb == &c; }),
+               prev.end());
+    impl_->lastSlots.clear();  // sorted for the old list: sorted again at the next step
+  }
   auto& ev = impl_->events;
   ev.erase(std::remove_if(ev.begin(), ev.end(), [&](auto& e) { return e.pair.ka == &c || e.pair.kb == &c; }),
            ev.end());
@@ -1093,10 +1193,8 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     b.pendingAngular_ = FromBt(e->body->getAngularVelocity());
   }
   for (Collider* c : e->colliders) {
-    auto it = impl_->colliders.find(c);
-    if (it == impl_->colliders.end()) continue;
-    it->second.entry = nullptr;
-    impl_->MarkColliderDirty(c, it->second);
+    c->entry_ = nullptr;
+    impl_->MarkColliderDirty(c);
   }
   impl_->DestroyEntry(e);
   b.world_ = nullptr;

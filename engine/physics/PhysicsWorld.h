@@ -54,6 +54,7 @@ class PhysicsWorld : public SceneSystem {
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c, bool dispatchExits);
   void MarkDirty(Collider& c);
+  void TriggerLayersChanged(Collider& c);
   void AddBody(RigidBody& b);
   void RemoveBody(RigidBody& b);
   void ApplyBodySettings(RigidBody& b);

@@ -28,6 +28,9 @@ class Camera : public Component {
   // layer: a map camera can see a stand-in that the street view leaves out.
   // Lines and particles are drawn by every camera.
   uint32_t cullingMask = ~0u;
+  // Whether the scene's fog hazes what this camera sees: a map camera high
+  // over the city would see its far side sink into it.
+  bool fog = true;
 
   // The enabled camera on an object tagged "MainCamera", else the first
   // enabled camera; null when the scene has none.

@@ -480,7 +480,7 @@ void Renderer::Render(RenderWorld& world, unsigned framebuffer, glm::ivec2 size)
     }
 
     vec3 fogParams(env.fogStart, env.fogEnd, env.fogDensity);
-    int fogMode = env.fog == FogMode::Linear ? 1 : env.fog == FogMode::Exponential ? 2 : 0;
+    int fogMode = !cam->fog ? 0 : env.fog == FogMode::Linear ? 1 : env.fog == FogMode::Exponential ? 2 : 0;
 
     GLuint lp = r.prog.lit;
     glUseProgram(lp);

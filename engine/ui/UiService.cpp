@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
@@ -67,6 +68,10 @@ struct UiService::Impl {
   FocusNavigator navigator;
   // Objects marked PointerPanel that showed in the last layout, in draw order.
   std::vector<SceneObject*> panels;
+  // Ways back of the panels that showed in the last layout, in draw order,
+  // and the top-most one as the previous frame ended (unless it was held).
+  std::vector<BackAction*> backs;
+  Ref<BackAction> backBefore;
 
   void Layout();
   // parent: the enclosing rectangle in canvas units (y up); scale and
@@ -76,6 +81,7 @@ struct UiService::Impl {
   UiElement* Raycast(vec2 p) const;
   void Pointer();
   void Navigate();
+  void Back();
   void Paint();
 };
 
@@ -84,6 +90,7 @@ struct UiService::Impl {
 void UiService::Impl::Layout() {
   items.clear();
   panels.clear();
+  backs.clear();
   for (Canvas* c : Canvas::ActiveCanvases()) {
     if (!c->isActiveAndEnabled()) continue;
     const Rect clip = c->screenRect();
@@ -139,6 +146,7 @@ void UiService::Impl::Walk(SceneObject& o, Rect clip, Rect parent, float scale, 
     if (clips) clip = clip.Intersect(rect);
   }
   if (auto* marker = o.GetComponent<PointerPanel>(); marker && marker->enabled()) panels.push_back(&o);
+  if (auto* back = o.GetComponent<BackAction>(); back && back->enabled()) backs.push_back(back);
   for (Transform* child : o.transform().children())
     Walk(child->object(), clip, parent, scale, screenH, mine, turned);
 }
@@ -269,6 +277,15 @@ void UiService::Impl::Navigate() {
     candidates.push_back({button, hit});
   }
   if (Button* pressedByKey = navigator.Update(candidates)) pressedByKey->Click();
+}
+
+void UiService::Impl::Back() {
+  BackAction* top = backs.empty() ? nullptr : backs.back();
+  if (!top || top != backBefore.get() || !Input::GetButtonDown("Cancel")) return;
+  if (modalOverlay && modalOverlay()) return;
+  if (top->holds && top->holds()) return;
+  Button* b = top->button.get();
+  if (b && b->interactable && b->isActiveAndEnabled()) b->Click();
 }
 
 void UiService::Impl::Paint() {
@@ -417,8 +434,13 @@ void UiService::BeforeGUI(Scene&) {
   impl_->Layout();
   impl_->Pointer();
   impl_->Navigate();
+  impl_->Back();
   // Handlers may have shown, hidden or moved things: draw what they left.
   impl_->Layout();
+  {
+    BackAction* top = impl_->backs.empty() ? nullptr : impl_->backs.back();
+    impl_->backBefore = top && !(top->holds && top->holds()) ? Ref<BackAction>(*top) : Ref<BackAction>();
+  }
   impl_->Paint();
 
   impl_->foreground = std::make_unique<Painter>(ImGui::GetForegroundDrawList(), &impl_->fonts);

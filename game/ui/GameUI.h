@@ -98,6 +98,10 @@ class GameUI : public engine::Component {
   engine::Ref<MoneyCounterAdd> moneyCounter;  // optional
   // The shooting set piece's failure popup, which the HUD carries for it.
   ObjectRef missionFailPopup;
+  // The success panel's "btnNext": offered only in the modes whose next-level
+  // step goes somewhere (HasNextLevel), so no panel shows a button that does
+  // nothing.
+  ObjectRef nextLevelButton;
 
   // The gun shop and the outfit come with their stores: until a store sets
   // these they do nothing.
@@ -132,6 +136,10 @@ class GameUI : public engine::Component {
 
   // "2nd", "11th", "21th": the race labels' reading (game/missions/RankSuffix.h).
   static std::string RankWithSuffix(int rank);
+  // Whether "btnNext" leads anywhere in this mode: chase, shooting and stunt
+  // go on to their next level (or back to the menu past the last); the mega
+  // ramp, racing and the open world have no next level.
+  static bool HasNextLevel(int mode);
 
  private:
   void StaminaRecover();

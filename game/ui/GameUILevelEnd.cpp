@@ -69,6 +69,10 @@ void GameUI::GameSuccessFunction() {
   // outcome and the level reloads without pay.
   if (rewardCancelled) return;
   SetActive(panels.gameSuccess, true);
+  if (!HasNextLevel(GlobalConstant::Mode) && nextLevelButton) {
+    nextLevelButton->SetActive(false);
+    if (moneyCounter) std::erase(moneyCounter->button, nextLevelButton);
+  }
   if (moneyCounter) StartCoroutine(moneyCounter->AddCoins(kSuccessReward));
   SetActive(missionSuccesParticle, true);
   UnlockNextLevel();
@@ -109,9 +113,13 @@ void GameUI::GameEndStuntMode() {
   GameSuccessFunction();
 }
 
+bool GameUI::HasNextLevel(int mode) {
+  return mode == GameMode::Chase || mode == GameMode::Shooting || mode == GameMode::Stunt;
+}
+
 void GameUI::NextLevel() {
   const int mode = GlobalConstant::Mode;
-  if (mode != GameMode::Chase && mode != GameMode::Shooting && mode != GameMode::Stunt) return;
+  if (!HasNextLevel(mode)) return;
   // The level panels publish each mode's last level when they first run;
   // until then the bound is 0 and "Next" opens the menu.
   const int bound = mode == GameMode::Chase      ? LevelSelection::totalChaseLevel

@@ -12,7 +12,9 @@ void ScrollController::Update() {
     engine::Log::Info("MouseDonw");
     return;
   }
-  if (isValueChange || !scrollContant) return;
+  // Not while the finger is still on the list: the drag would take the list
+  // straight back off the row it snapped to.
+  if (isValueChange || !scrollContant || engine::Input::GetMouseButton(0)) return;
   engine::vec2& at = scrollContant->anchoredPosition;
   for (auto it = itemScroll_Posy.rbegin(); it != itemScroll_Posy.rend(); ++it) {
     if (at.y < *it) continue;

@@ -12,7 +12,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/sequence/Timeline.h"
+#include "engine/ui/Screen.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
 #include "tests/support/UiFixture.h"
@@ -139,6 +142,32 @@ TEST_F(FlowScenesTest, ReplayAndLoadingScenesOpenTheModeScene) {
     StepSeconds(1.2f);
     EXPECT_EQ(scene().name(), c.target);
   }
+}
+
+TEST_F(FlowScenesTest, TheLoadingPictureFillsTheViewAtAnyWindowShape) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    ui::Screen::SetSize(w, h);
+    GlobalConstant::Mode = GameMode::OpenWorld;
+    engine().scenes().LoadNow("LoadingScene");
+    Step();
+    const render::Camera* view = render::Camera::main();
+    SceneObject* picture = Any("Backdrop");
+    ASSERT_TRUE(view && view->orthographic && picture);
+    auto* quad = picture->GetComponent<render::MeshRenderer>();
+    ASSERT_TRUE(quad && quad->mesh);
+    vec3 lo, hi;
+    quad->mesh->Bounds(lo, hi);
+    const vec3 scale = picture->transform().localScale();
+    const float viewHeight = 2 * view->orthographicSize, viewWidth = viewHeight * float(w) / float(h);
+    // Edge to edge across (a hair over, 2% of the picture), top to bottom
+    // exactly.
+    const float across = (hi.x - lo.x) * scale.x;
+    EXPECT_GE(across, viewWidth);
+    EXPECT_LE(across, viewWidth + 0.021f * (hi.x - lo.x));
+    EXPECT_NEAR((hi.z - lo.z) * scale.z, viewHeight, 1e-3f);
+  }
+  ui::Screen::Reset();
 }
 
 TEST_F(FlowScenesTest, MenuBackdropHasItsCamera) {

@@ -56,6 +56,8 @@ struct BodyEntry {
   // The object whose moves and layer the world hears about, once built.
   SceneObject* root = nullptr;
   bool queued = false;  // waiting in the world's list of moved entries
+  bool meetsChanged = false;  // a trigger's layers changed: pair it anew
+  int raySlot = -1;            // its place in the world's ray grid
   bool pendingBuild = false;
   // The contact kinds its colliders' objects listen for, as of a version
   // of the scene's structure (SceneObject::structureVersion() + 1).

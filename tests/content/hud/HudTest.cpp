@@ -8,11 +8,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
+#include "game/economy/MoneyCounterAdd.h"
 #include "game/missions/LevelSelection.h"
 #include "game/ui/GameUI.h"
 #include "kits/ads/ShowResult.h"
@@ -103,6 +105,67 @@ TEST_F(HudTest, EachOverlayOpensByItsButtonAndItsCloseRestoresOnlyItsOwnRow) {
   EXPECT_EQ(Panel(), "-");
 }
 
+TEST_F(HudTest, EscapeAndThePadsBCloseWhatIsOpenButNeverAnEndPanel) {
+  struct Row {
+    const char* open;  // a button name, or "" for the out-of-ammunition panel
+    const char* panel;
+    const char* key;
+  };
+  const Row rows[] = {
+      {"btnPause", "pausePannel", "Pad B"},
+      {"btnHelp", "helpPannel", "Pad B"},
+      {"btnInGamePannel", "gameplayStore", "Pad B"},
+      {"btnInGamePannel", "gameplayStore", "Escape"},
+      {"btnAchivementBtn", "AchivementPannel", "Pad B"},
+      {"btnAchivementBtn", "AchivementPannel", "Escape"},
+      {"btnBigMap", "bigMap", "Pad B"},
+      {"", "AmmoOutPannel", "Escape"},
+  };
+  Build(GameMode::OpenWorld);
+  // A panel wants the pointer, so the game plays it as a menu.
+  engine::Input::SetSituation(engine::situation::kMenu);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.panel << " " << r.key);
+    if (*r.open) {
+      ASSERT_TRUE(ClickButton(r.open));
+    } else {
+      GlobalConstant::isAmmoOut = true;
+      Step();
+    }
+    ASSERT_EQ(Panel(), r.panel);
+    engine::Input::FeedKey(r.key, true);
+    Step();
+    engine::Input::FeedKey(r.key, false);
+    Step();
+    EXPECT_EQ(Panel(), "-");
+    EXPECT_FALSE(GlobalConstant::isPause);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+  }
+  // The level's result stays on screen.
+  GlobalConstant::isGameOver = true;
+  StepSeconds(3.5f);
+  ASSERT_EQ(Panel(), "gameOver");
+  for (const char* key : {"Pad B", "Escape"}) {
+    engine::Input::FeedKey(key, true);
+    Step();
+    engine::Input::FeedKey(key, false);
+    Step();
+  }
+  EXPECT_EQ(Panel(), "gameOver");
+  GlobalConstant::isGameOver = false;
+}
+
+TEST_F(HudTest, ThePausePanelListsTheKeysBoundNow) {
+  auto controls = [&] {
+    Build(GameMode::OpenWorld);
+    engine::Transform* t = hud->panels.pausePannel->transform().Find("Card/Controls");
+    return t ? t->object().GetComponent<engine::ui::Text>()->text : std::string();
+  };
+  EXPECT_NE(controls().find("X / Z   punch / kick"), std::string::npos);
+  engine::Input::BindButton("Punch", {"G"});
+  EXPECT_NE(controls().find("G / Z   punch / kick"), std::string::npos) << "a rebound key shows";
+}
+
 TEST_F(HudTest, EveryHudButtonIsWiredAndTheTutorialCardGoesForGood) {
   Build(GameMode::OpenWorld);
   int buttons = 0;
@@ -185,10 +248,12 @@ TEST_F(HudTest, SuccessPaysFiveHundredOnceCountedAndUnlocksOnlyTheHighestLevel) 
     int level;
     int unlockedBefore;
     int unlockedAfter;
+    bool next;  // the panel offers the next level
   };
   const Row rows[] = {
-      {GameMode::Chase, 2, 2, 3}, {GameMode::Chase, 1, 3, 3},  {GameMode::Shooting, 7, 7, 8},
-      {GameMode::Stunt, 0, 0, 1}, {GameMode::Racing, 0, 0, 0}, {GameMode::MegaRamp, 0, 0, 0},
+      {GameMode::Chase, 2, 2, 3, true},    {GameMode::Chase, 1, 3, 3, true},
+      {GameMode::Shooting, 7, 7, 8, true}, {GameMode::Stunt, 0, 0, 1, true},
+      {GameMode::Racing, 0, 0, 0, false},  {GameMode::MegaRamp, 0, 0, 0, false},
   };
   auto unlocked = [](int mode) {
     switch (mode) {
@@ -220,7 +285,8 @@ TEST_F(HudTest, SuccessPaysFiveHundredOnceCountedAndUnlocksOnlyTheHighestLevel) 
     EXPECT_FALSE(testing_support::FindAnyObject(scene(), "btnNext")->activeSelf()) << "hidden while counting";
     EXPECT_EQ(Data::Instance.GetCoins(), 40);
     StepSeconds(2.f);
-    EXPECT_TRUE(testing_support::FindAnyObject(scene(), "btnNext")->activeSelf());
+    EXPECT_EQ(testing_support::FindAnyObject(scene(), "btnNext")->activeSelf(), r.next);
+    for (const auto& shown : hud->moneyCounter->button) EXPECT_TRUE(shown->activeSelf()) << shown->name();
     EXPECT_EQ(Data::Instance.GetCoins(), 540);
     EXPECT_EQ(GlobalConstant::money, 540);
     EXPECT_EQ(hud->panels.money->text, "540");

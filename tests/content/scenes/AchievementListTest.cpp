@@ -6,10 +6,12 @@
 #include "content/scenes/SceneUi.h"
 #include "content/scenes/VideoStoreUi.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
 #include "game/core/GlobalConstant.h"
@@ -65,6 +67,27 @@ TEST_F(AchievementListTest, CrossingTheTargetAnnouncesOnceAndAClaimPaysOnce) {
   EXPECT_EQ(GlobalConstant::notificationCount, 0);
   Step();
   EXPECT_FALSE(manager->notificationCircle->activeSelf());
+}
+
+TEST_F(AchievementListTest, ADraggedListSettlesOnAWholeRowWhenLetGo) {
+  Build();
+  engine::SceneObject* list = testing_support::FindAnyObject(scene(), "List");
+  engine::SceneObject* rows = testing_support::FindAnyObject(scene(), "Rows");
+  ASSERT_TRUE(list && rows);
+  auto* content = rows->GetComponent<engine::ui::RectTransform>();
+  const engine::ui::Rect view = list->GetComponent<engine::ui::RectTransform>()->screenRect();
+  const engine::vec2 from{view.x + view.width / 2, view.y + view.height - 40};
+  // A drag up by a row and a half scrolls the list down; held, it follows
+  // the finger, and let go, it settles on the row it reached.
+  engine::Input::FeedMouseButton(0, false);
+  testing_support::MouseTo(engine(), from);
+  engine::Input::FeedMouseButton(0, true);
+  Step();
+  for (int i = 1; i <= 6; ++i) testing_support::MouseTo(engine(), from - engine::vec2(0, 24.f * float(i)));
+  EXPECT_NEAR(content->anchoredPosition.y, 144, 1) << "under the finger";
+  engine::Input::FeedMouseButton(0, false);
+  Step(2);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 96);
 }
 
 TEST_F(AchievementListTest, AJumpPastTheTargetIsAnnouncedToo) {

@@ -10,6 +10,7 @@
 #include "engine/input/GamepadSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerPanel.h"
@@ -122,6 +123,25 @@ TEST_F(VirtualPadTest, ThePadPressesAMenuButtonByFocusNavigation) {
   Button(SDL_CONTROLLER_BUTTON_A, true);
   Button(SDL_CONTROLLER_BUTTON_A, false);
   EXPECT_EQ(clicks, std::vector<std::string>{"btnHome"});
+}
+
+TEST_F(VirtualPadTest, BBacksOutOfTheOpenPanel) {
+  engine::SceneObject* panel = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    auto& p = MakeElement(s, "pausePannel", MakeCanvas(s), {0.5f, 0.5f}, {0, 0}, {600, 400});
+    p.AddComponent<engine::ui::PointerPanel>();
+    auto& resume = MakeElement(s, "btnResume", p, {0.5f, 0.5f}, {0, 80}, {240, 70});
+    resume.AddComponent<engine::ui::Image>();
+    auto& button = resume.AddComponent<engine::ui::Button>();
+    button.onClick = [&p] { p.SetActive(false); };
+    p.AddComponent<engine::ui::BackAction>().button = button;
+    panel = &p;
+  });
+  Input::SetSituation(sit::kMenu);  // what the game plays while a panel shows
+  Step();
+  Button(SDL_CONTROLLER_BUTTON_B, true);
+  Button(SDL_CONTROLLER_BUTTON_B, false);
+  EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

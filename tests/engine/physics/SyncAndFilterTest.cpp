@@ -2,6 +2,8 @@
 // bounds a query sees right after a step, and the filtered nearest ray.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -112,6 +114,118 @@ TEST_F(SyncAndFilterTest, NearestRayLooksThroughItsOwnBodyTriggersAndMaskedLayer
   RayFilter none;
   ASSERT_TRUE(Physics::RaycastNearest({0, 5, 0}, {0, -1, 0}, hit, 10.f, none));
   EXPECT_EQ(hit.rigidbody, car);
+}
+
+// The nearest-hit walk prunes what lies beyond its nearest hit; the
+// all-hits query walks the whole ray the library's own way. For every ray
+// and filter, the nearest hit must be the first all-hits answer the filter
+// lets through.
+TEST_F(SyncAndFilterTest, NearestRayAgreesWithTheFirstFilteredHitOfTheAllHitsQuery) {
+  RigidBody* car = nullptr;
+  std::vector<RigidBody*> balls;
+  LoadScene([&](Scene& s) {
+    Ground(s);
+    // A field under it all, wider than most things, and a shed far out of
+    // town: the queries must find what is big or far as well.
+    StaticBox(s, "field", {0, -3, 0}, {300, 1, 300});
+    StaticBox(s, "shed", {1500, 1, 0}, {4, 2, 4});
+    // A tower of boxes stacked flush on each other, some on layer 4, one a
+    // trigger, beside a row of walls.
+    for (int i = 0; i < 8; ++i) {
+      auto& b = StaticBox(s, "tower " + std::to_string(i), {0, 0.5f + float(i), 0}, {1, 1, 1}, i % 3 == 1 ? 4 : 0);
+      if (i == 5) b.SetTrigger(true);
+    }
+    for (int i = 0; i < 12; ++i)
+      StaticBox(s, "wall " + std::to_string(i), {-6.f + float(i), 1, 4.f + float(i % 3)}, {0.8f, 2, 0.3f});
+    // A car: a kinematic body with a child hull and a trigger riding it.
+    auto& root = s.CreateObject("car");
+    root.transform().SetPosition({3, 1, 0});
+    car = &root.AddComponent<RigidBody>();
+    car->isKinematic = true;
+    auto& hull = s.CreateObject("hull", &root.transform());
+    hull.AddComponent<BoxCollider>().size = vec3(2, 1, 4);
+    auto& handle = s.CreateObject("handle", &root.transform());
+    handle.transform().SetLocalPosition({1.2f, 0, 0});
+    handle.AddComponent<SphereCollider>().SetTrigger(true);
+    // Balls falling and rolling through it all.
+    for (int i = 0; i < 6; ++i) balls.push_back(&Ball(s, "ball " + std::to_string(i), {-3.f + float(i), 2.f + float(i), 1.5f}, 0.4f, i % 2 ? 4 : 0));
+  });
+  for (RigidBody* b : balls) b->SetVelocity({2, 0, -1});
+  car->MovePosition({3, 1, 0.5f});
+  StepFixed(7);
+
+  struct Filter {
+    const char* name;
+    bool ignoreCar;
+    bool ignoreTriggers;
+    uint32_t mask;
+  } filters[] = {
+      {"everything", false, false, ~0u},
+      {"solid", false, true, ~0u},
+      {"not the car", true, true, ~0u},
+      {"not the car, triggers too", true, false, ~0u},
+      {"off layer 4", false, false, ~(1u << 4)},
+      {"layer 4 only", true, true, 1u << 4},
+  };
+  int compared = 0, hits = 0;
+  for (const Filter& f : filters) {
+    RayFilter filter;
+    filter.ignoreBody = f.ignoreCar ? car : nullptr;
+    filter.ignoreTriggers = f.ignoreTriggers;
+    filter.layerMask = f.mask;
+    auto passes = [&](const RaycastHit& h) {
+      if (!(f.mask & (1u << h.collider->object().layer()))) return false;
+      if (f.ignoreTriggers && h.collider->isTrigger()) return false;
+      return !(f.ignoreCar && h.rigidbody == car);
+    };
+    // Rays fanned from points all round the scene, some starting inside
+    // the tower, the car or a wall, a few long ones across it, and a few
+    // out of town toward the shed.
+    struct Ray {
+      vec3 origin, dir;
+      float reach;
+    };
+    std::vector<Ray> rays;
+    for (int i = 0; i < 60; ++i) {
+      const float a = float(i) * 0.61f;
+      const vec3 origin(std::cos(a) * float(i % 7), 0.3f + float(i % 9), std::sin(a) * float(i % 5));
+      // Half of them aimed into the tower and the car, half anywhere.
+      const vec3 target(float(i % 5) - 1.f, float(i % 4), float(i % 3) - 1.f);
+      const vec3 dir = i % 2 && glm::length(target - origin) > 0.1f
+                           ? glm::normalize(target - origin)
+                           : glm::normalize(vec3(std::cos(a * 3.f), float(i % 5) - 2.f, std::sin(a * 2.f)));
+      rays.push_back({origin, dir, i % 10 == 0 ? 60.f : 2.f + float(i % 4) * 4.f});
+    }
+    rays.push_back({{-100, 1, 0.2f}, {1, 0, 0}, 150.f});
+    rays.push_back({{-60, 0.5f, -59}, glm::normalize(vec3(1, 0, 1)), 120.f});
+    rays.push_back({{70, 2, 50}, glm::normalize(vec3(-1, -0.02f, -0.7f)), 150.f});
+    rays.push_back({{1000, 1, 0}, {1, 0, 0}, 600.f});
+    rays.push_back({{1490, 5, 0}, glm::normalize(vec3(1, -1, 0)), 20.f});
+    rays.push_back({{1500, 1, -40}, {0, 0, 1}, 100.f});
+    for (size_t i = 0; i < rays.size(); ++i) {
+      const vec3 origin = rays[i].origin, dir = rays[i].dir;
+      const float reach = rays[i].reach;
+      SCOPED_TRACE(testing::Message() << f.name << ", ray " << i);
+      const RaycastHit* expect = nullptr;
+      const std::vector<RaycastHit> all = Physics::RaycastAll(origin, dir, reach);
+      for (const RaycastHit& h : all)
+        if (passes(h)) {
+          expect = &h;
+          break;
+        }
+      RaycastHit got;
+      const bool found = Physics::RaycastNearest(origin, dir, got, reach, filter);
+      ++compared;
+      ASSERT_EQ(found, expect != nullptr);
+      if (!found) continue;
+      ++hits;
+      EXPECT_NEAR(got.distance, expect->distance, 1e-4f);
+      // Two colliders touching at the hit may answer for it either way.
+      if (got.collider == expect->collider) EXPECT_EQ(got.rigidbody, expect->rigidbody);
+      else EXPECT_NEAR(got.distance, expect->distance, 1e-5f) << "only a tie may name another collider";
+    }
+  }
+  EXPECT_GT(hits, compared / 3) << "the rays should mostly meet something";
 }
 
 }  // namespace

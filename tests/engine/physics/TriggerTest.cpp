@@ -130,4 +130,34 @@ TEST_F(TriggerTest, ListenerAddedWhileInsideHearsTheStay) {
   EXPECT_GE(late.Count("TriggerEnter zone") + late.Count("TriggerStay zone"), 1);
 }
 
+// A trigger told which layers it meets hears nothing of the others, and
+// hears them again from the step after it is told otherwise.
+TEST_F(TriggerTest, ATriggerHearsOnlyTheLayersItMeets) {
+  BoxCollider* probe = nullptr;
+  ContactLog* log = nullptr;
+  LoadScene([&](Scene& s) {
+    StaticBox(s, "road", {0, 0, 0}, {4, 1, 4}, 9);
+    StaticBox(s, "prop", {0, 0, 0}, {1, 1, 1}, 3);
+    auto& rider = s.CreateObject("rider");
+    auto& body = rider.AddComponent<RigidBody>();
+    body.isKinematic = true;
+    auto& t = s.CreateObject("probe", &rider.transform());
+    probe = &t.AddComponent<BoxCollider>();
+    probe->SetTrigger(true);
+    probe->SetTriggerLayers(~(1u << 9));
+    log = &rider.AddComponent<ContactLog>();
+  });
+  StepFixed(3);
+  EXPECT_EQ(log->Count("TriggerEnter prop"), 1);
+  EXPECT_EQ(log->Count("TriggerEnter road"), 0);
+  EXPECT_EQ(log->Count("TriggerStay road"), 0);
+  probe->SetTriggerLayers(~0u);
+  StepFixed(2);
+  EXPECT_EQ(log->Count("TriggerEnter road"), 1);
+  probe->SetTriggerLayers(1u << 9);
+  StepFixed(2);
+  EXPECT_EQ(log->Count("TriggerExit prop"), 1);
+  EXPECT_EQ(log->Count("TriggerExit road"), 0);
+}
+
 }  // namespace

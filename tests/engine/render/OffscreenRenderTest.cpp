@@ -265,9 +265,10 @@ TEST_F(OffscreenRenderTest, LinesAndParticlesDrawOverTheBackground) {
 }
 
 TEST_F(OffscreenRenderTest, FogTurnsFarBoxesTowardTheFogColour) {
-  auto centre = [&](float distance, FogMode mode) {
+  auto centre = [&](float distance, FogMode mode, bool cameraSeesFog = true) {
     LoadScene([&](Scene& s) {
       BuildBoxScene(s, vec3(0, 0, -distance), false);
+      s.FindObjectOfType<Camera>()->fog = cameraSeesFog;
       auto& env = s.System<RenderWorld>().environment;
       env.fog = mode, env.fogColor = vec4(1, 1, 1, 1), env.fogStart = 0, env.fogEnd = 100, env.fogDensity = 0.05f;
       box_->transform().SetLocalScale(vec3(distance * 0.2f));  // the same size on screen at every distance
@@ -281,6 +282,7 @@ TEST_F(OffscreenRenderTest, FogTurnsFarBoxesTowardTheFogColour) {
   vec4 farExp = centre(60, FogMode::Exponential);
   EXPECT_NEAR(farExp.g, 1 - std::exp(-0.05f * 57.f), 0.08f) << "exponential fog at the box's front face";
   ExpectColor(centre(80, FogMode::Off), vec4(1, 0, 0, 1), "no fog");
+  ExpectColor(centre(80, FogMode::Linear, false), vec4(1, 0, 0, 1), "a camera that sees no fog (the maps)");
 }
 
 TEST_F(OffscreenRenderTest, F12SavesAScreenshotUnderTheDataFolder) {

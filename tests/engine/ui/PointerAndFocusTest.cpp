@@ -1,12 +1,14 @@
 // The mouse and the interface share the left button: a click that lands on
 // a button is the button's and never fires; a captured pointer looks
 // around and clicks nothing. Without a pointer, the arrow keys or the pad
-// walk a highlight over the buttons and Return or A presses.
+// walk a highlight over the buttons and Return or A presses; Escape or B
+// takes the top-most panel's way back.
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerPanel.h"
@@ -155,6 +157,65 @@ TEST_F(PointerAndFocusTest, WithoutAPanelTheHighlightWorksOnlyInAMenu) {
   Tap("Down");
   ASSERT_NE(ui().focusedButton(), nullptr);
   EXPECT_EQ(ui().focusedButton()->object().name(), "btnPause");
+}
+
+TEST_F(PointerAndFocusTest, CancelTakesTheTopPanelsWayBackButNeverThePanelItsPressOpened) {
+  // A settings page with a way back, and over it a rebinding page whose
+  // way back is held while it waits for a key.
+  BackAction* settingsBack = nullptr;
+  BackAction* pageBack = nullptr;
+  bool waiting = false;
+  SceneObject* page = nullptr;
+  LoadScene([&](Scene& s) {
+    auto& canvas = MakeCanvas(s);
+    auto& settings = MakeElement(s, "settings", canvas, {0.5f, 0.5f}, {0, 0}, {800, 500});
+    settingsBack = &settings.AddComponent<BackAction>();
+    settingsBack->button = AddButton(s, settings, "btnBackSetting", {-250, 180});
+    auto& p = MakeElement(s, "controls", canvas, {0.5f, 0.5f}, {0, 0}, {700, 400});
+    pageBack = &p.AddComponent<BackAction>();
+    Button& back = AddButton(s, p, "btnBackControls", {-200, 150});
+    back.onClickName = [&, pp = &p](const std::string& n) {
+      clicks.push_back(n);
+      pp->SetActive(false);
+    };
+    pageBack->button = back;
+    pageBack->holds = [&waiting] { return waiting; };
+    p.SetActive(false);
+    page = &p;
+  });
+  Step();
+  struct Row {
+    const char* what;
+    bool pageShows;
+    bool openedByThePress;  // the page shows up in the frame of the press
+    bool pageWaits;
+    const char* key;
+    std::vector<std::string> clicked;
+  };
+  const Row rows[] = {
+      {"the top panel goes back", true, false, false, "Escape", {"btnBackControls"}},
+      {"then the one under it", false, false, false, "Pad B", {"btnBackSetting"}},
+      {"a panel opened by the press stays", true, true, false, "Escape", {}},
+      {"a held way back goes nowhere", true, false, true, "Pad B", {}},
+      {"nor does the key that ends the wait", true, false, true, "Escape", {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    settingsBack->object().SetActive(true);
+    waiting = r.pageWaits;
+    clicks.clear();
+    if (!r.openedByThePress) {
+      page->SetActive(r.pageShows);
+      Step();
+    }
+    Input::FeedKey(r.key, true);
+    if (r.openedByThePress) page->SetActive(true);
+    if (r.pageWaits && std::string(r.key) == "Escape") waiting = false;  // the key is taken
+    Step();
+    Input::FeedKey(r.key, false);
+    Step();
+    EXPECT_EQ(clicks, r.clicked);
+  }
 }
 
 }  // namespace

@@ -59,4 +59,25 @@ TEST_F(ScrollControllerTest, SnapsOncePerTouchToTheHighestHeightReached) {
   }
 }
 
+TEST_F(ScrollControllerTest, WaitsUntilTheFingerLeavesTheList) {
+  engine::ui::RectTransform* content = nullptr;
+  LoadScene([&](engine::Scene& s) {
+    auto& o = s.CreateObject("List");
+    content = &o.AddComponent<engine::ui::RectTransform>();
+    auto& list = o.AddComponent<ScrollController>();
+    list.scrollContant = *content;
+    list.itemScroll_Posy = {0, 100, 200};
+  });
+  content->anchoredPosition.y = 150;
+  Step();  // settles once
+  engine::Input::FeedMouseButton(0, true);
+  Step();
+  content->anchoredPosition.y = 260;  // dragged on
+  Step(3);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 260) << "held: the finger has it";
+  engine::Input::FeedMouseButton(0, false);
+  Step();
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 200);
+}
+
 }  // namespace

@@ -1,0 +1,138 @@
+// The open world's HUD as the player sees it, at the window shapes players
+// use: no two buttons that can show at the same time lie on top of each
+// other, or on the dial or the minimap. During play everything the play
+// panel can show is switched on at once (the on-foot and the driving
+// buttons, the rope's, the shops', the dialogue's); a panel that opens in
+// place of play is checked on its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/SceneRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "game/core/GameController.h"
+#include "game/core/GlobalConstant.h"
+#include "game/economy/WatchVideoStore.h"
+#include "game/ui/GameUI.h"
+#include "tests/support/UiFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::ui::Rect;
+
+// Buttons built on one spot on purpose, because the game never shows them
+// together: the seat's two buttons, the radio's on and off, the dialogue's
+// skip and continue, the gun shop's and the showroom's buy buttons (a shop
+// and the showroom are never in reach at once).
+bool SharePlaceOnPurpose(const std::string& a, const std::string& b) {
+  const std::set<std::pair<std::string, std::string>> pairs = {
+      {"GetIn", "GetOut"}, {"btnChangeMusic", "btnChangeMusicOff"}, {"btnContinue", "btnSkip"}};
+  auto shop = [](const std::string& n) { return n == "btnGunShop" || n.rfind("btnBuyCar", 0) == 0; };
+  return pairs.count({a, b}) || pairs.count({b, a}) || (shop(a) && shop(b));
+}
+
+// Switches on everything under o but the panels that open in place of play.
+void ShowAll(SceneObject& o, const std::vector<SceneObject*>& panels) {
+  if (std::find(panels.begin(), panels.end(), &o) != panels.end()) return;
+  o.SetActive(true);
+  for (engine::Transform* c : o.transform().children()) ShowAll(c->object(), panels);
+}
+
+struct Shown {
+  std::string name;
+  Rect rect;
+};
+
+std::vector<Shown> ShownButtons(SceneObject& root) {
+  std::vector<Shown> out;
+  for (auto* b : root.GetComponentsInChildren<engine::ui::Button>(false))
+    if (auto* rt = b->object().GetComponent<engine::ui::RectTransform>())
+      out.push_back({b->object().name(), rt->screenRect()});
+  return out;
+}
+
+std::vector<std::string> Overlaps(const std::vector<Shown>& shown) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Rect both = shown[i].rect.Intersect(shown[j].rect);
+      if (both.width > 0.5f && both.height > 0.5f && !SharePlaceOnPurpose(shown[i].name, shown[j].name))
+        out.push_back(shown[i].name + " / " + shown[j].name);
+    }
+  return out;
+}
+
+class HudLayoutTest : public testing_support::UiFixture {};
+
+TEST_F(HudLayoutTest, NoTwoButtonsThatCanShowAtOnceOverlapAtAnyWindowShape) {
+  content::RegisterScenes(engine().scenes());
+  GlobalConstant::Reset();
+  GlobalConstant::Mode = GameMode::OpenWorld;
+  ASSERT_TRUE(engine().scenes().LoadNow("OpenWorld"));
+  Step(2);
+  ASSERT_TRUE(GameController::Instance && GameController::Instance->Canvas);
+  SceneObject& canvas = *GameController::Instance->Canvas;
+
+  // The panels the HUD opens in place of play (the play panel hides, or a
+  // dimmed screen covers it): each is checked on its own, as it opens.
+  const GameUI& hud = *canvas.GetComponent<GameUI>();
+  const GameUI::ObjectRef opened[] = {
+      hud.panels.pausePannel,
+      hud.panels.helpPannel,
+      hud.panels.AmmoOutPannel,
+      hud.panels.gameplayStore,
+      hud.panels.AchivementPannel,
+      hud.panels.GunShopPannel,
+      hud.panels.bigMap,
+      hud.panels.gameOver,
+      hud.panels.gameSuccess,
+      hud.missionFailPopup,
+      hud.panels.LoadingBar,
+      WatchVideoStore::Instance ? WatchVideoStore::Instance->videoStore : GameUI::ObjectRef{}};
+  std::vector<SceneObject*> overlays, play;
+  for (const GameUI::ObjectRef& o : opened)
+    if (o) overlays.push_back(o.get());
+  for (engine::Transform* c : canvas.transform().children())
+    if (std::find(overlays.begin(), overlays.end(), &c->object()) == overlays.end())
+      play.push_back(&c->object());
+  ASSERT_EQ(overlays.size(), std::size(opened));
+
+  const std::pair<int, int> windows[] = {{1280, 720},  {1920, 1080}, {1680, 1050}, {1024, 768},
+                                         {1280, 1024}, {800, 600},   {640, 360}};
+  for (auto [w, h] : windows) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    engine::ui::Screen::SetSize(w, h);
+    for (SceneObject* o : overlays) o->SetActive(false);
+    for (SceneObject* o : play) ShowAll(*o, overlays);
+    Step();
+    std::vector<Shown> during;
+    for (SceneObject* o : play)
+      for (Shown& s : ShownButtons(*o)) during.push_back(std::move(s));
+    EXPECT_GE(during.size(), 12u);
+    // Nor does a button lie on the dial or the minimap.
+    for (const GameUI::ObjectRef& picture : {hud.panels.tachometer, hud.panels.miniMap})
+      during.push_back({picture->name(), picture->GetComponent<engine::ui::RectTransform>()->screenRect()});
+    EXPECT_EQ(Overlaps(during), std::vector<std::string>{}) << "during play";
+
+    for (SceneObject* overlay : overlays) {
+      for (SceneObject* o : overlays) o->SetActive(o == overlay);
+      Step();
+      EXPECT_EQ(Overlaps(ShownButtons(*overlay)), std::vector<std::string>{}) << overlay->name();
+    }
+  }
+  engine::ui::Screen::Reset();
+}
+
+}  // namespace
