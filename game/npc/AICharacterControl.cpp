@@ -545,10 +545,11 @@ void AICharacterControl::UpdateDetail() {
   if (--detailLeft_ >= 0) return;
   detailLeft_ = detailLeft_ == -2 ? int(object().id() % kDetailEvery) : kDetailEvery - 1;
   const vec3 at = transform().position();
+  kits::SimulationDetail* detail = kits::SimulationDetail::Instance();
+  if (detail && strolling) detail->NoteStroller(at);
   if (far_) {
     if (!kits::PersonWantsFullSimulation(at, false)) return;
-    const kits::SimulationDetail* d = kits::SimulationDetail::Instance();
-    GoNear(!d || d->DistanceToFocus(at) < d->personNearRadius * kForceNearShare);
+    GoNear(!detail || detail->DistanceToFocus(at) < detail->personRadius() * kForceNearShare);
   } else if (strolling) {
     // The margin is for one that was in reach: one spawned out of it (out
     // of sight, never seen) goes at once.

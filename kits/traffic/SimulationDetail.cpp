@@ -1,7 +1,11 @@
 #include "kits/traffic/SimulationDetail.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "kits/traffic/TrafficManager.h"
 
@@ -17,7 +21,32 @@ void SimulationDetail::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-void SimulationDetail::Update() { ReadFocus(); }
+void SimulationDetail::Update() {
+  ReadFocus();
+  if (engine::Time::time() - countedSince_ >= personCountEvery) CountStrollers();
+}
+
+void SimulationDetail::NoteStroller(const engine::vec3& at) {
+  const int bin = int(DistanceToFocus(at));
+  if (bin >= 0 && bin < kBins) ++bins_[bin];
+}
+
+void SimulationDetail::CountStrollers() {
+  countedSince_ = engine::Time::time();
+  // The distance within which the budget's worth of strollers stand: the
+  // radius the people get, the view radius scaled alike.
+  float radius = personNearRadius;
+  int within = 0;
+  for (int bin = 0; bin < kBins && float(bin) < personNearRadius; ++bin) {
+    within += bins_[bin];
+    if (within >= personBudget) {
+      radius = std::max(personMinRadius, float(bin + 1));
+      break;
+    }
+  }
+  personScale_ = personNearRadius > 0.f ? std::min(1.f, radius / personNearRadius) : 1.f;
+  std::fill(std::begin(bins_), std::end(bins_), 0);
+}
 
 void SimulationDetail::ReadFocus() {
   TrafficManager* traffic = TrafficManager::Instance();
@@ -35,7 +64,7 @@ bool SimulationDetail::WantsFull(const engine::vec3& at, bool full) const {
 }
 
 bool SimulationDetail::PersonWantsFull(const engine::vec3& at, bool full) const {
-  return Within(at, full, personNearRadius, personViewRadius);
+  return Within(at, full, personNearRadius * personScale_, personViewRadius * personScale_);
 }
 
 bool SimulationDetail::Within(const engine::vec3& at, bool full, float nearR, float viewR) const {

@@ -28,6 +28,16 @@ class SimulationDetail : public engine::Component {
   // A mover already in full life keeps it until this much farther out, so
   // one on the edge does not switch back and forth.
   float margin = 10.f;
+  // About this many strollers in full life at most, the nearest: where a
+  // busy city crowds round the hero the people's radii shrink (never below
+  // personMinRadius) so the near crowd, whose cost grows with how tightly
+  // it packs, stays the size of a city of a few dozen. A city with fewer
+  // strollers in reach never sees it.
+  int personBudget = 60;
+  float personMinRadius = 15.f;
+  // The strollers' looks are counted over this long, the time in which
+  // each looks once, and the radii set from the count.
+  float personCountEvery = 0.3f;
 
   static SimulationDetail* Instance() { return instance_; }
   // Whether a mover at `at` should be simulated in full; `full` is what it
@@ -37,6 +47,10 @@ class SimulationDetail : public engine::Component {
   // Ground distance from the hero (0 while there is none).
   float DistanceToFocus(const engine::vec3& at) const;
   bool hasFocus() const { return hasFocus_; }
+  // A stroller's look at whether to be in full life, counted for the budget.
+  void NoteStroller(const engine::vec3& at);
+  // The people's near radius now: personNearRadius, or less over budget.
+  float personRadius() const { return personNearRadius * personScale_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -44,6 +58,11 @@ class SimulationDetail : public engine::Component {
 
  private:
   void ReadFocus();
+  void CountStrollers();
+  static constexpr int kBins = 64;  // a metre each, out to beyond any radius asked for
+  int bins_[kBins] = {};
+  float countedSince_ = 0.f;
+  float personScale_ = 1.f;
   bool Within(const engine::vec3& at, bool full, float nearR, float viewR) const;
   static inline SimulationDetail* instance_ = nullptr;
   engine::vec3 focus_{0.f};

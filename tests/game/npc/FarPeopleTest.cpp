@@ -18,12 +18,13 @@ using npc_test::NpcFixture;
 class FarPeopleTest : public NpcFixture {
  protected:
   // The detail measures from the hero; small radii fit the yard.
-  static void Detail(engine::Scene& s, engine::SceneObject& focus) {
+  static kits::SimulationDetail& Detail(engine::Scene& s, engine::SceneObject& focus) {
     auto& control = s.CreateObject("traffic");
     control.AddComponent<kits::TrafficManager>().player = focus;
     auto& d = control.AddComponent<kits::SimulationDetail>();
     d.personNearRadius = d.personViewRadius = 10.f;
     d.margin = 2.f;
+    return d;
   }
   static bool InWorld(AICharacterControl& p) {
     return p.GetComponent<engine::RigidBody>()->enabled() &&
@@ -79,6 +80,30 @@ TEST_F(FarPeopleTest, AnythingButAStrollBringsAFarPersonBack) {
   EXPECT_TRUE(InWorld(*p));
   StepSeconds(2.f);
   EXPECT_FALSE(p->isFar());
+}
+
+// Where strollers crowd round the hero only the budget's worth nearest stay
+// in full; a city with fewer in reach is untouched by it.
+TEST_F(FarPeopleTest, ABusyCrowdKeepsOnlyTheBudgetsWorthNearestInFull) {
+  struct Case {
+    int budget;
+    bool outerFar;
+  };
+  for (const Case c : {Case{3, true}, Case{40, false}}) {
+    SCOPED_TRACE(c.budget);
+    std::vector<AICharacterControl*> inner, outer;
+    Build([&](engine::Scene& s) {
+      for (float d : {6.f, 7.f, 8.f}) inner.push_back(&Person(s, CharacterAction::Runner, vec3(d, 0, -d * 0.5f)));
+      for (float d : {20.f, 24.f}) outer.push_back(&Person(s, CharacterAction::Runner, vec3(-d, 0, d * 0.3f)));
+      kits::SimulationDetail& detail = Detail(s, *hero);
+      detail.personNearRadius = detail.personViewRadius = 30.f;
+      detail.personBudget = c.budget;
+      detail.personMinRadius = 1.f;
+    });
+    StepSeconds(1.2f);
+    for (AICharacterControl* p : inner) EXPECT_FALSE(p->isFar()) << "among the nearest";
+    for (AICharacterControl* p : outer) EXPECT_EQ(p->isFar(), c.outerFar);
+  }
 }
 
 }  // namespace
