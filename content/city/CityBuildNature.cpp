@@ -24,13 +24,20 @@ namespace {
 // which touches nothing and which no other ray's mask names.
 void TreeCrown(engine::Scene& scene, engine::SceneObject& tree) {
   KeepCameraOnlyLayerApart();
-  auto& crown = scene.CreateObject("Crown", &tree.transform());
-  crown.SetLayer(kCameraOnlyLayer);
-  auto& sphere = crown.AddComponent<engine::SphereCollider>();
-  // Mesh::Tree's leaves: a 1 m ball at 2.2 m (1.1 tall) and a 0.7 m one on top.
-  sphere.center = {0, 2.4f, 0};
-  sphere.radius = 1.15f;
-  sphere.SetTrigger(true);
+  // Mesh::Tree's leaves: a 1 m ball 1.1 tall at 2.2 m, a 0.7 m one above it.
+  // Each shape a little larger, so the lens stops just outside the leaves.
+  struct Ball {
+    glm::vec3 centre;
+    float radius;
+  };
+  for (const Ball& b : {Ball{{0, 2.2f, 0}, 1.15f}, Ball{{0.3f, 3.0f, 0.1f}, 0.8f}}) {
+    auto& crown = scene.CreateObject("Crown", &tree.transform());
+    crown.SetLayer(kCameraOnlyLayer);
+    crown.transform().SetLocalPosition(b.centre);
+    auto& sphere = crown.AddComponent<engine::SphereCollider>();
+    sphere.radius = b.radius;
+    sphere.SetTrigger(true);
+  }
 }
 
 }  // namespace
