@@ -57,7 +57,7 @@ const ZoneSpec kZones[] = {
 // centre; the look stick left of the rope's column, above the seat button
 // and the dialogue's, where the right thumb rests beside its buttons.
 constexpr kits::TouchRect kMoveStickRect{245, 470, 220, 220};
-constexpr kits::TouchRect kLookStickRect{745, 215, 190, 190};
+constexpr kits::TouchRect kLookStickRect{745, 200, 190, 190};
 
 kits::TouchRect Scaled(kits::TouchRect r, Edge edge) {
   const float w = float(engine::ui::Screen::width());
