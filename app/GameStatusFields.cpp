@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderWorld.h"
+#include "kits/traffic/SimulationDetail.h"
 #include "kits/traffic/TrafficManager.h"
 #include "game/core/StatusInGame.h"
 #include "game/vehicles/DriveVehicle.h"
@@ -247,6 +248,17 @@ void AddGameStatusFields() {
     engine::Engine* e = engine::Engine::Current();
     const HelpText* help = e && e->scenes().hasActive() ? e->scene().FindObjectOfType<HelpText>() : nullptr;
     return help && help->isActiveAndEnabled() ? "on" : "-";
+  });
+  // Cars and people the far planner moves now (out of the hero's reach,
+  // out of the physics world); "-" where the scene simulates all in full.
+  StatusLine::AddField("far", []() -> std::string {
+    GameController* gc = GameController::Instance.get();
+    if (!gc || !kits::SimulationDetail::Instance()) return "-";
+    int cars = 0, people = 0;
+    for (const kits::VehicleAI* ai : gc->scene().FindObjectsOfType<kits::VehicleAI>()) cars += ai->isFar();
+    for (const AICharacterControl* p : gc->scene().FindObjectsOfType<AICharacterControl>())
+      people += p->isFar();
+    return std::to_string(cars) + "/" + std::to_string(people);
   });
 }
 

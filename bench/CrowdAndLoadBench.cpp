@@ -7,12 +7,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/SceneRegistry.h"
 #include "content/sound/ClipDiskCache.h"
+#include "content/sound/ClipWorkers.h"
 #include "content/sound/SharedClips.h"
 #include "engine/core/Engine.h"
 #include "bench/StreetGrid.h"
@@ -132,18 +134,25 @@ void BM_CrowdVsRawDetour(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdVsRawDetour)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
-// From the start of the open world's load to the end of its first frame, as
-// a fresh process sees it: with the navigation and sound caches empty, and
-// with them filled by an earlier run.
+// Every gameplay scene, in build order.
+const char* const kGameplayScenes[] = {"GamePlay", "Chasing", "MegaRamp", "OpenShooting", "Racing", "OpenWorld", "StuntMode"};
+
+// From the start of a gameplay scene's load to the end of its first frame:
+// with the navigation and sound caches empty, and with them filled by an
+// earlier run. Pictures and fonts drawn once per process stay drawn after
+// the first load, so the cold figure is a little under a fresh process's
+// (the summary line of `--frames 2` with an empty data folder is that).
 void BM_SceneLoad(benchmark::State& state) {
   const bool warm = state.range(0) != 0;
+  const std::string scene = kGameplayScenes[state.range(1)];
+  state.SetLabel(scene);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "citybound-load-bench";
   const char* oldData = std::getenv("XDG_DATA_HOME");
   const std::string keep = oldData ? oldData : "";
   setenv("XDG_DATA_HOME", dir.string().c_str(), 1);
   const std::string oldClips = content::ClipCacheDirectory();
   content::SetClipCacheDirectory((dir / "citybound" / "soundcache").string());
-  auto load = [] {
+  auto load = [&scene] {
     GlobalConstant::Reset();
     engine::Prefs::UseMemory();
     engine::Log::SetEcho(false);
@@ -154,17 +163,22 @@ void BM_SceneLoad(benchmark::State& state) {
     e.AddService(std::make_unique<engine::InputService>());
     content::RegisterScenes(e.scenes());
     const auto t0 = Clock::now();
-    e.scenes().LoadNow("OpenWorld");
+    e.scenes().LoadNow(scene);
     e.Frame(1.f / 60.f);
     return Seconds(Clock::now() - t0);
   };
-  std::filesystem::remove_all(dir);
+  // Clips the last load asked for may still be being written.
+  auto empty = [&dir] {
+    content::WaitForClipWorkers();
+    std::filesystem::remove_all(dir);
+  };
+  empty();
   if (warm) load();  // fills both caches
   double total = 0;
   for (auto _ : state) {
     if (!warm) {
       state.PauseTiming();
-      std::filesystem::remove_all(dir);
+      empty();
       state.ResumeTiming();
     }
     const double s = load();
@@ -172,13 +186,18 @@ void BM_SceneLoad(benchmark::State& state) {
     state.SetIterationTime(s);
   }
   state.counters["load_s"] = total / double(state.iterations());
-  std::filesystem::remove_all(dir);
+  empty();
   if (oldData) setenv("XDG_DATA_HOME", keep.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
   content::SetClipCacheDirectory(oldClips);
   content::ClearSharedClips();
   engine::Log::SetEcho(true);
 }
-BENCHMARK(BM_SceneLoad)->ArgName("warm")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoad)
+    ->ArgNames({"warm", "scene"})
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, int(std::size(kGameplayScenes)) - 1, 1)})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

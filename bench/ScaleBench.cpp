@@ -28,7 +28,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GlobalConstant.h"
+#include "game/npc/AICharacterControl.h"
+#include "kits/traffic/RayTally.h"
 #include "kits/traffic/TrafficManager.h"
+#include "kits/vehicles/VehicleAI.h"
 
 namespace {
 
@@ -249,6 +252,7 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     }
   };
   rawBlock();
+  kits::RayTally::Reset();
   for (auto _ : state) {
     auto t0 = Clock::now();
     e.Frame(dt);
@@ -266,6 +270,19 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   state.counters["frame_us"] = frameUs;
   state.counters["raw_step_us"] = rawSideUs;
   state.counters["ratio_to_raw"] = frameUs / rawSideUs;
+  // The rays the city's movers cast (wheels, traffic sensors, walkers'
+  // ground checks) per physics step, and how many movers the far planner
+  // carries at the end.
+  const double steps = double(frames) * dt / kStep;
+  state.counters["rays_per_step"] = double(kits::RayTally::total()) / steps;
+  state.counters["wheel_rays"] = double(kits::RayTally::wheel) / steps;
+  state.counters["sensor_rays"] = double(kits::RayTally::sensor) / steps;
+  state.counters["ground_rays"] = double(kits::RayTally::ground) / steps;
+  int carsFar = 0, peopleFar = 0;
+  for (kits::VehicleAI* ai : e.scene().FindObjectsOfType<kits::VehicleAI>()) carsFar += ai->isFar();
+  for (AICharacterControl* p : e.scene().FindObjectsOfType<AICharacterControl>()) peopleFar += p->isFar();
+  state.counters["cars_far"] = carsFar;
+  state.counters["people_far"] = peopleFar;
   state.counters["cars"] = tm ? tm->currentVehicles : 0;
   state.counters["people"] = tm ? tm->currentPersons : 0;
   if (t.totalSeconds > 0.0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Mathf.h"
 #include "engine/render/Texture.h"
@@ -14,8 +15,34 @@ using engine::vec2;
 using engine::vec4;
 
 // Shapes are tests in a unit square (0..1, y down, as the picture shows);
-// each pixel is sampled 4x4 for smooth edges.
-using Shape = std::function<bool(vec2)>;
+// each pixel is sampled 4x4 for smooth edges. A shape also knows a box it
+// never leaves, so a fill tests only the pixels under that box: the big
+// pictures are a few small marks on a wide face, and testing every sample
+// of the face for each mark made drawing them a good part of a scene load.
+struct Shape {
+  template <typename Test>
+  requires(!std::is_same_v<std::decay_t<Test>, Shape>) Shape(Test t, vec2 l = vec2(0.f), vec2 h = vec2(1.f))
+      : inside(std::move(t)), lo(l), hi(h) {}
+  bool operator()(vec2 p) const { return inside(p); }
+  std::function<bool(vec2)> inside;
+  vec2 lo, hi;
+  // Optional, for round shapes: given a pixel's centre and a radius that
+  // holds all its samples, 1 when every sample is surely inside, -1 when
+  // none is, 0 when the samples must be tested. A wide disc is then tested
+  // only along its edge.
+  std::function<int(vec2, float)> cover;
+};
+
+// Margins far above float rounding, far below a sample's spacing.
+constexpr float kCoverSlack = 1e-4f;
+
+// Whether a disc round c of radius r holds, misses or cuts a pixel's samples.
+int DiscCover(vec2 c, float r, vec2 p, float reach) {
+  const float d = glm::length(p - c);
+  if (d + reach < r - kCoverSlack) return 1;
+  if (d - reach > r + kCoverSlack) return -1;
+  return 0;
+}
 
 class Sketch {
  public:
@@ -25,12 +52,22 @@ class Sketch {
   // Paints colour where the shape covers, over what is there.
   Sketch& Fill(const Shape& inside, vec4 colour) {
     constexpr int n = 4;
-    for (int y = 0; y < size_; ++y)
-      for (int x = 0; x < size_; ++x) {
-        int hits = 0;
-        for (int sy = 0; sy < n; ++sy)
-          for (int sx = 0; sx < n; ++sx)
-            if (inside(vec2((x + (sx + 0.5f) / n) / size_, (y + (sy + 0.5f) / n) / size_))) ++hits;
+    // A pixel's samples lie inside it; one pixel more each way keeps the
+    // box's float edges from ever cutting a sample the test would take.
+    auto first = [&](float v) { return std::clamp(int(std::floor(v * size_)) - 1, 0, size_); };
+    auto last = [&](float v) { return std::clamp(int(std::ceil(v * size_)) + 1, 0, size_); };
+    const int x0 = first(inside.lo.x), x1 = last(inside.hi.x), y0 = first(inside.lo.y),
+              y1 = last(inside.hi.y);
+    const float reach = 0.7072f / float(size_);  // half a pixel's diagonal
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const int known =
+            inside.cover ? inside.cover(vec2((x + 0.5f) / size_, (y + 0.5f) / size_), reach) : 0;
+        int hits = known > 0 ? n * n : 0;
+        if (known == 0)
+          for (int sy = 0; sy < n; ++sy)
+            for (int sx = 0; sx < n; ++sx)
+              if (inside(vec2((x + (sx + 0.5f) / n) / size_, (y + (sy + 0.5f) / n) / size_))) ++hits;
         if (!hits) continue;
         const float a = colour.a * float(hits) / (n * n);
         uint8_t* p = &tex_->pixels()[(size_t(y) * size_ + x) * 4];
@@ -55,47 +92,63 @@ const vec4 kWhite{1, 1, 1, 1};
 const vec4 kShade{0.75f, 0.75f, 0.75f, 1};
 
 Shape Circle(vec2 c, float r) {
-  return [=](vec2 p) { return glm::length(p - c) <= r; };
+  Shape s{[=](vec2 p) { return glm::length(p - c) <= r; }, c - r, c + r};
+  s.cover = [=](vec2 p, float reach) { return DiscCover(c, r, p, reach); };
+  return s;
 }
 Shape Ring(vec2 c, float r0, float r1) {
-  return [=](vec2 p) {
-    const float d = glm::length(p - c);
-    return d >= r0 && d <= r1;
+  Shape s{[=](vec2 p) {
+            const float d = glm::length(p - c);
+            return d >= r0 && d <= r1;
+          },
+          c - r1, c + r1};
+  s.cover = [=](vec2 p, float reach) {
+    const int outer = DiscCover(c, r1, p, reach), hole = DiscCover(c, r0, p, reach);
+    if (outer < 0 || hole > 0) return -1;
+    return outer > 0 && hole < 0 ? 1 : 0;
   };
+  return s;
 }
 Shape Box(vec2 lo, vec2 hi) {
-  return [=](vec2 p) { return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y; };
+  return {[=](vec2 p) { return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y; }, lo, hi};
 }
 Shape RoundBox(vec2 lo, vec2 hi, float r) {
-  return [=](vec2 p) {
-    const vec2 c = glm::clamp(p, lo + r, hi - r);
-    return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y && glm::length(p - c) <= r;
-  };
+  return {[=](vec2 p) {
+            const vec2 c = glm::clamp(p, lo + r, hi - r);
+            return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y && glm::length(p - c) <= r;
+          },
+          lo, hi};
 }
 float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
 Shape Triangle(vec2 a, vec2 b, vec2 c) {
-  return [=](vec2 p) {
-    const float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
-    return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
-  };
+  return {[=](vec2 p) {
+            const float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
+            return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+          },
+          glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
 }
 Shape Segment(vec2 a, vec2 b, float halfWidth) {
-  return [=](vec2 p) {
-    const vec2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
-    return glm::length(p - (a + ab * t)) <= halfWidth;
-  };
+  return {[=](vec2 p) {
+            const vec2 ab = b - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
+            return glm::length(p - (a + ab * t)) <= halfWidth;
+          },
+          glm::min(a, b) - halfWidth, glm::max(a, b) + halfWidth};
 }
 Shape Any(std::initializer_list<Shape> parts) {
   std::vector<Shape> all(parts);
-  return [all](vec2 p) {
-    for (const Shape& s : all)
-      if (s(p)) return true;
-    return false;
-  };
+  vec2 lo(1.f), hi(0.f);
+  for (const Shape& s : all) lo = glm::min(lo, s.lo), hi = glm::max(hi, s.hi);
+  return {[all](vec2 p) {
+            for (const Shape& s : all)
+              if (s(p)) return true;
+            return false;
+          },
+          lo, hi};
 }
 Shape Without(Shape a, Shape b) {
-  return [=](vec2 p) { return a(p) && !b(p); };
+  const vec2 lo = a.lo, hi = a.hi;
+  return {[=](vec2 p) { return a(p) && !b(p); }, lo, hi};
 }
 
 // Angle of a dial reading: 0 straight down, growing clockwise on screen.
@@ -316,17 +369,21 @@ TexturePtr DialFace() {
       s.Fill(Segment(DialPoint(a, major ? 0.33f : 0.37f), DialPoint(a, 0.43f), major ? 0.012f : 0.007f),
              i >= 10 ? vec4(1, 0.3f, 0.25f, 1) : kWhite);
     }
-    s.Fill(
-        [](vec2 p) {
-          const vec2 d = p - vec2(0.5f);
-          const float r = glm::length(d);
-          if (r < 0.4f || r > 0.43f) return false;
-          // Clockwise from straight down, on screen.
-          float a = glm::degrees(std::atan2(-d.x, d.y));
-          if (a < 0) a += 360.f;
-          return a >= 225.f && a <= 270.f;
-        },
-        {1, 0.3f, 0.25f, 1});
+    Shape redZone{[](vec2 p) {
+                    const vec2 d = p - vec2(0.5f);
+                    const float r = glm::length(d);
+                    if (r < 0.4f || r > 0.43f) return false;
+                    // Clockwise from straight down, on screen.
+                    float a = glm::degrees(std::atan2(-d.x, d.y));
+                    if (a < 0) a += 360.f;
+                    return a >= 225.f && a <= 270.f;
+                  },
+                  vec2(0.07f), vec2(0.93f)};
+    // Off the band it is surely empty; on it the angle decides.
+    redZone.cover = [band = Ring({0.5f, 0.5f}, 0.4f, 0.43f)](vec2 p, float reach) {
+      return band.cover(p, reach) < 0 ? -1 : 0;
+    };
+    s.Fill(redZone, {1, 0.3f, 0.25f, 1});
     s.Fill(Circle({0.5f, 0.5f}, 0.05f), {0.7f, 0.72f, 0.78f, 1});
     return s.Done();
   });

@@ -188,6 +188,8 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   Transform& root = person.transform();
   // Footsteps of a crowd are background: softer than the hero's.
   motor.m_FootstepVolume = 0.4f;
+  // A crowd on flat pavements: the floor is looked for every third step.
+  motor.groundCheckEvery = 3;
 
   // The fists and the crosshair find the person by this trigger, a little
   // wider than the walking capsule so a jab that stops at the skin lands.

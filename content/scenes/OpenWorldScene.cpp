@@ -32,6 +32,7 @@
 #include "kits/headlook/HeadLook.h"
 #include "kits/traffic/TrafficKind.h"
 #include "kits/traffic/TrafficManager.h"
+#include "kits/traffic/SimulationDetail.h"
 #include "kits/traffic/TrafficSpawner.h"
 #include "kits/vehicles/PathNode.h"
 #include "kits/vehicles/VehicleAI.h"
@@ -223,6 +224,8 @@ void BuildOpenWorldScene(engine::Scene& s) {
   // Before the spawner: its first round fills the streets round whoever
   // the set-up put in the player's place.
   control.AddComponent<TrafficFollowsPlayer>().controller = gc;
+  // Cars and people out of the hero's reach leave the physics world.
+  control.AddComponent<kits::SimulationDetail>();
   auto& spawner = control.AddComponent<kits::TrafficSpawner>();
   spawner.manager = traffic;
   spawner.populateFrom = kOpenWorldTraffic.populateFrom;

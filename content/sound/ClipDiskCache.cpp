@@ -8,6 +8,7 @@
 
 #include "content/sound/MusicRecipes.h"
 #include "content/sound/SoundLibrary.h"
+#include "engine/platform/TempPath.h"
 #include "engine/prefs/Prefs.h"
 
 namespace content {
@@ -46,10 +47,10 @@ struct Header {
   uint64_t count;
 };
 
-std::string PathOf(const std::string& name, uint64_t key) {
+std::string PathOf(const std::string& directory, const std::string& name, uint64_t key) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(key));
-  return ClipCacheDirectory() + "/" + name + "-" + hex + ".clip";
+  return directory + "/" + name + "-" + hex + ".clip";
 }
 
 }  // namespace
@@ -82,9 +83,15 @@ uint64_t ClipRecipeKey(const std::string& name) {
 }
 
 bool LoadCachedClip(const std::string& name, SoundClip& out) {
-  if (ClipCacheDirectory().empty()) return false;
+  return LoadCachedClip(ClipCacheDirectory(), name, out);
+}
+
+void StoreCachedClip(const SoundClip& clip) { StoreCachedClip(ClipCacheDirectory(), clip); }
+
+bool LoadCachedClip(const std::string& directory, const std::string& name, SoundClip& out) {
+  if (directory.empty()) return false;
   const uint64_t key = ClipRecipeKey(name);
-  std::ifstream in(PathOf(name, key), std::ios::binary);
+  std::ifstream in(PathOf(directory, name, key), std::ios::binary);
   if (!in) return false;
   Header hd{};
   if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd)) return false;
@@ -102,13 +109,13 @@ bool LoadCachedClip(const std::string& name, SoundClip& out) {
   return true;
 }
 
-void StoreCachedClip(const SoundClip& clip) {
-  if (ClipCacheDirectory().empty() || clip.samples.empty()) return;
+void StoreCachedClip(const std::string& directory, const SoundClip& clip) {
+  if (directory.empty() || clip.samples.empty()) return;
   std::error_code ec;
-  std::filesystem::create_directories(ClipCacheDirectory(), ec);
+  std::filesystem::create_directories(directory, ec);
   const uint64_t key = ClipRecipeKey(clip.name);
-  const std::string path = PathOf(clip.name, key);
-  const std::string temp = path + ".part";
+  const std::string path = PathOf(directory, clip.name, key);
+  const std::string temp = engine::TempPathBeside(path);
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
     if (!f) return;
@@ -128,7 +135,19 @@ void StoreCachedClip(const SoundClip& clip) {
     }
   }
   std::filesystem::rename(temp, path, ec);
-  if (ec) std::filesystem::remove(temp, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return;
+  }
+  // The same clip under an older recipe or synthesizer is never asked for
+  // again: without this every version would leave its music behind.
+  const std::string prefix = clip.name + "-";
+  for (const auto& f : std::filesystem::directory_iterator(directory, ec)) {
+    const std::string file = f.path().filename().string();
+    const bool sameClip = file.size() == prefix.size() + 16 + 5 && file.compare(0, prefix.size(), prefix) == 0 &&
+                          file.compare(file.size() - 5, 5, ".clip") == 0;
+    if (sameClip && f.path() != std::filesystem::path(path)) std::filesystem::remove(f.path(), ec);
+  }
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@
 namespace content {
 
 // Bumped whenever the rendering code changes what any clip sounds like.
-inline constexpr uint32_t kSynthesizerVersion = 1;
+inline constexpr uint32_t kSynthesizerVersion = 2;
 
 // The folder the clips live in; empty turns the cache off. Starts as
 // "soundcache" in the game's data folder.
@@ -26,7 +26,12 @@ uint64_t ClipRecipeKey(const std::string& name);
 // False when there is no file for the key or it is damaged.
 bool LoadCachedClip(const std::string& name, SoundClip& out);
 // Written to a temporary name and moved into place, so a reader never sees
-// half a file; a folder that cannot be written is quietly skipped.
+// half a file; a folder that cannot be written is quietly skipped. Files of
+// the same clip under another key (an older recipe or synthesizer) go.
 void StoreCachedClip(const SoundClip& clip);
+// The same in a folder of the caller's, for workers, which must not read
+// the folder setting while the main thread may change it.
+bool LoadCachedClip(const std::string& directory, const std::string& name, SoundClip& out);
+void StoreCachedClip(const std::string& directory, const SoundClip& clip);
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "content/sound/ClipDiskCache.h"
-#include "content/sound/SoundLibrary.h"
+#include "content/sound/ClipWorkers.h"
 
 namespace content {
 
@@ -14,19 +14,19 @@ std::map<std::string, engine::AudioClipPtr>& Made() {
 }
 }  // namespace
 
-void ClearSharedClips() { Made().clear(); }
+void ClearSharedClips() {
+  WaitForClipWorkers();
+  Made().clear();
+}
 
 engine::AudioClipPtr SharedClip(const std::string& name) {
   auto& slot = Made()[name];
+  // Handed out at once and made on a worker while the scene goes on
+  // building; the first play waits for it if it is not done by then, or
+  // makes it itself if no worker has taken it up.
   if (!slot) {
-    // Made here, on the main thread, as ever: only the rendering is skipped
-    // when the disk has this very recipe already.
-    SoundClip c;
-    if (!LoadCachedClip(name, c)) {
-      c = MakeClip(name);
-      StoreCachedClip(c);
-    }
-    slot = engine::AudioClip::FromFloat(name, std::move(c.samples), c.channels, c.sampleRate);
+    ClipOnWorker job = MakeClipOnWorker(name, ClipCacheDirectory());
+    slot = engine::AudioClip::Deferred(name, std::move(job.body), std::move(job.hasten));
   }
   return slot;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,34 @@ AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int chann
   assert((channels == 1 || channels == 2) && "mono or stereo");
   assert(sampleRate > 0);
   assert(samples_.size() % size_t(channels) == 0 && "whole frames only");
+}
+
+AudioClip::AudioClip(std::string name, std::future<Body> body, std::function<void()> hasten)
+    : name_(std::move(name)),
+      channels_(1),
+      sampleRate_(44100),
+      pending_(std::move(body)),
+      hasten_(std::move(hasten)),
+      settled_(false) {
+  assert(pending_.valid());
+}
+
+void AudioClip::Settle() const {
+  std::call_once(settle_, [this] {
+    if (hasten_) std::exchange(hasten_, nullptr)();
+    Body b = pending_.get();
+    assert((b.channels == 1 || b.channels == 2) && "mono or stereo");
+    assert(b.sampleRate > 0);
+    assert(b.interleaved.size() % size_t(b.channels) == 0 && "whole frames only");
+    channels_ = b.channels;
+    sampleRate_ = b.sampleRate;
+    samples_ = std::move(b.interleaved);
+    settled_.store(true, std::memory_order_release);
+  });
+}
+
+AudioClipPtr AudioClip::Deferred(std::string name, std::future<Body> body, std::function<void()> hasten) {
+  return std::make_shared<AudioClip>(std::move(name), std::move(body), std::move(hasten));
 }
 
 AudioClipPtr AudioClip::FromFloat(std::string name, std::vector<float> interleaved, int channels,
@@ -41,10 +70,11 @@ AudioClipPtr AudioClip::Load(const std::string& path) {
 }
 
 std::vector<int16_t> AudioClip::ToPcm16() const {
-  std::vector<int16_t> out(samples_.size());
+  const std::vector<float>& in = data();
+  std::vector<int16_t> out(in.size());
   for (size_t i = 0; i < out.size(); ++i) {
     // The inverse of FromPcm16's scale, so 16-bit samples survive a round trip.
-    long v = std::lround(double(samples_[i]) * 32768.0);
+    long v = std::lround(double(in[i]) * 32768.0);
     out[i] = int16_t(std::clamp(v, -32768L, 32767L));
   }
   return out;

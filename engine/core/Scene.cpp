@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -215,11 +216,14 @@ void Scene::FlushDestroyed() {
     componentDestroyQueue_.clear();
 
     std::vector<SceneObject*> doomed;
+    // An unloading scene queues every object and reaches each child again
+    // through its parent: the seen set keeps that linear.
+    std::unordered_set<SceneObject*> seen;
     std::vector<SceneObject*> stack(objects.begin(), objects.end());
     while (!stack.empty()) {
       SceneObject* o = stack.back();
       stack.pop_back();
-      if (std::find(doomed.begin(), doomed.end(), o) != doomed.end()) continue;
+      if (!seen.insert(o).second) continue;
       doomed.push_back(o);
       for (Transform* t : o->transform().children()) stack.push_back(&t->object());
     }

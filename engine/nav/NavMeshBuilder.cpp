@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/UrgentWork.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshImpl.h"
 
@@ -63,7 +64,10 @@ std::vector<unsigned char> TriangleAreas(const NavInputGeometry& g, float maxSlo
 
 TileOut BuildTile(const NavInputGeometry& g, const NavBuildSettings& s, const Grid& grid, int tx, int tz) {
   const std::vector<int>& tris = grid.triangles[size_t(tz * grid.tilesX + tx)];
-  if (tris.empty()) return {};
+  // Nothing to stand on (the sea, walls alone): no span could be walkable,
+  // so the tile would come out empty after all the voxel work.
+  if (std::none_of(tris.begin(), tris.end(), [&](int t) { return grid.areas[size_t(t)] != RC_NULL_AREA; }))
+    return {};
   rcConfig cfg{};
   cfg.cs = s.cellSize;
   cfg.ch = s.cellHeight;
@@ -293,13 +297,13 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavInputGeometry& g, const 
   };
   int threads = s.threads > 0 ? s.threads : int(std::max(1u, std::thread::hardware_concurrency()));
   threads = std::min(threads, tileTotal);
-  if (threads <= 1) {
-    work();
-  } else {
-    std::vector<std::thread> pool;
-    for (int i = 0; i < threads; ++i) pool.emplace_back(work);
-    for (auto& t : pool) t.join();
-  }
+  // The calling thread takes tiles too rather than wait idle for the rest;
+  // work that only gets ahead of need waits till the tiles are done.
+  const UrgentWork urgent;
+  std::vector<std::thread> pool;
+  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
 
   dtNavMeshParams params{};
   rcVcopy(params.orig, grid.bmin);

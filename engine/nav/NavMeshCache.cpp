@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/nav/NavMeshImpl.h"
+#include "engine/platform/TempPath.h"
 
 namespace engine::navcache {
 
@@ -52,15 +53,16 @@ bool Save(const std::string& path, uint64_t key, const NavMesh& navMesh) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   // Written aside and renamed, so a crash mid-write leaves no half file.
-  const std::string tmp = path + ".tmp";
+  const std::string tmp = TempPathBeside(path);
+  bool written;
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
     f.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
-    if (!f) return false;
+    written = bool(f);
   }
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
+  if (written) std::filesystem::rename(tmp, path, ec);
+  if (!written || ec) std::filesystem::remove(tmp, ec);
+  return written && !ec;
 }
 
 std::unique_ptr<NavMesh> Load(const std::string& path, uint64_t key) {

@@ -22,6 +22,8 @@
 #include "game/economy/AchievementUpdater.h"
 #include "game/economy/Store.h"
 #include "kits/character/ThirdPersonCharacter.h"
+#include "kits/traffic/RayTally.h"
+#include "kits/traffic/SimulationDetail.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/weapons/EffectPool.h"
 #include "kits/weapons/WeaponLauncher.h"
@@ -99,6 +101,7 @@ engine::Routine AICharacterControl::ChangePosition() {
 // --- the role's step ----------------------------------------------------------
 
 void AICharacterControl::Step() {
+  UpdateDetail();
   switch (charaterAction) {
     case CharacterAction::Fighter:
       if (!isAttack) {
@@ -200,7 +203,18 @@ void AICharacterControl::WanderStep() {
   // the person would stand where it is for good.
   const bool stranded = !agent->pathPending() && !agent->hasPath();
   if (stranded || Remaining() <= Stopping()) {
+    farVelocity_ = vec3(0.f);
     MuckAbout();
+    return;
+  }
+  if (far_) {
+    // What the motor would make of the push below, without the motor. The
+    // kerb is looked at still: a car in sight drives on through the far
+    // walker, who must not be out on the zebra in front of it.
+    vec3 move = WaitAtKerb() ? vec3(0.f) : agent->desiredVelocity() * 0.5f;
+    move.y = 0.f;
+    if (glm::length(move) > 1.f) move = glm::normalize(move);
+    farVelocity_ = move * agent->speed;
     return;
   }
   if (!character) return;
@@ -442,6 +456,8 @@ int AICharacterControl::Deaths(const engine::Scene& s) { return deathsScene_ == 
 void AICharacterControl::Dead() {
   if (dead_) return;
   dead_ = true;
+  far_ = false;
+  ghosted_.clear();
   if (deathsScene_ != &scene()) {
     deathsScene_ = &scene();
     deaths_ = 0;
@@ -500,6 +516,140 @@ void AICharacterControl::DisableRagdoll(bool active) {
   // Solid limbs take over from the capsule; the triggers on the limbs (the
   // fists a fighter hits with) belong to the living.
   for (engine::Collider* c : colliders) c->SetEnabled(c->isTrigger() ? !active : active);
+}
+
+// --- level of detail --------------------------------------------------------
+
+namespace {
+// Within this share of the near radius a stroller comes back onto its feet
+// even where something stands in its place.
+constexpr float kForceNearShare = 0.5f;
+// Looks at whether to switch every this many behaviour steps.
+constexpr int kDetailEvery = 3;
+// Steps between two looks at the mesh's floor under a far walker.
+constexpr int kFloorEvery = 10;
+}  // namespace
+
+bool AICharacterControl::Strolling() const {
+  if (dead_ || isAttack || isPlayerInRange || !agent || !agent->isActiveAndEnabled() || agent->updatePosition)
+    return false;
+  return charaterAction != CharacterAction::PoliceManStatic && (status == nullptr || status->hp > 0.f);
+}
+
+void AICharacterControl::UpdateDetail() {
+  const bool strolling = Strolling();
+  if (far_ && !strolling) {
+    GoNear(true);
+    return;
+  }
+  if (--detailLeft_ >= 0) return;
+  detailLeft_ = detailLeft_ == -2 ? int(object().id() % kDetailEvery) : kDetailEvery - 1;
+  const vec3 at = transform().position();
+  if (far_) {
+    if (!kits::PersonWantsFullSimulation(at, false)) return;
+    const kits::SimulationDetail* d = kits::SimulationDetail::Instance();
+    GoNear(!d || d->DistanceToFocus(at) < d->personNearRadius * kForceNearShare);
+  } else if (strolling) {
+    // The margin is for one that was in reach: one spawned out of it (out
+    // of sight, never seen) goes at once.
+    if (kits::PersonWantsFullSimulation(at, false))
+      inReach_ = true;
+    else if (!kits::PersonWantsFullSimulation(at, inReach_))
+      GoFar();
+  }
+}
+
+bool AICharacterControl::GoFar() {
+  if (far_ || !Strolling() || !character || !character->isActiveAndEnabled() || !character->isGrounded())
+    return false;
+  auto* body = GetComponent<engine::RigidBody>();
+  if (!body || !body->isActiveAndEnabled() || body->isKinematic) return false;
+  const vec3 at = transform().position();
+  engine::NavMeshHit floor;
+  farFloor_ = at.y;
+  if (scene().System<engine::NavWorld>().SamplePosition(at, 1.f, agent->areaMask, floor))
+    farFloor_ = floor.position.y;
+  farLift_ = at.y - farFloor_;
+  floorLeft_ = kFloorEvery;
+  character->SetEnabled(false);
+  ghosted_.clear();
+  std::vector<engine::Collider*> colliders;
+  object().GetComponentsInChildren<engine::Collider>(colliders);
+  for (engine::Collider* c : colliders) {
+    if (!c->enabled()) continue;
+    ghosted_.emplace_back(c);
+    c->SetEnabled(false);
+  }
+  body->SetEnabled(false);
+  waitingAtKerb_ = false;
+  far_ = true;
+  // Out of the crowd: its avoidance is the dearest part of a walker, and a
+  // far walker needs only the way.
+  crowdBefore_ = agent->crowdSteering;
+  SteerInCrowd(false);
+  return true;
+}
+
+void AICharacterControl::SteerInCrowd(bool steer) {
+  if (!agent || agent->crowdSteering == steer) return;
+  const bool planned = agent->hasPath() || agent->pathPending();
+  const vec3 to = agent->destination();
+  // The crowd is joined or left as the agent is switched on.
+  agent->SetEnabled(false);
+  agent->crowdSteering = steer;
+  agent->SetEnabled(true);
+  if (planned) agent->SetDestination(to);
+}
+
+bool AICharacterControl::GoNear(bool force) {
+  if (!far_) return false;
+  vec3 at = transform().position();
+  // Feet on the ground itself, which the mesh's floor only follows to
+  // within a hand's breadth.
+  engine::RaycastHit ground;
+  ++kits::RayTally::ground;
+  if (engine::Physics::RaycastNearest(at + vec3(0.f, 1.5f, 0.f), vec3(0.f, -1.f, 0.f), ground, 3.f,
+                                      engine::RayFilter{}))
+    at.y = ground.point.y;
+  if (!force) {
+    for (engine::Collider* c : engine::Physics::OverlapSphere(at + vec3(0.f, 0.9f, 0.f), 0.5f)) {
+      const engine::RigidBody* rb = c->isTrigger() ? nullptr : c->attachedRigidbody();
+      if (rb && !rb->isKinematic) return false;
+    }
+  }
+  transform().SetPosition(at);
+  far_ = false;
+  SteerInCrowd(crowdBefore_);
+  auto* body = GetComponent<engine::RigidBody>();
+  if (body) body->SetEnabled(true);
+  for (const auto& c : ghosted_)
+    if (c) c->SetEnabled(true);
+  ghosted_.clear();
+  if (character) character->SetEnabled(true);
+  if (body) body->SetVelocity(farVelocity_);
+  return true;
+}
+
+void AICharacterControl::FixedUpdate() {
+  if (!far_) return;
+  const float dt = engine::Time::fixedDeltaTime();
+  vec3 at = transform().position() + farVelocity_ * dt;
+  if (--floorLeft_ < 0 && agent) {
+    floorLeft_ = kFloorEvery;
+    engine::NavMeshHit floor;
+    if (scene().System<engine::NavWorld>().SamplePosition(at, 1.f, agent->areaMask, floor))
+      farFloor_ = floor.position.y;
+  }
+  // Eased onto the floor's height, not stepped, between two looks.
+  at.y += (farFloor_ + farLift_ - at.y) * std::min(1.f, 5.f * dt);
+  vec3 heading(farVelocity_.x, 0.f, farVelocity_.z);
+  if (glm::length(heading) > 0.05f) {
+    const engine::quat want = engine::Mathf::LookRotation(heading);
+    transform().SetPositionAndRotation(
+        at, engine::Mathf::RotateTowards(transform().rotation(), want, 360.f * dt));
+  } else {
+    transform().SetPosition(at);
+  }
 }
 
 // --- helpers --------------------------------------------------------------------

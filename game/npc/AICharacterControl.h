@@ -88,12 +88,24 @@ class AICharacterControl : public engine::Component {
   void playerFind();
 
   bool isDead() const { return dead_; }
+  // Far from the hero (kits::SimulationDetail) a person out for a stroll
+  // leaves the physics world: body, colliders and motor switch off and the
+  // person is carried along the agent's way at the pace the motor would
+  // walk, on the mesh's floor. Anything else (a fight, a chase, fleeing
+  // police, the dead) is always in full; a stroller comes back onto its
+  // feet on the ground when the hero nears.
+  bool isFar() const { return far_; }
+  // Switch now; false when the person cannot at the moment (not strolling,
+  // off the ground; near: something solid where it stands, unless forced).
+  bool GoFar();
+  bool GoNear(bool force);
   // People of the scene alive now, and how many died in it so far.
   static int Alive(const engine::Scene& scene);
   static int Deaths(const engine::Scene& scene);
 
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
@@ -119,6 +131,11 @@ class AICharacterControl : public engine::Component {
   bool TakeBlow(engine::Collider& limb);
   bool FindNavmeshPoint(float radius, engine::vec3& out);
   bool WaitAtKerb();
+  // Out for a stroll: wandering, no fight, no chase, the agent planning.
+  bool Strolling() const;
+  void UpdateDetail();
+  // Joins or leaves the crowd's steering, keeping where the agent goes.
+  void SteerInCrowd(bool steer);
 
   static inline const engine::Scene* deathsScene_ = nullptr;
   static inline int deaths_ = 0;
@@ -128,4 +145,14 @@ class AICharacterControl : public engine::Component {
   float lastLimbTime_ = -1e9f;
   float nextKerbLook_ = 0.f;
   bool waitingAtKerb_ = false;
+  // Level of detail: what carries a far person.
+  bool far_ = false;
+  bool inReach_ = false;  // has been within full reach since it came
+  bool crowdBefore_ = true;  // whether the crowd steered it before it went far
+  int detailLeft_ = -1;
+  int floorLeft_ = 0;
+  engine::vec3 farVelocity_{0.f};
+  float farFloor_ = 0.f;  // the mesh's floor under the person, last looked at
+  float farLift_ = 0.f;   // the feet's height over that floor
+  std::vector<engine::Ref<engine::Collider>> ghosted_;
 };

@@ -11,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "kits/traffic/RayTally.h"
 
 namespace kits {
 
@@ -145,6 +146,16 @@ engine::RayFilter ThirdPersonCharacter::OwnRayFilter() const {
 }
 
 void ThirdPersonCharacter::CheckGround() {
+  if (groundCheckEvery > 1) {
+    if (groundSkipped_ < 0) groundSkipped_ = int(object().id() % uint64_t(groundCheckEvery));
+    // Still on level ground and neither rising nor falling: the floor of
+    // the last look is the floor now. A step off a kerb falls fast enough
+    // to be looked at again within a step.
+    const bool level = grounded_ && groundNormal_.y > 0.99f && std::fabs(body_->velocity().y) < 0.2f;
+    if (level && ++groundSkipped_ < groundCheckEvery) return;
+    groundSkipped_ = 0;
+  }
+  ++RayTally::ground;
   const vec3 origin = transform().position() + vec3(0.f, kRayLift, 0.f);
   // A water trigger around the feet is not something to stand on.
   engine::RaycastHit hit;
@@ -189,8 +200,10 @@ bool ThirdPersonCharacter::HeadroomBlocked() const {
   const float r = capsule_->radius * 0.7f;
   const vec3 offsets[] = {{0, 0, 0}, {r, 0, 0}, {-r, 0, 0}, {0, 0, r}, {0, 0, -r}};
   engine::RaycastHit hit;
-  for (const vec3& o : offsets)
+  for (const vec3& o : offsets) {
+    ++RayTally::ground;
     if (engine::Physics::RaycastNearest(feet + o, vec3(0, 1, 0), hit, reach, OwnRayFilter())) return true;
+  }
   return false;
 }
 

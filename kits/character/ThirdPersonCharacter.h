@@ -36,6 +36,10 @@ class ThirdPersonCharacter : public engine::Component {
   float m_AirControl = 0.2f;             // share of the push a step in the air takes on, 0..1
   float m_CrouchSpeedFactor = 0.5f;      // a crouched walk covers half the ground
   float m_GroundCheckDistance = 0.2f;    // how far below the feet ground still counts
+  // Standing or walking on level ground, the floor is looked for every this
+  // many steps (each character on its own turn); 1 looks every step. A
+  // crowd's walkers need not probe a flat pavement fifty times a second.
+  int groundCheckEvery = 1;
   float m_StrideLength = 1.4f;           // metres between two footsteps (the step interval is stride / speed)
   float m_FootstepVolume = 0.6f;         // one-shot scale of a footstep
   FootstepClips footstepClips;
@@ -84,7 +88,8 @@ class ThirdPersonCharacter : public engine::Component {
 
   float standingHeight_ = 1.8f;
   engine::vec3 standingCenter_{0.f, 0.9f, 0.f};
-  float groundCheckNow_ = 0.2f;  // shortened right after a jump so the take-off is not read as ground
+  float groundCheckNow_ = 0.2f;
+  int groundSkipped_ = -1;  // shortened right after a jump so the take-off is not read as ground
   bool grounded_ = true;
   bool crouching_ = false;
   float forwardAmount_ = 0, turnAmount_ = 0;

@@ -3,10 +3,14 @@
 // (next) and back (previous) along one direction of travel; a two-lane road
 // is two chains running opposite ways. Content lays the network out; the
 // race reads it for its checkpoints.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace kits {
+
+class VehicleAI;
 
 // Which part of its road a vehicle keeps to between nodes.
 enum class LaneMode : int { Centre = 1, Right = 2, Left = 3 };
@@ -20,6 +24,10 @@ class PathNode : public engine::Component {
   float laneWidth = 3.5f;
   // Cars slow down approaching a node with this set (a junction).
   bool isJunction = false;
+  // The traffic cars on the stretch from this node to the next, kept by
+  // the cars themselves: a car finds the one ahead by looking here and at
+  // the next nodes, not at every car of the city.
+  std::vector<VehicleAI*> onLane;
 
   // Links a -> b both ways.
   static void Link(PathNode& a, PathNode& b) {

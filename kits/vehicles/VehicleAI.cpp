@@ -12,6 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/SharedState.h"
+#include "kits/traffic/RayTally.h"
+#include "kits/traffic/SimulationDetail.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleDrive.h"
 #include "kits/vehicles/WheelCollider.h"
@@ -81,6 +83,20 @@ void VehicleAI::PlaceOnPath(PathNode& node) {
 
 void VehicleAI::FixedUpdate() {
   if (!drive_) return;
+  // Whoever takes the car over (the hero, a chase) drives it on its wheels
+  // from this step on.
+  if (far_ && vehicleStatus != VehicleStatus::AI) GoNear(true);
+  if (--detailLeft_ < 0) {
+    // Spread over the steps by object, so the cars of a city do not all
+    // look on the same step.
+    detailLeft_ = detailLeft_ == -2 ? int(object().id() % kDetailEvery) : kDetailEvery - 1;
+    UpdateDetail();
+  }
+  if (far_) {
+    DriveFar();
+    KeepLane();
+    return;
+  }
   obstacle_ = nullptr;
   const bool isPlayer = vehicleStatus == VehicleStatus::Player;
   if (wasPlayer_ && !isPlayer) {
@@ -100,6 +116,26 @@ void VehicleAI::FixedUpdate() {
   else if (!isPlayer) drive_->hornRequest = false;
   // Heard again at the coming step if still touching.
   pressedAgainst_ = nullptr;
+  KeepLane();
+}
+
+void VehicleAI::OnDisable() { SetLane(nullptr); }
+
+void VehicleAI::OnDestroy() { SetLane(nullptr); }
+
+void VehicleAI::KeepLane() {
+  SetLane(vehicleStatus == VehicleStatus::AI && nextNode ? currentNode.get() : nullptr);
+}
+
+void VehicleAI::SetLane(PathNode* node) {
+  PathNode* was = lane_.get();
+  if (was == node) return;
+  if (was) {
+    auto& list = was->onLane;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+  lane_ = node;
+  if (node) node->onLane.push_back(this);
 }
 
 void VehicleAI::UpdateHorn() {
@@ -239,6 +275,7 @@ float VehicleAI::SenseAhead() {
   for (const Ray& r : rays) {
     vec3 dir = glm::normalize(fwd + right * (r.side + bend));
     engine::RaycastHit h;
+    ++RayTally::sensor;
     if (!engine::Physics::RaycastNearest(origin + right * r.across, dir, h, sensorLength, solid)) continue;
     // A wall: whatever stands behind it does not count.
     if (!WorthBrakingFor(h)) continue;
@@ -256,15 +293,11 @@ float VehicleAI::SenseAhead() {
   return nearest;
 }
 
-void VehicleAI::DriveTraffic() {
+bool VehicleAI::AdvanceNodes(const vec3& pos) {
   if (!currentNode || !nextNode) {
     if (currentNode && !nextNode) nextNode = currentNode->next;
-    if (!nextNode) {
-      HoldStill("EndOfPath");
-      return;
-    }
+    if (!currentNode || !nextNode) return false;
   }
-  const vec3 pos = transform().position();
   // Advance past every node already reached (a fast car may pass two).
   for (int guard = 0; guard < 8 && nextNode; ++guard) {
     const vec3 target = nextNode->transform().position() + LaneOffset(*currentNode, *nextNode);
@@ -277,22 +310,17 @@ void VehicleAI::DriveTraffic() {
     currentNode = n;
     nextNode = n->next;
   }
-  if (!nextNode) {
-    HoldStill("EndOfPath");
-    return;
-  }
+  return nextNode != nullptr;
+}
 
+vec3 VehicleAI::AimPoint(const vec3& pos, float lookahead, vec3& seg, float& len) const {
   // Aim at a point a little ahead along the lane, so the car follows the
   // line between nodes instead of cutting across to the next one.
   const vec3 a = currentNode->transform().position() + LaneOffset(*currentNode, *nextNode);
   const vec3 b = nextNode->transform().position() + LaneOffset(*currentNode, *nextNode);
-  vec3 seg = Flat(b - a);
-  const float len = glm::length(seg);
+  seg = Flat(b - a);
+  len = glm::length(seg);
   vec3 aim = b;
-  // Look about 0.7 s ahead, long at speed, but never closer than the car
-  // can turn: a truck that starts a square turn later than its turning
-  // circle allows ends up across the other lane.
-  const float lookahead = std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, std::max(3.f, TurningRadius()), 12.f);
   if (len > 1e-3f) {
     seg /= len;
     const float at = glm::dot(Flat(pos - a), seg);
@@ -307,7 +335,27 @@ void VehicleAI::DriveTraffic() {
       vec3 nseg = Flat(n.next->transform().position() - n.transform().position());
       if (glm::dot(nseg, nseg) > 1e-6f) aim = c + glm::normalize(nseg) * beyond;
     }
+  } else {
+    seg = vec3(0.f);
   }
+  return aim;
+}
+
+void VehicleAI::DriveTraffic() {
+  const vec3 pos = transform().position();
+  if (!AdvanceNodes(pos)) {
+    HoldStill("EndOfPath");
+    return;
+  }
+  // Look about 0.7 s ahead, long at speed, but never closer than the car
+  // can turn: a truck that starts a square turn later than its turning
+  // circle allows ends up across the other lane.
+  const float lookahead =
+      std::clamp(std::fabs(drive_->speed()) / 3.6f * 0.7f, std::max(3.f, TurningRadius()), 12.f);
+  vec3 seg;
+  float len;
+  const vec3 aim = AimPoint(pos, lookahead, seg, len);
+  const vec3 b = nextNode->transform().position() + LaneOffset(*currentNode, *nextNode);
   if (Unstick(drive_->throttle > 0.3f)) return;
   SteerToward(aim);
 
@@ -317,8 +365,30 @@ void VehicleAI::DriveTraffic() {
     target = std::min(target, junctionSpeedKmh);
     stateText = "Junction";
   }
-  target = std::min(target, CornerLimit(pos, len > 1e-3f ? seg : vec3(0.f)));
-  const float ahead = SenseAhead();
+  target = std::min(target, CornerLimit(pos, seg));
+  // The rays look on the car's own turn; between looks the last one holds,
+  // shortened by the ground covered since (as if what it saw stood still).
+  const float moved = std::fabs(drive_->speed()) / 3.6f * engine::Time::fixedDeltaTime();
+  float ahead;
+  if (--senseLeft_ < 0) {
+    ahead = SenseAhead();
+    heldAhead_ = ahead;
+    heldObstacle_ = obstacle_;
+    const int every = std::max(senseEvery, 1) * (std::fabs(drive_->speed()) < 2.f ? 2 : 1);
+    senseLeft_ = senseLeft_ == -2 ? int(object().id() % uint64_t(every)) : every - 1;
+  } else {
+    heldAhead_ -= moved;
+    ahead = heldAhead_;
+    obstacle_ = heldObstacle_;
+  }
+  // A car moved by the far planner is out of the rays' world: the lane
+  // lists find it.
+  VehicleAI* ghost = nullptr;
+  const float ghostGap = LaneGapAhead(true, &ghost);
+  if (ghost && ghostGap < ahead) {
+    ahead = ghostGap;
+    obstacle_ = &ghost->object();
+  }
   if (ahead < sensorLength) {
     // Slow in proportion to the gap left, stopping at the stop distance;
     // below a walking pace it simply waits instead of creeping up.
@@ -339,7 +409,7 @@ void VehicleAI::DriveTraffic() {
   const bool across = stateText == "Blocked" && other &&
                       glm::dot(obstacle_->transform().forward(), transform().forward()) < 0.7f;
   facedFor_ = across ? facedFor_ + engine::Time::fixedDeltaTime() : 0.f;
-  const bool mutual = other && other->obstacle_ == &object();
+  const bool mutual = other && other->obstacle_.get() == &object();
   const bool yields = !mutual || object().id() > obstacle_->id();
   const float wait = faceOffSeconds + (mutual ? 0.f : 0.5f * float(object().id() % 5));
   if (across && yields && facedFor_ > wait) {
@@ -416,7 +486,7 @@ void VehicleAI::DriveChase() {
   SteerToward(chaseTarget->transform().position());
   const float ahead = SenseAhead();
   float target = chaseSpeedKmh;
-  if (obstacle_ && obstacle_ != chaseTarget.get() && ahead < stopDistance) target = 0.f;
+  if (obstacle_ && obstacle_.get() != chaseTarget.get() && ahead < stopDistance) target = 0.f;
   // Nose to a car the rays cannot see (they start inside its hull): stop
   // there, or the chaser shoves the player's parked car down the street
   // at full throttle.
@@ -428,6 +498,222 @@ void VehicleAI::DriveChase() {
     target = 0.f;
   }
   HoldSpeed(target);
+}
+
+// --- Level of detail ------------------------------------------------------
+
+namespace {
+// Along the flat segment from `from` to its next node: how far `p` lies.
+float AlongSegment(const PathNode& from, const vec3& p) {
+  const vec3 a = from.transform().position();
+  const vec3 seg = Flat(from.next->transform().position() - a);
+  const float len = glm::length(seg);
+  return len > 1e-4f ? glm::dot(Flat(p - a), seg / len) : 0.f;
+}
+float SegmentLength(const PathNode& from) {
+  return glm::length(Flat(from.next->transform().position() - from.transform().position()));
+}
+// Within this of the hero a car comes back to its wheels even where its
+// place is taken: better a nudge than a car he walks through.
+constexpr float kForceNearShare = 0.5f;
+}  // namespace
+
+float VehicleAI::LaneGapAhead(bool farOnly, VehicleAI** car) const {
+  if (car) *car = nullptr;
+  if (!currentNode || !nextNode) return kInf;
+  const vec3 pos = transform().position();
+  float best = kInf;
+  const PathNode* node = currentNode.get();
+  // From this car to the start of the stretch being looked at (so far
+  // negative: the car is past the start of its own).
+  float offset = -AlongSegment(*node, pos);
+  for (int hop = 0; hop < 4 && node && node->next; ++hop) {
+    for (VehicleAI* other : node->onLane) {
+      if (other == this || (farOnly && !other->far_)) continue;
+      const float at = offset + AlongSegment(*node, other->transform().position());
+      if (at <= 0.f) continue;
+      const float gap = std::max(at - sensorOrigin.z - other->sensorOrigin.z, 0.f);
+      if (gap < best) {
+        best = gap;
+        if (car) *car = other;
+      }
+    }
+    offset += SegmentLength(*node);
+    if (offset > sensorLength + sensorOrigin.z * 2.f) break;
+    node = node->next.get();
+  }
+  return best < sensorLength ? best : kInf;
+}
+
+float VehicleAI::LaneHeight(const vec3& pos) const {
+  if (!currentNode || !nextNode) return pos.y;
+  const float a = currentNode->transform().position().y, b = nextNode->transform().position().y;
+  const float len = SegmentLength(*currentNode);
+  const float t = len > 1e-4f ? std::clamp(AlongSegment(*currentNode, pos) / len, 0.f, 1.f) : 0.f;
+  return a + (b - a) * t;
+}
+
+void VehicleAI::UpdateDetail() {
+  const vec3 pos = transform().position();
+  if (far_) {
+    if (!WantsFullSimulation(pos, false)) return;
+    const SimulationDetail* d = SimulationDetail::Instance();
+    const bool force = !d || d->DistanceToFocus(pos) < d->nearRadius * kForceNearShare;
+    GoNear(force);
+  } else if (vehicleStatus == VehicleStatus::AI) {
+    // The margin is for one that was in reach: one spawned out of it (out
+    // of sight, never seen) goes at once.
+    if (WantsFullSimulation(pos, false))
+      inReach_ = true;
+    else if (!WantsFullSimulation(pos, inReach_))
+      GoFar();
+  }
+}
+
+bool VehicleAI::GoFar() {
+  if (far_ || vehicleStatus != VehicleStatus::AI || !drive_ || !currentNode || !nextNode) return false;
+  engine::RigidBody* body = drive_->body();
+  if (!body || !body->isActiveAndEnabled() || body->isKinematic || reversingFor_ > 0.f) return false;
+  // Only a car standing on all its wheels, upright: the planner knows
+  // lanes, not tumbles, and the height it keeps is the one on the wheels.
+  int wheels = 0, grounded = 0;
+  float groundY = 0.f;
+  for (const WheelCollider* w : drive_->wheels()) {
+    if (!w->isActiveAndEnabled()) continue;
+    ++wheels;
+    if (!w->isGrounded()) continue;
+    ++grounded;
+    groundY += w->contactPoint().y;
+  }
+  if (wheels < 2 || grounded < wheels || transform().up().y < 0.95f) return false;
+  const vec3 pos = transform().position();
+  rideHeight_ = pos.y - groundY / float(grounded);
+  farSpeed_ = std::max(drive_->speed() / 3.6f, 0.f);
+  ghosted_.clear();
+  std::vector<engine::Collider*> colliders;
+  object().GetComponentsInChildren<engine::Collider>(colliders);
+  for (engine::Collider* c : colliders) {
+    if (!c->enabled()) continue;
+    ghosted_.emplace_back(c);
+    c->SetEnabled(false);
+  }
+  // Bodies riding in the car (the seated driver) go too: they would stay
+  // in the world, synced every step, for nothing.
+  ghostedBodies_.clear();
+  std::vector<engine::RigidBody*> bodies;
+  object().GetComponentsInChildren<engine::RigidBody>(bodies);
+  for (engine::RigidBody* b : bodies) {
+    if (b == body || !b->enabled()) continue;
+    ghostedBodies_.emplace_back(b);
+    b->SetEnabled(false);
+  }
+  drive_->SetEnabled(false);
+  body->SetEnabled(false);
+  obstacle_ = nullptr;
+  heldObstacle_ = nullptr;
+  pressedAgainst_ = nullptr;
+  stuckFor_ = facedFor_ = blockedFor_ = 0.f;
+  honkLeft_ = 0.f;
+  drive_->hornRequest = false;
+  far_ = true;
+  return true;
+}
+
+bool VehicleAI::GoNear(bool force) {
+  if (!far_) return false;
+  engine::RigidBody* body = drive_ ? drive_->body() : nullptr;
+  vec3 pos = transform().position();
+  // Onto the ground under it now, at the height it rode on its wheels, so
+  // it neither drops in nor sinks into a road the lane's nodes only
+  // roughly follow.
+  engine::RaycastHit ground;
+  engine::RayFilter solid;
+  ++RayTally::ground;
+  if (engine::Physics::RaycastNearest(pos + vec3(0.f, 3.f, 0.f), vec3(0.f, -1.f, 0.f), ground, 8.f, solid))
+    pos.y = ground.point.y + rideHeight_;
+  if (!force) {
+    // Nothing solid that moves where the hull will be: a car crossing
+    // the junction, a person on the zebra.
+    for (engine::Collider* c : engine::Physics::OverlapSphere(pos, 2.5f)) {
+      const engine::RigidBody* rb = c->isTrigger() ? nullptr : c->attachedRigidbody();
+      if (rb && !rb->isKinematic) return false;
+    }
+  }
+  vec3 f = Flat(transform().forward());
+  if (glm::dot(f, f) < 1e-6f) f = vec3(0.f, 0.f, 1.f);
+  f = glm::normalize(f);
+  transform().SetPositionAndRotation(pos, engine::Mathf::LookRotation(f));
+  far_ = false;
+  // The car's own body first, then what rides in it, as they were built:
+  // whoever walks the world's bodies meets the car before its passengers.
+  if (body) body->SetEnabled(true);
+  for (const auto& b : ghostedBodies_)
+    if (b) b->SetEnabled(true);
+  ghostedBodies_.clear();
+  for (const auto& c : ghosted_)
+    if (c) c->SetEnabled(true);
+  ghosted_.clear();
+  if (drive_) drive_->SetEnabled(true);
+  if (body) {
+    body->SetVelocity(f * farSpeed_);
+    body->SetAngularVelocity(vec3(0.f));
+  }
+  senseLeft_ = 0;  // look at once
+  return true;
+}
+
+void VehicleAI::DriveFar() {
+  const float dt = engine::Time::fixedDeltaTime();
+  vec3 pos = transform().position();
+  if (!AdvanceNodes(pos)) {
+    farSpeed_ = 0.f;
+    stateText = "EndOfPath";
+    return;
+  }
+  const float lookahead = std::clamp(farSpeed_ * 0.7f, std::max(3.f, TurningRadius()), 12.f);
+  vec3 seg;
+  float len;
+  const vec3 aim = AimPoint(pos, lookahead, seg, len);
+  const vec3 b = nextNode->transform().position() + LaneOffset(*currentNode, *nextNode);
+  // The same speeds as on its wheels: cruise, junction, the bend ahead and
+  // the gap to the car in front.
+  float target = cruiseSpeedKmh;
+  stateText = "Driving";
+  if (nextNode->isJunction && glm::length(Flat(b - pos)) < 20.f) {
+    target = std::min(target, junctionSpeedKmh);
+    stateText = "Junction";
+  }
+  target = std::min(target, CornerLimit(pos, seg));
+  const float ahead = LaneGapAhead(false);
+  if (ahead < sensorLength) {
+    const float share = (ahead - stopDistance) / std::max(sensorLength - stopDistance, 0.1f);
+    target = std::min(target, cruiseSpeedKmh * share);
+    stateText = "Braking";
+    if (target < 5.f) {
+      target = 0.f;
+      stateText = "Blocked";
+    }
+  }
+  // Pedals as gentle as the driven car's: a few m/s^2 up, harder down.
+  const float want = std::max(target, 0.f) / 3.6f;
+  farSpeed_ = want > farSpeed_ ? std::min(want, farSpeed_ + 3.f * dt) : std::max(want, farSpeed_ - 8.f * dt);
+  // Turn toward the aim no tighter than the car's turning circle allows,
+  // so it sweeps round a corner as it would on its wheels.
+  vec3 f = Flat(transform().forward());
+  f = glm::dot(f, f) > 1e-6f ? glm::normalize(f) : vec3(0.f, 0.f, 1.f);
+  const vec3 to = Flat(aim - pos);
+  if (glm::dot(to, to) > 1e-6f) {
+    const vec3 dir = glm::normalize(to);
+    const float error = std::atan2(glm::cross(f, dir).y, glm::dot(f, dir));
+    const float most = farSpeed_ / std::max(TurningRadius(), 1.f) * dt;
+    f = glm::angleAxis(std::clamp(error, -most, most), vec3(0.f, 1.f, 0.f)) * f;
+  }
+  // Up and down with the lane, from wherever it stands: a car the game
+  // put somewhere else (below the world, say) stays put there.
+  const float laneWas = LaneHeight(pos);
+  pos += f * (farSpeed_ * dt);
+  pos.y += LaneHeight(pos) - laneWas;
+  transform().SetPositionAndRotation(pos, engine::Mathf::LookRotation(f));
 }
 
 }  // namespace kits

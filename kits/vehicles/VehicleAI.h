@@ -13,6 +13,7 @@
 // frame and from this component's own contact callbacks.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
@@ -24,6 +25,7 @@ class StatusInGame;
 
 namespace engine {
 class SceneObject;
+class RigidBody;
 }
 
 namespace kits {
@@ -71,7 +73,30 @@ class VehicleAI : public engine::Component {
   // Half the bumper's width: the corner rays start this far to each side.
   float sensorHalfWidth = 0.8f;
   // What stopped or slowed the car at the last step (null when clear).
-  engine::SceneObject* obstacle() const { return obstacle_; }
+  engine::SceneObject* obstacle() const { return obstacle_.get(); }
+  // A moving traffic car looks ahead with its rays every this many steps
+  // (each car on its own turn) and twice as seldom standing; in between it
+  // goes by the last look, less the ground it covered since.
+  int senseEvery = 3;
+
+  // --- Level of detail.
+  // Out of the hero's reach (kits::SimulationDetail) a traffic car leaves
+  // the physics world: its body, colliders and drive switch off and this
+  // planner moves it along its lane at the speed it would drive, keeping
+  // its distance to the car ahead by the lanes' lists, not by rays. It comes
+  // back to its wheels, at that speed, when the hero nears. Anything but
+  // traffic (the player's car, a chaser, a parked car) is always in full.
+  bool isFar() const { return far_; }
+  // Switch now; false when the car cannot go at the moment (not traffic,
+  // off its wheels, no lane; near: its place taken, unless forced).
+  bool GoFar();
+  bool GoNear(bool force);
+  // Steps between two looks at whether to switch, each car on its own turn.
+  static constexpr int kDetailEvery = 10;
+  // The gap along the lanes from this car's nose to the tail of the next
+  // traffic car ahead on its own path (only cars moved by the far planner
+  // when farOnly), and that car; infinity when none within the sensors.
+  float LaneGapAhead(bool farOnly, VehicleAI** car = nullptr) const;
 
   // --- Chase.
   engine::Ref<engine::SceneObject> chaseTarget;
@@ -95,9 +120,24 @@ class VehicleAI : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& c) override;
   void OnCollisionStay(const engine::Collision& c) override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void DriveTraffic();
+  void DriveFar();
+  void UpdateDetail();
+  // Steps past the nodes already reached; false at the end of the path.
+  bool AdvanceNodes(const engine::vec3& pos);
+  // The point a little ahead along the lane the car steers for; seg and len
+  // are the current segment's flat direction and length.
+  engine::vec3 AimPoint(const engine::vec3& pos, float lookahead, engine::vec3& seg, float& len) const;
+  // The lane's height under pos, between the current and the next node.
+  float LaneHeight(const engine::vec3& pos) const;
+  // Keeps this car in the list of the node its stretch starts at (none
+  // unless it is traffic).
+  void KeepLane();
+  void SetLane(PathNode* node);
   void DriveChase();
   void DrivePlayer();
   void HoldStill(const char* state);
@@ -115,7 +155,20 @@ class VehicleAI : public engine::Component {
   bool Unstick(bool pressing);
 
   VehicleDrive* drive_ = nullptr;
-  engine::SceneObject* obstacle_ = nullptr;
+  engine::Ref<engine::SceneObject> obstacle_;
+  // The last look ahead, held between looks.
+  float heldAhead_ = 0.f;
+  engine::Ref<engine::SceneObject> heldObstacle_;
+  int senseLeft_ = -1;
+  // Level of detail: what the far planner keeps.
+  bool far_ = false;
+  bool inReach_ = false;  // has been within full reach since it came
+  int detailLeft_ = -1;
+  float farSpeed_ = 0.f;     // m/s along the heading
+  float rideHeight_ = 0.5f;  // the body's height over the ground on its wheels
+  std::vector<engine::Ref<engine::Collider>> ghosted_;
+  std::vector<engine::Ref<engine::RigidBody>> ghostedBodies_;
+  engine::Ref<PathNode> lane_;
   // A body the nose was pressed against at the last step, or null. Up
   // against a hull the sensor's rays start inside it and see nothing.
   engine::SceneObject* pressedAgainst_ = nullptr;

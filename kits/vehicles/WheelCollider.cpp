@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "kits/traffic/RayTally.h"
 
 namespace kits {
 
@@ -35,6 +36,7 @@ void WheelCollider::FixedUpdate() {
   engine::RaycastHit ground;
   engine::RayFilter solid;
   solid.ignoreBody = body_;
+  ++RayTally::wheel;
   grounded_ = engine::Physics::RaycastNearest(mount, -up, ground, reach, solid);
   const float mass = body_->mass;
   const float g = 9.81f;

@@ -35,7 +35,7 @@ TEST_F(GameStatusFieldsTest, ShowModeLevelCoinsAndThePlayersPosition) {
   GlobalConstant::currentLevel = 4;
   Data::Instance.SetCoins(1250);
   LoadScene([](engine::Scene& s) { s.CreateObject("GameController").AddComponent<GameController>(); });
-  EXPECT_EQ(app::StatusLine::Compose(3, "Chasing"), "t=3 scene=Chasing mode=5 level=4 coins=1250 pos=- hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=- timer=- car=- speed=- carhp=- traffic=- people=0/0 rope=- walker=- police=0 passenger=- guide=- pulled=- drawn=0 shop=- pointer=free situation=- sounds=- help=-");
+  EXPECT_EQ(app::StatusLine::Compose(3, "Chasing"), "t=3 scene=Chasing mode=5 level=4 coins=1250 pos=- hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=- timer=- car=- speed=- carhp=- traffic=- people=0/0 rope=- walker=- police=0 passenger=- guide=- pulled=- drawn=0 shop=- pointer=free situation=- sounds=- help=- far=-");
 
   LoadScene([](engine::Scene& s) {
     auto& gc = s.CreateObject("GameController").AddComponent<GameController>();
@@ -45,7 +45,7 @@ TEST_F(GameStatusFieldsTest, ShowModeLevelCoinsAndThePlayersPosition) {
     auto& traffic = s.CreateObject("Traffic").AddComponent<kits::TrafficManager>();
     traffic.currentVehicles = 3, traffic.currentPersons = 7;
   });
-  EXPECT_EQ(app::StatusLine::Compose(4, "Chasing"), "t=4 scene=Chasing mode=5 level=4 coins=1250 pos=1.50,-2.00,300.25 hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=- timer=- car=- speed=- carhp=- traffic=3/7 people=0/0 rope=- walker=- police=0 passenger=- guide=- pulled=- drawn=0 shop=- pointer=free situation=- sounds=- help=-");
+  EXPECT_EQ(app::StatusLine::Compose(4, "Chasing"), "t=4 scene=Chasing mode=5 level=4 coins=1250 pos=1.50,-2.00,300.25 hp=100.0 stamina=0.0 ammo=20 shoot=0 anim=- end=- kills=0 rank=0 panel=- timer=- car=- speed=- carhp=- traffic=3/7 people=0/0 rope=- walker=- police=0 passenger=- guide=- pulled=- drawn=0 shop=- pointer=free situation=- sounds=- help=- far=-");
 }
 
 // The hero's fields follow the shared state and his animator, with the

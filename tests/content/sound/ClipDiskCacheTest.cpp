@@ -52,6 +52,20 @@ TEST_F(ClipDiskCacheTest, StoredClipsComeBackSampleForSampleAndOnlyForTheirRecip
   EXPECT_EQ(files, 2);
 }
 
+TEST_F(ClipDiskCacheTest, StoringAClipDropsItsFilesOfOtherVersionsOnly) {
+  const auto write = [&](const std::string& file) { std::ofstream(dir_ / file) << "old"; };
+  std::filesystem::create_directories(dir_);
+  write("Coin-00000000000000aa.clip");           // this clip, an older key
+  write("CoinBag-00000000000000bb.clip");        // another clip
+  write("Coin-notes.txt");                       // not a clip file
+  StoreCachedClip(MakeClip("Coin"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Coin-00000000000000aa.clip"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "CoinBag-00000000000000bb.clip"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Coin-notes.txt"));
+  SoundClip back;
+  EXPECT_TRUE(LoadCachedClip("Coin", back));
+}
+
 TEST_F(ClipDiskCacheTest, DamagedFilesAndUnwritableFoldersMeanRenderingAgain) {
   const SoundClip made = MakeClip("Coin");
   StoreCachedClip(made);

@@ -6,9 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 
 using engine::NavBuildReport;
 using engine::NavMeshBuilder;
@@ -62,6 +66,34 @@ TEST_F(NavCache, SecondLoadOfTheSameSceneReadsTheCache) {
   engine::NavMeshHit hit;
   EXPECT_TRUE(b->SamplePosition(vec3(5, 0, 5), 0.5f, engine::NavAreas::kAllAreas, hit));
   EXPECT_FALSE(b->SamplePosition(vec3(12, 0, 12), 0.5f, engine::NavAreas::kAllAreas, hit));
+}
+
+// Tiles are built on workers; the mesh, and so its file, is the same byte
+// for byte whatever their number, and a mesh read from the cache writes
+// back the very file it came from.
+TEST_F(NavCache, FilesAreTheSameForAnyThreadCountAndAfterALoad) {
+  auto bytes = [](const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  std::vector<std::string> files;
+  for (int threads : {1, 3, 8}) {
+    settings_.threads = threads;
+    const auto dir = dir_ / std::to_string(threads);
+    NavBuildReport r;
+    ASSERT_TRUE(NavMeshBuilder::BuildCached(geometry_, settings_, dir.string(), &r));
+    ASSERT_FALSE(r.fromCache);
+    EXPECT_GT(r.tilesBuilt, 3);
+    files.push_back(bytes(r.cacheFile));
+    EXPECT_EQ(files.back(), files.front()) << threads << " threads";
+  }
+  NavBuildReport cold;
+  const auto dir = dir_ / "1";
+  auto warm = NavMeshBuilder::BuildCached(geometry_, settings_, dir.string(), &cold);
+  ASSERT_TRUE(warm && cold.fromCache);
+  const std::string again = (dir_ / "again.nav").string();
+  ASSERT_TRUE(engine::navcache::Save(again, NavMeshBuilder::CacheKey(geometry_, settings_), *warm));
+  EXPECT_EQ(bytes(again), files.front());
 }
 
 TEST_F(NavCache, ChangedGeometryOrSettingsBuildAgain) {
