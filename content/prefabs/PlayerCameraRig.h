@@ -1,8 +1,8 @@
 #pragma once
-#include "content/prefabs/CameraOnlyLayer.h"
 // The hero's follow camera as the gameplay scenes place it: the main camera
 // with its orbit-and-crosshair behaviour, a small trigger so it notices
 // water, and the full-screen water tint it shows there.
+#include "content/prefabs/CameraOnlyLayer.h"
 #include "engine/core/Mathf.h"
 
 namespace engine {
