@@ -69,6 +69,7 @@ void BM_CrowdVsRawDetour(benchmark::State& state) {
   const engine::NavMesh::Impl& mesh = world.mesh()->impl();
   dtCrowd* raw = dtAllocCrowd();
   raw->init(n, 2.f, mesh.mesh);
+  engine::UseWalkerAvoidance(*raw);  // the same steering quality as the engine's crowd
   const dtQueryFilter filter = engine::NavMesh::Impl::Filter(engine::NavAreas::kAllAreas);
   *raw->getEditableFilter(0) = filter;
   std::vector<int> rawIndex(static_cast<size_t>(n));

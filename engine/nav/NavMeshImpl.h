@@ -8,6 +8,8 @@
 
 #include "engine/nav/NavMesh.h"
 
+class dtCrowd;
+
 namespace engine {
 
 struct NavMesh::Impl {
@@ -22,6 +24,12 @@ struct NavMesh::Impl {
 
 // Takes ownership of a filled mesh and gives it its query object.
 std::unique_ptr<NavMesh> WrapNavMesh(dtNavMesh* mesh);
+
+// The city's walkers steer round each other with the avoidance's middle
+// quality: 5 directions by 2 rings, refined twice, about a third of the
+// library's default samples. A crowd's avoidance was the dearest part of a
+// busy sidewalk, and at walking pace the coarser choice is not seen.
+void UseWalkerAvoidance(dtCrowd& crowd);
 
 inline const float* Ptr(const vec3& v) { return &v.x; }
 inline float* Ptr(vec3& v) { return &v.x; }

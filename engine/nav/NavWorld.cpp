@@ -92,6 +92,7 @@ void NavWorld::ResetCrowd() {
     crowd_.reset();
     return;
   }
+  UseWalkerAvoidance(*crowd_->crowd);
   for (auto& [a, p] : keep) Join(*a, p);
   for (NavObstacle* o : obstacles_) Join(*o);
 }
@@ -107,6 +108,14 @@ int NavWorld::FilterFor(int areaMask) {
   filterMasks_.push_back(areaMask);
   *crowd_->crowd->getEditableFilter(int(filterMasks_.size() - 1)) = NavMesh::Impl::Filter(areaMask);
   return int(filterMasks_.size() - 1);
+}
+
+void UseWalkerAvoidance(dtCrowd& crowd) {
+  dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+  params.adaptiveDivs = 5;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 2;
+  crowd.setObstacleAvoidanceParams(0, &params);
 }
 
 void NavWorld::Add(NavAgent& agent) {
