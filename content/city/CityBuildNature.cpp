@@ -4,15 +4,44 @@
 #include <algorithm>
 
 #include "content/city/CityBuildKit.h"
+#include "content/prefabs/CameraOnlyLayer.h"
 #include "content/prefabs/PoolSwimStart.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content::citybuild {
+namespace {
+
+// The trunk's box stops cars and people; the crown spreads a metre round it
+// from head height up, and without a shape of its own the follow camera's
+// line of sight slipped past the trunk and put the lens among the leaves.
+// The crown is for the camera alone: a trigger on the camera-only layer,
+// which touches nothing and which no other ray's mask names.
+void TreeCrown(engine::Scene& scene, engine::SceneObject& tree) {
+  KeepCameraOnlyLayerApart();
+  // Mesh::Tree's leaves: a 1 m ball 1.1 tall at 2.2 m, a 0.7 m one above it.
+  // Each shape a little larger, so the lens stops just outside the leaves.
+  struct Ball {
+    glm::vec3 centre;
+    float radius;
+  };
+  for (const Ball& b : {Ball{{0, 2.2f, 0}, 1.15f}, Ball{{0.3f, 3.0f, 0.1f}, 0.8f}}) {
+    auto& crown = scene.CreateObject("Crown", &tree.transform());
+    crown.SetLayer(kCameraOnlyLayer);
+    crown.transform().SetLocalPosition(b.centre);
+    auto& sphere = crown.AddComponent<engine::SphereCollider>();
+    sphere.radius = b.radius;
+    sphere.SetTrigger(true);
+  }
+}
+
+}  // namespace
+
 
 using engine::SceneObject;
 using engine::Transform;
@@ -127,6 +156,7 @@ void BuildRampsAndProps(Kit& kit, Transform* env, BuiltCity& out) {
     box.size = size;
     box.center = {0, size.y / 2, 0};
     kit.Draw(o, mesh, {});
+    if (p.kind == PropKind::Tree) TreeCrown(kit.scene, o);
     ++out.propCount;
   }
 }

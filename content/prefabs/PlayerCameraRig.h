@@ -2,6 +2,7 @@
 // The hero's follow camera as the gameplay scenes place it: the main camera
 // with its orbit-and-crosshair behaviour, a small trigger so it notices
 // water, and the full-screen water tint it shows there.
+#include "content/prefabs/CameraOnlyLayer.h"
 #include "engine/core/Mathf.h"
 
 namespace engine {
@@ -13,9 +14,9 @@ class PlayerCamera;
 
 namespace content {
 
-// Layers the hero's view is blocked by: plain geometry and both building
-// layers.
-inline constexpr uint32_t kCameraLineOfSightMask = (1u << 0) | (1u << 12) | (1u << 23);
+// Layers the hero's view is blocked by: plain geometry, both building
+// layers and the camera-only shapes (tree crowns).
+inline constexpr uint32_t kCameraLineOfSightMask = (1u << 0) | (1u << 12) | (1u << 23) | (1u << kCameraOnlyLayer);
 // The camera rides on "Ignore Raycast" so its own trigger never stops the
 // crosshair ray or the line-of-sight cast that start inside it.
 inline constexpr int kCameraLayer = 2;

@@ -13,38 +13,58 @@ namespace {
 
 using namespace touch_layout;
 
+// Which screen edge a control keeps its distance to. The HUD's canvas keeps
+// the 1280-unit width at every window shape, so a squarer window only adds
+// height between its top and bottom rows; the controls follow the same
+// rule, each staying beside the HUD pieces it was laid out around.
+enum class Edge { top, bottom };
+
 struct ZoneSpec {
   const char* button;
   const char* label;
   kits::TouchRect rect;  // 1280x720 reference pixels
+  Edge edge;
 };
 
-// In index order. The shoot and fight buttons share the thumb's corner: the
-// two groups are never shown together, so they may overlap.
+// In index order. The right thumb's buttons fill the column between the
+// rope's buttons and the HUD's icon column, above the dial: the shoot and
+// fight groups are never shown together, so each shoot button shares a slot
+// with a fight one (Fire with Punch, Gun with Kick, Fight with Shoot) and a
+// second tap on the switch's spot switches back. The car's nitro and brake
+// sit above the minimap, beside the move stick that steers.
 const ZoneSpec kZones[] = {
-    {"Fire1", "Fire", {1040, 540, 200, 140}},
-    {"switchGun", "Gun", {1145, 320, 95, 90}},
-    {"SwichControlShoot", "Shoot", {1145, 210, 95, 90}},
-    {"Jump", "Jump", {1040, 430, 95, 90}},
-    {"Run", "Run", {1145, 430, 95, 90}},
-    {"punch", "Punch", {1040, 540, 95, 140}},
-    {"kick", "Kick", {1145, 540, 95, 140}},
-    {"Dance", "Dance", {1040, 320, 95, 90}},
-    {"SwichControlFight", "Fight", {1145, 210, 95, 90}},
-    {"Nitro", "Nitro", {300, 500, 110, 80}},
-    {"ExerciseExit", "Stop exercise", {540, 40, 200, 70}},
-    {"Handbrake", "Brake", {300, 600, 110, 80}},
-    {"RopeThrow", "Rope", {1040, 210, 95, 90}},
-    {"JumpToGround", "Drop", {935, 210, 95, 90}},
-    {"MoveUp", "Up", {935, 320, 95, 90}},
-    {"AreaMagic", "Area", {830, 210, 95, 90}},
-    {"ThrowMagic", "Magic", {830, 320, 95, 90}},
+    {"Fire1", "Fire", {1120, 385, 75, 90}, Edge::top},
+    {"switchGun", "Gun", {1120, 290, 75, 90}, Edge::top},
+    {"SwichControlShoot", "Shoot", {1120, 100, 75, 90}, Edge::top},
+    {"Jump", "Jump", {1040, 385, 75, 90}, Edge::top},
+    {"Run", "Run", {1120, 195, 75, 90}, Edge::top},
+    {"punch", "Punch", {1120, 385, 75, 90}, Edge::top},
+    {"kick", "Kick", {1120, 290, 75, 90}, Edge::top},
+    {"Dance", "Dance", {1040, 290, 75, 90}, Edge::top},
+    {"SwichControlFight", "Fight", {1120, 100, 75, 90}, Edge::top},
+    {"Nitro", "Nitro", {20, 385, 105, 90}, Edge::bottom},
+    {"ExerciseExit", "Stop exercise", {540, 40, 200, 70}, Edge::top},
+    {"Handbrake", "Brake", {130, 385, 105, 90}, Edge::bottom},
+    // Never shown: the HUD's rope buttons stand in, so these keep their spots.
+    {"RopeThrow", "Rope", {940, 105, 90, 90}, Edge::top},
+    {"JumpToGround", "Drop", {940, 315, 90, 90}, Edge::top},
+    {"MoveUp", "Up", {940, 210, 90, 90}, Edge::top},
+    {"AreaMagic", "Area", {1040, 100, 75, 90}, Edge::top},
+    {"ThrowMagic", "Magic", {1040, 195, 75, 90}, Edge::top},
 };
 
-kits::TouchRect Scaled(kits::TouchRect r) {
-  const float sx = float(engine::ui::Screen::width()) / 1280.f;
-  const float sy = float(engine::ui::Screen::height()) / 720.f;
-  return {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+// The move stick between the minimap and the shops' buttons below the
+// centre; the look stick left of the rope's column, above the seat button
+// and the dialogue's, where the right thumb rests beside its buttons.
+constexpr kits::TouchRect kMoveStickRect{245, 470, 220, 220};
+constexpr kits::TouchRect kLookStickRect{745, 200, 190, 190};
+
+kits::TouchRect Scaled(kits::TouchRect r, Edge edge) {
+  const float w = float(engine::ui::Screen::width());
+  const float h = float(engine::ui::Screen::height());
+  const float k = w / 1280.f;
+  const float y = edge == Edge::top ? r.y * k : h - (720.f - r.y) * k;
+  return {r.x * k, y, r.width * k, r.height * k};
 }
 
 }  // namespace
@@ -56,20 +76,20 @@ kits::TouchController& BuildTouchLayout(engine::Scene& s) {
     kits::TouchZone zone;
     zone.buttonName = z.button;
     zone.label = z.label;
-    zone.rect = Scaled(z.rect);
+    zone.rect = Scaled(z.rect, z.edge);
     touch.zones.push_back(zone);
   }
   // The move stick also steers and throttles a car (the same two axes); the
   // look stick turns the follow camera.
   kits::TouchStick move;
   move.label = "Move";
-  move.rect = Scaled({40, 440, 240, 240});
+  move.rect = Scaled(kMoveStickRect, Edge::bottom);
   touch.sticks.push_back(move);
   kits::TouchStick look;
   look.horizontalAxis = "Mouse X";
   look.verticalAxis = "Mouse Y";
   look.label = "Look";
-  look.rect = Scaled({780, 440, 240, 240});
+  look.rect = Scaled(kLookStickRect, Edge::top);
   touch.sticks.push_back(look);
 
   if (kits::ControlManager::startMode != kits::ControlMode::touch) {

@@ -26,8 +26,9 @@ using engine::Mathf::Clamp;
 using engine::Mathf::SmoothDamp;
 
 namespace {
-// Every layer but "Ignore Raycast" (2): what a plain ray cast sees.
-constexpr uint32_t kDefaultRaycastLayers = ~(1u << 2);
+// Every layer but "Ignore Raycast" (2) and the camera-only shapes (24, a
+// tree's crown), which keep the lens out but never stop a shot.
+constexpr uint32_t kDefaultRaycastLayers = ~((1u << 2) | (1u << 24));
 }  // namespace
 
 void PlayerCamera::Start() {
