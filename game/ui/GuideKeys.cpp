@@ -40,6 +40,17 @@ std::string TouchLabel(std::string_view control) {
   return "the " + std::string(control) + " button";
 }
 
+// Whether text put at the end of `out` begins a sentence: nothing but
+// spaces and line breaks since the start or since a full stop.
+bool AtSentenceStart(const std::string& out) {
+  for (size_t i = out.size(); i-- > 0;) {
+    const char c = out[i];
+    if (c == ' ' || c == '\n') continue;
+    return c == '.' || c == '!' || c == '?';
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string GuideKeys::Name(std::string_view control) {
@@ -64,7 +75,10 @@ std::string GuideKeys::Fill(std::string_view line) {
       break;
     }
     out.append(line.substr(at, open - at));
-    out.append(Name(line.substr(open + 1, close - open - 1)));
+    std::string name = Name(line.substr(open + 1, close - open - 1));
+    // "the Pause button pauses." opening a sentence reads as a typo.
+    if (!name.empty() && AtSentenceStart(out) && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+    out.append(name);
     at = close + 1;
   }
   return out;

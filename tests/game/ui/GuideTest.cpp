@@ -176,6 +176,9 @@ TEST_F(GuideTest, LinesNameTheControlsOfTheSchemePlayedNow) {
   // The box hides the controls while it names them.
   touch.object().SetActive(false);
   EXPECT_EQ(GuideKeys::Fill("Hold {Dance}, walk with {Move}."), "Hold the Boogie button, walk with the Move stick.");
+  EXPECT_EQ(GuideKeys::Fill("{Move} walks.\n{Look} looks; {Look} too"),
+            "The Move stick walks.\nThe Look stick looks; the Look stick too")
+      << "a name opening a sentence is capitalised";
 }
 
 TEST(GuideWords, LongLinesBreakBetweenWords) {
