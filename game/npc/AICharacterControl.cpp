@@ -573,14 +573,7 @@ bool AICharacterControl::GoFar() {
   farLift_ = at.y - farFloor_;
   floorLeft_ = kFloorEvery;
   character->SetEnabled(false);
-  ghosted_.clear();
-  std::vector<engine::Collider*> colliders;
-  object().GetComponentsInChildren<engine::Collider>(colliders);
-  for (engine::Collider* c : colliders) {
-    if (!c->enabled()) continue;
-    ghosted_.emplace_back(c);
-    c->SetEnabled(false);
-  }
+  kits::SwitchOffColliders(object(), ghosted_);
   body->SetEnabled(false);
   waitingAtKerb_ = false;
   far_ = true;
@@ -623,9 +616,7 @@ bool AICharacterControl::GoNear(bool force) {
   SteerInCrowd(crowdBefore_);
   auto* body = GetComponent<engine::RigidBody>();
   if (body) body->SetEnabled(true);
-  for (const auto& c : ghosted_)
-    if (c) c->SetEnabled(true);
-  ghosted_.clear();
+  kits::SwitchOnColliders(ghosted_);
   if (character) character->SetEnabled(true);
   if (body) body->SetVelocity(farVelocity_);
   return true;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Transform.h"
 #include "kits/traffic/TrafficManager.h"
 
@@ -76,6 +77,23 @@ bool SimulationDetail::Within(const engine::vec3& at, bool full, float nearR, fl
   // The frustum test only for what is in the band between the two radii.
   const TrafficManager* traffic = TrafficManager::Instance();
   return traffic && traffic->InView(at);
+}
+
+void SwitchOffColliders(engine::SceneObject& mover, std::vector<engine::Ref<engine::Collider>>& kept) {
+  kept.clear();
+  std::vector<engine::Collider*> colliders;
+  mover.GetComponentsInChildren<engine::Collider>(colliders);
+  for (engine::Collider* c : colliders) {
+    if (!c->enabled()) continue;
+    kept.emplace_back(c);
+    c->SetEnabled(false);
+  }
+}
+
+void SwitchOnColliders(std::vector<engine::Ref<engine::Collider>>& kept) {
+  for (const auto& c : kept)
+    if (c) c->SetEnabled(true);
+  kept.clear();
 }
 
 bool WantsFullSimulation(const engine::vec3& at, bool full) {

@@ -7,8 +7,16 @@
 // camera are read once a frame; movers ask WantsFull() on their own turn.
 //
 // Without one in the scene everything is simulated in full.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider;
+class SceneObject;
+}  // namespace engine
 
 namespace kits {
 
@@ -68,6 +76,11 @@ class SimulationDetail : public engine::Component {
   engine::vec3 focus_{0.f};
   bool hasFocus_ = false;
 };
+
+// A mover leaving the physics world switches off its enabled colliders (its
+// children's too) and keeps them, to switch back on exactly those.
+void SwitchOffColliders(engine::SceneObject& mover, std::vector<engine::Ref<engine::Collider>>& kept);
+void SwitchOnColliders(std::vector<engine::Ref<engine::Collider>>& kept);
 
 // The answer for scenes without a SimulationDetail: full.
 bool WantsFullSimulation(const engine::vec3& at, bool full);

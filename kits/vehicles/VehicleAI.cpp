@@ -359,13 +359,7 @@ void VehicleAI::DriveTraffic() {
   if (Unstick(drive_->throttle > 0.3f)) return;
   SteerToward(aim);
 
-  float target = cruiseSpeedKmh;
-  stateText = "Driving";
-  if (nextNode->isJunction && glm::length(Flat(b - pos)) < 20.f) {
-    target = std::min(target, junctionSpeedKmh);
-    stateText = "Junction";
-  }
-  target = std::min(target, CornerLimit(pos, seg));
+  float target = LaneSpeed(pos, seg, b);
   // The rays look on the car's own turn; between looks the last one holds,
   // shortened by the ground covered since (as if what it saw stood still).
   const float moved = std::fabs(drive_->speed()) / 3.6f * engine::Time::fixedDeltaTime();
@@ -420,6 +414,16 @@ void VehicleAI::DriveTraffic() {
     return;
   }
   HoldSpeed(target);
+}
+
+float VehicleAI::LaneSpeed(const vec3& pos, const vec3& laneDir, const vec3& nextPoint) {
+  float target = cruiseSpeedKmh;
+  stateText = "Driving";
+  if (nextNode->isJunction && glm::length(Flat(nextPoint - pos)) < 20.f) {
+    target = std::min(target, junctionSpeedKmh);
+    stateText = "Junction";
+  }
+  return std::min(target, CornerLimit(pos, laneDir));
 }
 
 float VehicleAI::CornerLimit(const vec3& pos, const vec3& laneDir) const {
@@ -589,14 +593,7 @@ bool VehicleAI::GoFar() {
   const vec3 pos = transform().position();
   rideHeight_ = pos.y - groundY / float(grounded);
   farSpeed_ = std::max(drive_->speed() / 3.6f, 0.f);
-  ghosted_.clear();
-  std::vector<engine::Collider*> colliders;
-  object().GetComponentsInChildren<engine::Collider>(colliders);
-  for (engine::Collider* c : colliders) {
-    if (!c->enabled()) continue;
-    ghosted_.emplace_back(c);
-    c->SetEnabled(false);
-  }
+  kits::SwitchOffColliders(object(), ghosted_);
   // Bodies riding in the car (the seated driver) go too: they would stay
   // in the world, synced every step, for nothing.
   ghostedBodies_.clear();
@@ -650,9 +647,7 @@ bool VehicleAI::GoNear(bool force) {
   for (const auto& b : ghostedBodies_)
     if (b) b->SetEnabled(true);
   ghostedBodies_.clear();
-  for (const auto& c : ghosted_)
-    if (c) c->SetEnabled(true);
-  ghosted_.clear();
+  kits::SwitchOnColliders(ghosted_);
   if (drive_) drive_->SetEnabled(true);
   if (body) {
     body->SetVelocity(f * farSpeed_);
@@ -677,13 +672,7 @@ void VehicleAI::DriveFar() {
   const vec3 b = nextNode->transform().position() + LaneOffset(*currentNode, *nextNode);
   // The same speeds as on its wheels: cruise, junction, the bend ahead and
   // the gap to the car in front.
-  float target = cruiseSpeedKmh;
-  stateText = "Driving";
-  if (nextNode->isJunction && glm::length(Flat(b - pos)) < 20.f) {
-    target = std::min(target, junctionSpeedKmh);
-    stateText = "Junction";
-  }
-  target = std::min(target, CornerLimit(pos, seg));
+  float target = LaneSpeed(pos, seg, b);
   const float ahead = LaneGapAhead(false);
   if (ahead < sensorLength) {
     const float share = (ahead - stopDistance) / std::max(sensorLength - stopDistance, 0.1f);

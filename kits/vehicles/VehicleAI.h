@@ -151,6 +151,9 @@ class VehicleAI : public engine::Component {
   void HoldSpeed(float targetKmh);
   // The cap on speed from the bend ahead and the turn still being made.
   float CornerLimit(const engine::vec3& pos, const engine::vec3& laneDir) const;
+  // The lane's speed here in km/h, cruise, junction or the bend ahead,
+  // whichever is least, and the state it names; driven and far alike.
+  float LaneSpeed(const engine::vec3& pos, const engine::vec3& laneDir, const engine::vec3& nextPoint);
   // True while backing out of a place the car got stuck in.
   bool Unstick(bool pressing);
 
