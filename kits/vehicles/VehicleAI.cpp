@@ -383,17 +383,7 @@ void VehicleAI::DriveTraffic() {
     ahead = ghostGap;
     obstacle_ = &ghost->object();
   }
-  if (ahead < sensorLength) {
-    // Slow in proportion to the gap left, stopping at the stop distance;
-    // below a walking pace it simply waits instead of creeping up.
-    const float share = (ahead - stopDistance) / std::max(sensorLength - stopDistance, 0.1f);
-    target = std::min(target, cruiseSpeedKmh * share);
-    stateText = "Braking";
-    if (target < 5.f) {
-      target = 0.f;
-      stateText = "Blocked";
-    }
-  }
+  target = GapSpeed(target, ahead);
   // Two cars nose to nose, or across each other in a crossing, each wait
   // for the other for ever; a car queueing behind another points the same
   // way. After a while across, this one backs off to make room.
@@ -424,6 +414,20 @@ float VehicleAI::LaneSpeed(const vec3& pos, const vec3& laneDir, const vec3& nex
     stateText = "Junction";
   }
   return std::min(target, CornerLimit(pos, laneDir));
+}
+
+float VehicleAI::GapSpeed(float target, float ahead) {
+  if (ahead >= sensorLength) return target;
+  // Slow in proportion to the gap left, stopping at the stop distance;
+  // below a walking pace it simply waits instead of creeping up.
+  const float share = (ahead - stopDistance) / std::max(sensorLength - stopDistance, 0.1f);
+  target = std::min(target, cruiseSpeedKmh * share);
+  stateText = "Braking";
+  if (target < 5.f) {
+    target = 0.f;
+    stateText = "Blocked";
+  }
+  return target;
 }
 
 float VehicleAI::CornerLimit(const vec3& pos, const vec3& laneDir) const {
@@ -674,15 +678,7 @@ void VehicleAI::DriveFar() {
   // the gap to the car in front.
   float target = LaneSpeed(pos, seg, b);
   const float ahead = LaneGapAhead(false);
-  if (ahead < sensorLength) {
-    const float share = (ahead - stopDistance) / std::max(sensorLength - stopDistance, 0.1f);
-    target = std::min(target, cruiseSpeedKmh * share);
-    stateText = "Braking";
-    if (target < 5.f) {
-      target = 0.f;
-      stateText = "Blocked";
-    }
-  }
+  target = GapSpeed(target, ahead);
   // Pedals as gentle as the driven car's: a few m/s^2 up, harder down.
   const float want = std::max(target, 0.f) / 3.6f;
   farSpeed_ = want > farSpeed_ ? std::min(want, farSpeed_ + 3.f * dt) : std::max(want, farSpeed_ - 8.f * dt);

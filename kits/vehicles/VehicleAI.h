@@ -154,6 +154,8 @@ class VehicleAI : public engine::Component {
   // The lane's speed here in km/h, cruise, junction or the bend ahead,
   // whichever is least, and the state it names; driven and far alike.
   float LaneSpeed(const engine::vec3& pos, const engine::vec3& laneDir, const engine::vec3& nextPoint);
+  // `target` held to what a gap of `ahead` metres to the car in front allows.
+  float GapSpeed(float target, float ahead);
   // True while backing out of a place the car got stuck in.
   bool Unstick(bool pressing);
 

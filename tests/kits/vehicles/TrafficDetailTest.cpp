@@ -5,30 +5,19 @@
 
 #include "kits/traffic/SimulationDetail.h"
 #include "kits/traffic/TrafficManager.h"
-#include "tests/kits/vehicles/VehicleFixture.h"
+#include "tests/kits/vehicles/LaneFixture.h"
 
 using namespace engine;
 using kits::PathNode;
-using vehicles_test::VehicleFixture;
+using vehicles_test::LaneFixture;
 
 namespace {
 
-class TrafficDetailTest : public VehicleFixture {
+class TrafficDetailTest : public LaneFixture {
  protected:
-  std::vector<PathNode*> nodes;
   SceneObject* focus = nullptr;
   kits::SimulationDetail* detail = nullptr;
 
-  void Path(Scene& s, const std::vector<vec3>& points, bool closed) {
-    nodes.clear();
-    for (const vec3& p : points) {
-      auto& o = s.CreateObject("node");
-      o.transform().SetPosition(p);
-      nodes.push_back(&o.AddComponent<PathNode>());
-    }
-    for (size_t i = 0; i + 1 < nodes.size(); ++i) PathNode::Link(*nodes[i], *nodes[i + 1]);
-    if (closed) PathNode::Link(*nodes.back(), *nodes.front());
-  }
   // The hero stand-in the detail measures from, and the detail itself.
   void Focus(Scene& s, vec3 at) {
     focus = &s.CreateObject("focus");
@@ -49,20 +38,6 @@ class TrafficDetailTest : public VehicleFixture {
   }
   static bool InWorld(const kits::VehicleParts& car) {
     return car.root->GetComponent<RigidBody>()->enabled();
-  }
-  float OffLane(const kits::VehicleAI& ai) const {
-    float best = 1e9f;
-    vec3 p = ai.transform().position();
-    p.y = 0;
-    for (PathNode* n : nodes) {
-      if (!n->next) continue;
-      vec3 a = n->transform().position(), b = n->next->transform().position();
-      a.y = b.y = 0;
-      const vec3 d = b - a;
-      const float t = std::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.f, 1.f);
-      best = std::min(best, glm::length(p - (a + d * t)));
-    }
-    return best;
   }
 };
 

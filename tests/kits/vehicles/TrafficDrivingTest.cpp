@@ -4,47 +4,15 @@
 
 #include <set>
 
-#include "tests/kits/vehicles/VehicleFixture.h"
+#include "tests/kits/vehicles/LaneFixture.h"
 
 using namespace engine;
 using kits::PathNode;
-using vehicles_test::VehicleFixture;
+using vehicles_test::LaneFixture;
 
 namespace {
 
-class TrafficDrivingTest : public VehicleFixture {
- protected:
-  std::vector<PathNode*> nodes;
-
-  // Nodes through the given points, linked in order; closed makes a loop.
-  void Path(Scene& s, const std::vector<vec3>& points, bool closed) {
-    nodes.clear();
-    for (const vec3& p : points) {
-      auto& o = s.CreateObject("node");
-      o.transform().SetPosition(p);
-      nodes.push_back(&o.AddComponent<PathNode>());
-    }
-    for (size_t i = 0; i + 1 < nodes.size(); ++i) PathNode::Link(*nodes[i], *nodes[i + 1]);
-    if (closed) PathNode::Link(*nodes.back(), *nodes.front());
-  }
-
-  // Distance from the nearest point of the lane line through the nodes.
-  float OffLane(const kits::VehicleAI& ai) const {
-    float best = 1e9f;
-    vec3 p = ai.transform().position();
-    p.y = 0;
-    for (PathNode* n : nodes) {
-      if (!n->next) continue;
-      const vec3 off = ai.LaneOffset(*n, *n->next);
-      vec3 a = n->transform().position() + off, b = n->next->transform().position() + off;
-      a.y = b.y = 0;
-      const vec3 d = b - a;
-      const float t = std::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.f, 1.f);
-      best = std::min(best, glm::length(p - (a + d * t)));
-    }
-    return best;
-  }
-};
+class TrafficDrivingTest : public LaneFixture {};
 
 TEST_F(TrafficDrivingTest, FollowsALoopOfNodesInItsLane) {
   kits::VehicleParts car;
