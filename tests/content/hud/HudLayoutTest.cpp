@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/SceneRegistry.h"
 #include "content/prefabs/TouchLayout.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +27,7 @@
 #include "game/ui/GameUI.h"
 #include "kits/touch/TouchController.h"
 #include "kits/vehicles/ControlManager.h"
+#include "tests/content/OpenWorldLoad.h"
 #include "tests/support/UiFixture.h"
 
 namespace {
@@ -96,10 +96,7 @@ class HudLayoutTest : public testing_support::UiFixture {
   // and the panels the HUD opens in place of play (the play panel hides, or
   // a dimmed screen covers it), which are checked on their own, as they open.
   void LoadOpenWorld() {
-    if (!engine().scenes().Find("OpenWorld")) content::RegisterScenes(engine().scenes());
-    GlobalConstant::Reset();
-    GlobalConstant::Mode = GameMode::OpenWorld;
-    ASSERT_TRUE(engine().scenes().LoadNow("OpenWorld"));
+    ASSERT_TRUE(content_test::LoadOpenWorld(engine()));
     Step(2);
     ASSERT_TRUE(GameController::Instance && GameController::Instance->Canvas);
     canvas = GameController::Instance->Canvas.get();

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "content/SceneRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +15,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GlobalConstant.h"
 #include "kits/vehicles/VehicleAI.h"
+#include "tests/content/OpenWorldLoad.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -25,10 +25,7 @@ using engine::vec3;
 class OpenWorldEdgeTest : public testing_support::SceneFixture {
  protected:
   void Load() {
-    content::RegisterScenes(engine().scenes());
-    GlobalConstant::Reset();
-    GlobalConstant::Mode = GameMode::OpenWorld;
-    ASSERT_TRUE(engine().scenes().LoadNow("OpenWorld"));
+    ASSERT_TRUE(content_test::LoadOpenWorld(engine()));
     Step();
     ASSERT_TRUE(GameController::Instance);
     hero = GameController::Instance->playerObject();

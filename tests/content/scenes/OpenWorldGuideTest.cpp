@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "content/SceneRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "game/missions/ArrowManager.h"
 #include "game/ui/GuidController.h"
 #include "game/ui/GuideText.h"
+#include "tests/content/OpenWorldLoad.h"
 #include "tests/support/UiFixture.h"
 
 namespace {
@@ -29,10 +29,7 @@ using engine::vec3;
 class OpenWorldGuideTest : public testing_support::SceneFixture {
  protected:
   void Load() {
-    content::RegisterScenes(engine().scenes());
-    GlobalConstant::Reset();
-    GlobalConstant::Mode = GameMode::OpenWorld;
-    ASSERT_TRUE(engine().scenes().LoadNow("OpenWorld"));
+    ASSERT_TRUE(content_test::LoadOpenWorld(engine()));
     StepSeconds(0.5f);
     ASSERT_TRUE(GameController::Instance);
     gc = GameController::Instance.get();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityQueries.h"
 #include "content/scenes/OpenWorldScene.h"
@@ -27,6 +26,7 @@
 #include "game/player/PlayerCamera.h"
 #include "game/player/SwimmingController.h"
 #include "kits/headlook/HeadLook.h"
+#include "tests/content/OpenWorldLoad.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -47,11 +47,7 @@ float AngleGap(float a, float b) {
 class OpenWorldHeroTest : public testing_support::SceneFixture {
  protected:
   void Load() {
-    if (!registered_) content::RegisterScenes(engine().scenes());
-    registered_ = true;
-    GlobalConstant::Reset();
-    GlobalConstant::Mode = GameMode::OpenWorld;
-    ASSERT_TRUE(engine().scenes().LoadNow("OpenWorld"));
+    ASSERT_TRUE(content_test::LoadOpenWorld(engine()));
     Step();
     ASSERT_TRUE(GameController::Instance);
     hero = GameController::Instance->playerObject();
@@ -95,7 +91,6 @@ class OpenWorldHeroTest : public testing_support::SceneFixture {
   content::CityLayout city;
 
  private:
-  bool registered_ = false;
 };
 
 // From the first frame on the lens is out on the sidewalk behind the hero,

@@ -8,7 +8,6 @@
 #include <map>
 #include <vector>
 
-#include "content/SceneRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "kits/vehicles/PathNode.h"
 #include "kits/vehicles/VehicleAI.h"
 #include "kits/vehicles/VehicleDrive.h"
+#include "tests/content/OpenWorldLoad.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -28,10 +28,7 @@ using engine::vec3;
 class OpenWorldSceneTest : public testing_support::SceneFixture {
  protected:
   GameController& Load(float seconds = 1.f) {
-    if (!engine().scenes().Find("OpenWorld")) content::RegisterScenes(engine().scenes());
-    GlobalConstant::Reset();
-    GlobalConstant::Mode = GameMode::OpenWorld;
-    EXPECT_TRUE(engine().scenes().LoadNow("OpenWorld"));
+    EXPECT_TRUE(content_test::LoadOpenWorld(engine()));
     StepSeconds(seconds);
     EXPECT_TRUE(GameController::Instance);
     return *GameController::Instance;
