@@ -339,6 +339,21 @@ void AddOpenWorldGuide(engine::Scene& s, const CityLayout& layout, const BuiltCi
   auto exitOf = [&](const char* name, const BuiltPlace& p) -> SceneObject& {
     return At(c, name, Foot(p.exit), p.exit->transform().rotation(), p.interior.get(), false);
   };
+  // Where a place's exit puts the hero: on the street before its door,
+  // facing as he went in.
+  auto outside = [&](const char* name, const BuiltPlace& p) -> SceneObject& {
+    return Spot(c, name, Outside(p), p.entrance->transform().rotation(), nullptr);
+  };
+  // A silent exit point that hands the controls back on the street and
+  // leads on to `next`; the caller names the place it leaves.
+  auto leave = [&](SceneObject& exit, const char* street, const BuiltPlace& p, SceneObject& next) -> GuideText& {
+    GuideText& g = Point(c, exit, kPointSize);
+    g.isDialoguePoint = false;
+    g.isMainControl = true;
+    g.exercisePoint.push_back(outside(street, p));
+    g.nextPoint.push_back(next);
+    return g;
+  };
 
   // The gym: in through the door, three machines, out again.
   SceneObject& gymDoor = entrance("Guide Gym Door", *gym);
@@ -357,13 +372,9 @@ void AddOpenWorldGuide(engine::Scene& s, const CityLayout& layout, const BuiltCi
   // The club, the same way in and out.
   SceneObject& clubDoor = entrance("Guide Club Door", *club);
   SceneObject& clubExit = exitOf("Guide Club Exit", *club);
-  GuideText& ge = Point(c, gymExit, kPointSize);
-  ge.isDialoguePoint = false;
+  GuideText& ge = leave(gymExit, "Outside The Gym", *gym, clubDoor);
   ge.isGymDoorExit = true;
-  ge.isMainControl = true;
   ge.GymInterior = gym->interior;
-  ge.exercisePoint.push_back(Spot(c, "Outside The Gym", Outside(*gym), gym->entrance->transform().rotation(), nullptr));
-  ge.nextPoint.push_back(clubDoor);
 
   GuideText& cd = Point(c, clubDoor, kPointSize);
   cd.isClubePoint = true;
@@ -375,14 +386,9 @@ void AddOpenWorldGuide(engine::Scene& s, const CityLayout& layout, const BuiltCi
 
   SceneObject& houseDoor = entrance("Guide House Door", *house);
   SceneObject& houseExit = exitOf("Guide House Exit", *house);
-  GuideText& ce = Point(c, clubExit, kPointSize);
-  ce.isDialoguePoint = false;
+  GuideText& ce = leave(clubExit, "Outside The Club", *club, houseDoor);
   ce.isClubePointExit = true;
-  ce.isMainControl = true;
   ce.clubInterior = club->interior;
-  ce.exercisePoint.push_back(
-      Spot(c, "Outside The Club", Outside(*club), club->entrance->transform().rotation(), nullptr));
-  ce.nextPoint.push_back(houseDoor);
 
   // The house: a door point each way.
   GuideText& hd = Point(c, houseDoor, kPointSize);
@@ -399,8 +405,7 @@ void AddOpenWorldGuide(engine::Scene& s, const CityLayout& layout, const BuiltCi
   hx.Id = id++;
   hx.sentenceList = kHouseOut;
   hx.houseInetrior = house->interior;
-  hx.playerPosition.push_back(
-      Spot(c, "Outside The House", Outside(*house), house->entrance->transform().rotation(), nullptr));
+  hx.playerPosition.push_back(outside("Outside The House", *house));
   hx.nextPoint.push_back(showroomDoor);
 
   GuideText& sr = Point(c, showroomDoor, kPointSize);
