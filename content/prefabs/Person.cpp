@@ -138,6 +138,8 @@ void Fist(Scene& s, SceneObject& forearm) {
   auto& c = f.AddComponent<SphereCollider>();
   c.radius = 0.09f;
   c.SetTrigger(true);
+  // Only the hero, on the characters' layer, feels it.
+  c.SetTriggerLayers(1u << kPersonLayer);
 }
 
 bool Armed(CharacterAction r) {
@@ -200,6 +202,9 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   reach.height = cr.height - 0.1f;
   reach.radius = cr.radius + 0.15f;
   reach.center = vec3(0, cr.height * 0.5f + 0.05f, 0);
+  // What comes for it is the hero's fists and kick, on the characters'
+  // layer; cars and zones meet the walking capsule.
+  reach.SetTriggerLayers(1u << kPersonLayer);
 
   person.AddComponent<StatusInGame>();
 

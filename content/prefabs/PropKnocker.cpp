@@ -17,8 +17,10 @@ void AddPropKnocker(engine::Scene& s, const kits::VehicleParts& car) {
   knocker.SetLayer(2);
   auto& trigger = knocker.AddComponent<engine::BoxCollider>();
   trigger.SetTrigger(true);
-  // Props stand on the pavement; the road under the car is nothing to it.
-  trigger.SetTriggerLayers(~(1u << CityBuildOptions{}.groundLayer));
+  // It is there for the street's props alone: the road under the car, the
+  // people it passes and other cars' triggers are nothing to it, and would
+  // only be pairs for the physics to test every step.
+  trigger.SetTriggerLayers(1u << CityBuildOptions{}.propLayer);
   // The hull's own box, a little longer and wider: it reaches a prop as the
   // bumper does. Its floor is the hull's, clear of the road.
   const float hullCentre = car.ai ? car.ai->sensorOrigin.y : car.size.y * 0.5f;

@@ -79,6 +79,7 @@ engine::SceneObject& BackgroundWalker(engine::Scene& s, vec3 at, engine::Transfo
   reach.height = 1.7f;
   reach.radius = 0.45f;
   reach.center = vec3(0, 0.95f, 0);
+  reach.SetTriggerLayers(1u << kPersonLayer);  // for the hero's fists and kick alone
   auto& agent = w.AddComponent<engine::NavAgent>();
   agent.speed = 1.4f;
   agent.radius = r.radius;

@@ -1,6 +1,7 @@
 #include "content/scenes/VehicleFitting.h"
 
 #include "content/city/CityBuild.h"
+#include "content/prefabs/Person.h"
 #include "content/sound/SharedClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -32,13 +33,19 @@ using engine::render::Mesh;
 // A vehicle's own triggers (its handles, the passenger's sit point, the prop
 // knocker) listen for people, pick-ups, props and other vehicles, never for
 // the road they ride over: told so, the physics never pairs them with it.
-void KeepTriggersOffTheGround(SceneObject& vehicle) {
+// The box on the vehicle's root, which shows its tag to volumes it enters,
+// is nothing to people either: they feel a car by its hull, and nothing on
+// the car listens for them through that box.
+void NarrowTriggerLayers(SceneObject& vehicle) {
   const auto* body = vehicle.GetComponent<engine::RigidBody>();
   std::vector<engine::Collider*> colliders;
   vehicle.GetComponentsInChildren<engine::Collider>(colliders, true);
-  for (engine::Collider* c : colliders)
-    if (c->isTrigger() && c->attachedRigidbody() == body)
-      c->SetTriggerLayers(c->triggerLayers() & ~(1u << CityBuildOptions{}.groundLayer));
+  for (engine::Collider* c : colliders) {
+    if (!c->isTrigger() || c->attachedRigidbody() != body) continue;
+    uint32_t off = 1u << CityBuildOptions{}.groundLayer;
+    if (&c->object() == &vehicle) off |= 1u << kPersonLayer;
+    c->SetTriggerLayers(c->triggerLayers() & ~off);
+  }
 }
 
 SceneObject& Child(engine::Scene& s, SceneObject& parent, const char* name, vec3 local) {
@@ -208,7 +215,7 @@ void FitCar(engine::Scene& s, SceneObject& car, const CarFitting& fit) {
   auto* damage = car.GetComponent<VehicleDamage>();
   if (!damage) damage = &car.AddComponent<VehicleDamage>();
   DamageEffects(s, car, *damage, h);
-  KeepTriggersOffTheGround(car);
+  NarrowTriggerLayers(car);
 }
 
 void FitBike(engine::Scene& s, SceneObject& bike, bool withRider) {
@@ -236,7 +243,7 @@ void FitBike(engine::Scene& s, SceneObject& bike, bool withRider) {
   // Bikes keep their hit points for the rider's fate only.
   auto& damage = bike.AddComponent<VehicleDamage>();
   damage.isBike = true;
-  KeepTriggersOffTheGround(bike);
+  NarrowTriggerLayers(bike);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 // LateUpdate; drawing and the interface pass (OnGUI); deferred destruction;
 // a pending scene load.
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
@@ -42,14 +43,23 @@ class Engine {
   T& AddService(std::unique_ptr<T> service) {
     T& ref = *service;
     services_.push_back(std::move(service));
+    lookups_.clear();
     SortServices();
     return ref;
   }
+  // Components ask for a service many times a frame (every sound source
+  // for the audio's), so each asked-for type's answer is kept until the
+  // set of services changes.
   template <typename T>
   T* Service() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (*l.type == *type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    lookups_.push_back({type, found});
+    return found;
   }
 
   // Runs one frame that took realDeltaSeconds of wall time.
@@ -64,6 +74,11 @@ class Engine {
   static inline Engine* current_ = nullptr;
   // Services outlive scenes: components reach them from OnDestroy.
   std::vector<std::unique_ptr<EngineService>> services_;
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // already cast to the asked-for type
+  };
+  mutable std::vector<Lookup> lookups_;
   SceneManager scenes_;
   double fixedAccumulator_ = 0;
   double time_ = 0, fixedTime_ = 0;

@@ -90,5 +90,8 @@ bool Physics::SphereCast(const vec3& o, float r, const vec3& d, RaycastHit& hit,
 std::vector<Collider*> Physics::OverlapSphere(const vec3& c, float r, uint32_t mask) {
   return world().OverlapSphere(c, r, mask);
 }
+std::vector<RigidBody*> Physics::BodiesNear(const vec3& c, float r, uint32_t mask) {
+  return world().BodiesNear(c, r, mask);
+}
 
 }  // namespace engine

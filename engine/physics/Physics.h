@@ -41,6 +41,7 @@ class Physics {
   static bool SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit,
                          float maxDistance = kInfinity, uint32_t layerMask = ~0u);
   static std::vector<Collider*> OverlapSphere(const vec3& centre, float radius, uint32_t layerMask = ~0u);
+  static std::vector<RigidBody*> BodiesNear(const vec3& centre, float radius, uint32_t layerMask = ~0u);
 
   static constexpr float kFixedStep = 0.02f;
 

@@ -114,6 +114,12 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     gravity = Physics::gravity();
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
+    // A moving object's box in the broadphase tree reaches ahead of it by
+    // its own half size, so a car or a walker (and the triggers riding on
+    // it) is filed anew every few steps rather than every step, each time
+    // with a search of both trees for new pairs. The wider boxes only add
+    // pairs whose narrow test finds nothing.
+    broadphase.setVelocityPrediction(1.f);
     matrixVersion = Physics::matrixVersion();
   }
   ~Impl() {
@@ -174,6 +180,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   struct JointEntry {
     Joint* joint = nullptr;
+    // The body on the joint's own object, kept as bodies come and go, so a
+    // look at every joint finds it without a search of the components.
+    RigidBody* own = nullptr;
     std::unique_ptr<btTypedConstraint> constraint;
     btRigidBody* a = nullptr;
     btRigidBody* b = nullptr;
@@ -568,7 +577,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   void SyncJoints() {
     for (JointEntry& j : joints) {
       Joint& jt = *j.joint;
-      BodyEntry* ea = LiveEntry(jt.object().GetComponent<RigidBody>());
+      BodyEntry* ea = LiveEntry(j.own);
       RigidBody* other = jt.connectedBody.get();
       BodyEntry* eb = LiveEntry(other);
       const bool ready = ea && (!other || eb) && (IsDynamic(ea) || (eb && IsDynamic(eb)));
@@ -1181,6 +1190,8 @@ void PhysicsWorld::AddBody(RigidBody& b) {
   b.world_ = this;
   b.entry_ = e;
   impl_->bodyEntries.push_back(e);
+  for (Impl::JointEntry& j : impl_->joints)
+    if (!j.own && &j.joint->object() == &b.object()) j.own = &b;
   impl_->RebindSubtree(b.object());
 }
 
@@ -1197,6 +1208,8 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     impl_->MarkColliderDirty(c);
   }
   impl_->DestroyEntry(e);
+  for (Impl::JointEntry& j : impl_->joints)
+    if (j.own == &b) j.own = nullptr;
   b.world_ = nullptr;
   b.entry_ = nullptr;
   impl_->RebindSubtree(b.object());
@@ -1207,6 +1220,9 @@ void PhysicsWorld::AddJoint(Joint& j) {
   j.world_ = this;
   Impl::JointEntry e;
   e.joint = &j;
+  // Only a body in the world counts; one joining later finds its joints.
+  for (RigidBody* rb : j.object().GetComponents<RigidBody>())
+    if (rb->world_ == this && !e.own) e.own = rb;
   impl_->joints.push_back(std::move(e));
   impl_->jointsDirty = true;
 }
@@ -1333,6 +1349,32 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const vec3& centre, float rad
   OverlapCollect cb(&probe, layerMask);
   impl_->world.contactTest(&probe, cb);
   return cb.found;
+}
+
+std::vector<RigidBody*> PhysicsWorld::BodiesNear(const vec3& centre, float radius, uint32_t layerMask) {
+  impl_->SyncMembership();
+  struct Near : btBroadphaseAabbCallback {
+    btVector3 centre;
+    btScalar radius2;
+    uint32_t mask;
+    std::vector<RigidBody*> found;
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* e = static_cast<const BodyEntry*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+      if (!e || !e->rb || !(mask & (1u << e->layer))) return true;
+      // The box's nearest point to the centre, against the sphere.
+      btVector3 p = centre;
+      p.setMax(proxy->m_aabbMin);
+      p.setMin(proxy->m_aabbMax);
+      if ((p - centre).length2() <= radius2) found.push_back(e->rb);
+      return true;
+    }
+  } near;
+  near.centre = ToBt(centre);
+  near.radius2 = radius * radius;
+  near.mask = layerMask;
+  const btVector3 reach(radius, radius, radius);
+  impl_->broadphase.aabbTest(near.centre - reach, near.centre + reach, near);
+  return std::move(near.found);
 }
 
 }  // namespace engine

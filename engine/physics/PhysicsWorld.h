@@ -45,6 +45,11 @@ class PhysicsWorld : public SceneSystem {
   bool SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit,
                   float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = ~0u);
   std::vector<Collider*> OverlapSphere(const vec3& centre, float radius, uint32_t layerMask = ~0u);
+  // The rigid bodies whose bounds come within radius of centre, judged by
+  // the bounds the broadphase keeps: a look round for what is coming, which
+  // needs bodies, not the exact test OverlapSphere makes of every collider
+  // (a street's kerbs and walls included).
+  std::vector<RigidBody*> BodiesNear(const vec3& centre, float radius, uint32_t layerMask = ~0u);
   // Every rigid body in the world (enabled, on an active object), in the
   // order they joined: a sweep over bodies without a search of the scene.
   std::vector<RigidBody*> bodies() const;

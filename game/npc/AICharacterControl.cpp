@@ -242,9 +242,10 @@ bool AICharacterControl::WaitAtKerb() {
   engine::NavMeshHit hit;
   if (!nav.SamplePosition(step, 0.4f, crossingAreaMask, hit)) return false;
   if (nav.SamplePosition(at, 0.1f, crossingAreaMask, hit)) return false;
-  for (engine::Collider* c : engine::Physics::OverlapSphere(step, 16.f)) {
-    engine::RigidBody* body = c->attachedRigidbody();
-    if (!body || body->isKinematic || !IsVehicleTag(body->object())) continue;
+  // Only bodies can be coming: their bounds are enough, and spare the
+  // street's kerbs and walls an exact test each.
+  for (engine::RigidBody* body : engine::Physics::BodiesNear(step, 16.f)) {
+    if (body->isKinematic || !IsVehicleTag(body->object())) continue;
     vec3 v = body->velocity(), to = step - body->transform().position();
     v.y = to.y = 0.f;
     const float speed = glm::length(v);

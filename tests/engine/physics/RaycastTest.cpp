@@ -1,6 +1,9 @@
 // Ray casts and overlaps: masks, lengths, triggers, ordering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -84,6 +87,40 @@ TEST_F(RaycastTest, OverlapSphereAndSphereCast) {
   ASSERT_TRUE(Physics::SphereCast({1.2f, 0, 0}, 1.f, {0, 0, 1}, hit, 100.f));
   EXPECT_EQ(hit.collider->object().name(), "near");
   EXPECT_FALSE(Physics::Raycast({1.2f, 0, 0}, {0, 0, 1}, 100.f));
+}
+
+// Bodies only, by their bounds: the static boxes of the fixture never count,
+// a body's own size reaches into the sphere, and the mask reads the body's
+// layer.
+TEST_F(RaycastTest, BodiesNearFindsBodiesByTheirBoundsAlone) {
+  RigidBody& ball = Ball(scene(), "ball", {3, 0, 5}, 0.5f, 4);
+  RigidBody& sleeper = Ball(scene(), "sleeper", {0, 0, -6}, 0.5f);
+  ball.useGravity = sleeper.useGravity = false;
+  scene().ActivatePending();
+  struct Case {
+    vec3 centre;
+    float radius;
+    uint32_t mask;
+    std::vector<const RigidBody*> expect;
+  } cases[] = {
+      {{0, 0, 5}, 2.6f, ~0u, {&ball}},    // 3 away, its bounds at 2.5
+      {{0, 0, 5}, 2.4f, ~0u, {}},         // the static "near" box right there is no body
+      {{0, 0, 5}, 2.6f, 1u << 4, {&ball}},
+      {{0, 0, 5}, 2.6f, 1u << 0, {}},
+      {{0, 0, 0}, 7.f, ~0u, {&ball, &sleeper}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RigidBody*> found = Physics::BodiesNear(c.centre, c.radius, c.mask);
+    std::sort(found.begin(), found.end());
+    std::vector<const RigidBody*> want(c.expect);
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(std::vector<const RigidBody*>(found.begin(), found.end()), want) << "radius " << c.radius;
+  }
+  // A body moved by game code is found where it is now.
+  ball.transform().SetPosition({0, 0, 20});
+  Physics::world().SyncTransforms();
+  EXPECT_TRUE(Physics::BodiesNear({0, 0, 5}, 2.6f).empty());
+  EXPECT_EQ(Physics::BodiesNear({0, 0, 20}, 1.f).size(), 1u);
 }
 
 TEST_F(RaycastTest, CollidersEnabledThisFrameAreSeenAtOnceAndDisabledOnesVanish) {
