@@ -227,9 +227,10 @@ void Animator::Enter(int state, float normalizedTime, float fadeSeconds) {
 
 // --- the clock ---------------------------------------------------------------
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-  for (auto& c : t.conditions) {
-    float v = values_[size_t(running_->FindParameter(c.parameter))];
+bool Animator::ConditionsHold(const AnimatorTransition& t, const ResolvedTransition& r) const {
+  for (size_t k = 0; k < t.conditions.size(); ++k) {
+    const AnimatorCondition& c = t.conditions[k];
+    float v = values_[size_t(r.parameters[k])];
     bool ok = false;
     switch (c.mode) {
       case AnimatorConditionMode::If:
@@ -260,13 +261,11 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
-void Animator::Take(const AnimatorTransition& t) {
+void Animator::Take(const AnimatorTransition& t, const ResolvedTransition& r) {
   // Firing consumes the triggers it tested, so one SetTrigger fires once.
-  for (auto& c : t.conditions) {
-    int i = running_->FindParameter(c.parameter);
+  for (int i : r.parameters)
     if (running_->parameters()[size_t(i)].type == AnimatorParameterType::Trigger) values_[size_t(i)] = 0;
-  }
-  Enter(running_->FindState(t.to), t.offset, t.duration);
+  Enter(r.to, t.offset, t.duration);
 }
 
 void Animator::ApplyRootMotion(const AnimatorState& s, float stateSeconds) {
@@ -293,14 +292,18 @@ void Animator::Tick(float deltaTime) {
   // A running cross-fade is not interrupted; what asked for the next one
   // (a trigger, a bool) waits for it to end.
   if (isInTransition()) return;
-  const std::string& here = cur->name;
+  const int here = current_.index;
+  const std::vector<AnimatorTransition>& rules = running_->transitions();
+  const std::vector<ResolvedTransition>& resolved = running_->resolved();
   for (int pass = 0; pass < 2; ++pass) {
-    for (auto& t : running_->transitions()) {
-      const bool any = t.from.empty();
-      if (pass == 0 ? !any : (any || t.from != here)) continue;
-      if (any && t.to == here && !t.canTransitionToSelf) continue;
-      if (!ConditionsHold(t)) continue;
-      Take(t);
+    for (size_t i = 0; i < rules.size(); ++i) {
+      const AnimatorTransition& t = rules[i];
+      const ResolvedTransition& r = resolved[i];
+      const bool any = r.any;
+      if (pass == 0 ? !any : (any || r.from != here)) continue;
+      if (any && r.to == here && !t.canTransitionToSelf) continue;
+      if (!ConditionsHold(t, r)) continue;
+      Take(t, r);
       return;
     }
   }

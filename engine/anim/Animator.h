@@ -112,8 +112,8 @@ class Animator : public Component {
   void EnsureStarted();
   int ParameterFor(std::string_view name, AnimatorParameterType type) const;
   void Warn(std::string_view name, const char* why) const;
-  bool ConditionsHold(const AnimatorTransition& t) const;
-  void Take(const AnimatorTransition& t);
+  bool ConditionsHold(const AnimatorTransition& t, const ResolvedTransition& r) const;
+  void Take(const AnimatorTransition& t, const ResolvedTransition& r);
   void Enter(int state, float normalizedTime, float fadeSeconds);
   float StateSpeed(const AnimatorState& s) const;
   void ApplyRootMotion(const AnimatorState& s, float stateSeconds);

@@ -41,6 +41,20 @@ int AnimatorController::defaultStateIndex() const {
   return FindState(defaultState_);
 }
 
+const std::vector<ResolvedTransition>& AnimatorController::resolved() const {
+  if (resolved_.size() == transitions_.size()) return resolved_;
+  resolved_.clear();
+  for (const AnimatorTransition& t : transitions_) {
+    ResolvedTransition r;
+    r.any = t.from.empty();
+    r.from = r.any ? -1 : FindState(t.from);
+    r.to = FindState(t.to);
+    for (const AnimatorCondition& c : t.conditions) r.parameters.push_back(FindParameter(c.parameter));
+    resolved_.push_back(std::move(r));
+  }
+  return resolved_;
+}
+
 int AnimatorController::FindParameter(std::string_view name) const {
   for (size_t i = 0; i < parameters_.size(); ++i)
     if (parameters_[i].name == name) return int(i);

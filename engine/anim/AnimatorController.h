@@ -85,6 +85,15 @@ struct AnimatorTransition {
   }
 };
 
+// A transition with its states and parameters as indices into the
+// controller's lists, so a tick tests its rules without comparing names.
+struct ResolvedTransition {
+  bool any = false;  // from any state
+  int from = -1;
+  int to = -1;
+  std::vector<int> parameters;  // one per condition, in order
+};
+
 class AnimatorController {
  public:
   explicit AnimatorController(std::string name = "Controller") : name_(std::move(name)) {}
@@ -110,6 +119,9 @@ class AnimatorController {
   // Asserts that every transition names existing states and parameters and
   // can fire at all (conditions or an exit time). Called by the Animator.
   void Validate() const;
+  // The transitions resolved to indices, one for one. Made on first use: a
+  // controller animators run no longer changes.
+  const std::vector<ResolvedTransition>& resolved() const;
 
  private:
   std::string name_;
@@ -117,6 +129,7 @@ class AnimatorController {
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;
+  mutable std::vector<ResolvedTransition> resolved_;
 };
 
 }  // namespace engine

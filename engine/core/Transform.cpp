@@ -28,12 +28,23 @@ void Transform::MarkDirty() {
 }
 
 void Transform::Recompute() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) *
-                    glm::scale(glm::mat4(1.f), localScale_);
+  // The local matrix is put together from its parts, and the parent's is
+  // applied as the affine map it is: the same sums, in the same order, as
+  // the full products of translation, rotation and scale, without the
+  // terms that are known to be zero or one. Every moved object's pose is
+  // made here, many times a step.
+  const glm::mat3 r = glm::mat3_cast(localRot_);
+  glm::mat4 local(1.f);
+  local[0] = glm::vec4(r[0] * localScale_.x, 0.f);
+  local[1] = glm::vec4(r[1] * localScale_.y, 0.f);
+  local[2] = glm::vec4(r[2] * localScale_.z, 0.f);
+  local[3] = glm::vec4(localPos_, 1.f);
   const bool zeroScale = localScale_.x == 0.f || localScale_.y == 0.f || localScale_.z == 0.f;
   if (parent_) {
     const WorldPose& p = parent_->World();
-    world_.matrix = p.matrix * local;
+    const glm::mat4& m = p.matrix;
+    for (int c = 0; c < 3; ++c) world_.matrix[c] = m[0] * local[c].x + m[1] * local[c].y + m[2] * local[c].z;
+    world_.matrix[3] = m[0] * localPos_.x + m[1] * localPos_.y + m[2] * localPos_.z + m[3];
     world_.rotation = p.rotation * localRot_;
     world_.scale = p.scale * localScale_;
     world_.singular = p.singular || zeroScale;

@@ -11,7 +11,11 @@ void DestroyGameObject::Awake() {
   rootIsSelf_ = myRoot.get() == &object();
 }
 
-void DestroyGameObject::Start() { NoteMember(); }
+void DestroyGameObject::Start() {
+  NoteMember();
+  // Looked up once: asked every frame, for every car and person of the city.
+  if (myRoot) rootAi_ = myRoot->GetComponent<kits::VehicleAI>();
+}
 
 void DestroyGameObject::NoteMember() {
   // Asked while the root is whole: once it is being destroyed its
@@ -26,9 +30,7 @@ void DestroyGameObject::Update() {
   // A car the player has taken over is his now, however far he left the
   // manager's player reference behind.
   if (traffic->player.get() == myRoot.get()) return;
-  if (auto* ai = myRoot->GetComponent<kits::VehicleAI>();
-      ai && ai->vehicleStatus == kits::VehicleStatus::Player)
-    return;
+  if (rootAi_ && rootAi_->vehicleStatus == kits::VehicleStatus::Player) return;
   const float far = glm::length(transform().position() - traffic->player->transform().position());
   if (far > clearDistance) {
     NoteMember();

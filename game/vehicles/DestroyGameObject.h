@@ -14,6 +14,7 @@
 
 namespace kits {
 class MiniMapItem;
+class VehicleAI;
 }
 
 class DestroyGameObject : public engine::Component {
@@ -36,4 +37,5 @@ class DestroyGameObject : public engine::Component {
   void NoteMember();
   bool rootIsSelf_ = true;
   bool hasMember_ = false;
+  engine::Ref<kits::VehicleAI> rootAi_;
 };
