@@ -1301,27 +1301,31 @@ struct SweepCollect : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-struct OverlapCollect : btCollisionWorld::ContactResultCallback {
-  const btCollisionObject* probe;
-  uint32_t mask;
-  std::vector<Collider*> found;
-  OverlapCollect(const btCollisionObject* p, uint32_t m) : probe(p), mask(m) {}
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0.f) return 0;
-    bool probeFirst = w0->getCollisionObject() == probe;
-    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-    auto* e = static_cast<BodyEntry*>(other->getUserPointer());
-    if (!e) return 0;
-    Collider* c = e->ColliderAt(probeFirst ? index1 : index0);
-    if (!c || !(mask & (1u << c->object().layer())) || (c->isTrigger() && !Physics::queriesHitTriggers)) return 0;
-    // A big sphere finds thousands of colliders, each with several contact
-    // points: a set keeps the query linear rather than quadratic.
-    if (seen.insert(c).second) found.push_back(c);
+// Whether a library contact test found the two touching.
+struct Touch : btCollisionWorld::ContactResultCallback {
+  bool touching = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() <= 0.f) touching = true;
     return 0;
   }
-  std::unordered_set<Collider*> seen;
 };
+
+// Where a box lies against a sphere: wholly outside, wholly inside, or cut
+// by its surface.
+enum class Against { Outside, Inside, Cut };
+Against BoxAgainstSphere(const btVector3& lo, const btVector3& hi, const btVector3& centre, btScalar radius2) {
+  btScalar nearest = 0, farthest = 0;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar below = lo[i] - centre[i], above = centre[i] - hi[i];
+    const btScalar gap = std::max<btScalar>({below, above, 0});
+    const btScalar reach = std::max(std::abs(lo[i] - centre[i]), std::abs(hi[i] - centre[i]));
+    nearest += gap * gap;
+    farthest += reach * reach;
+  }
+  if (nearest > radius2) return Against::Outside;
+  return farthest <= radius2 ? Against::Inside : Against::Cut;
+}
 }  // namespace
 
 bool PhysicsWorld::SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit,
@@ -1340,15 +1344,65 @@ bool PhysicsWorld::SphereCast(const vec3& origin, float radius, const vec3& dire
   return cb.found;
 }
 
+// A wide sphere reaches thousands of the city's colliders, nearly all of
+// them wholly inside it or wholly outside; their bounds tell which. Only
+// those its surface cuts get the library's exact test.
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const vec3& centre, float radius, uint32_t layerMask) {
   impl_->SyncMembership();
+  struct Reached : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+      objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  } reached;
+  const btVector3 c = ToBt(centre), reach(radius, radius, radius);
+  impl_->broadphase.aabbTest(c - reach, c + reach, reached);
+
   btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
-  OverlapCollect cb(&probe, layerMask);
-  impl_->world.contactTest(&probe, cb);
-  return cb.found;
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), c));
+  const btScalar radius2 = btScalar(radius) * radius;
+  btCollisionObject part;  // one child of a compound, for its exact test
+  std::vector<Collider*> found;
+  // A big sphere finds thousands of colliders: a set keeps it linear.
+  std::unordered_set<Collider*> seen;
+  auto consider = [&](Collider* col, btCollisionObject& object, const btCollisionShape& shape,
+                      const btTransform& pose) {
+    if (!col || !(layerMask & (1u << col->object().layer()))) return;
+    if (col->isTrigger() && !Physics::queriesHitTriggers) return;
+    if (seen.count(col)) return;
+    btVector3 lo, hi;
+    shape.getAabb(pose, lo, hi);
+    const Against where = BoxAgainstSphere(lo, hi, c, radius2);
+    if (where == Against::Outside) return;
+    if (where == Against::Cut) {
+      Touch touch;
+      impl_->world.contactPairTest(&probe, &object, touch);
+      if (!touch.touching) return;
+    }
+    seen.insert(col);
+    found.push_back(col);
+  };
+  for (btCollisionObject* object : reached.objects) {
+    const auto* e = Impl::EntryOf(object);
+    if (!e || e->colliders.empty()) continue;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape->isCompound()) {
+      consider(e->colliders[0], *object, *shape, object->getWorldTransform());
+      continue;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      const btTransform pose = object->getWorldTransform() * compound->getChildTransform(i);
+      btCollisionShape* child = const_cast<btCollisionShape*>(compound->getChildShape(i));
+      part.setCollisionShape(child);
+      part.setWorldTransform(pose);
+      consider(e->ColliderAt(i), part, *child, pose);
+    }
+  }
+  return found;
 }
 
 std::vector<RigidBody*> PhysicsWorld::BodiesNear(const vec3& centre, float radius, uint32_t layerMask) {

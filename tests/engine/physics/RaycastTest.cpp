@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -87,6 +88,32 @@ TEST_F(RaycastTest, OverlapSphereAndSphereCast) {
   ASSERT_TRUE(Physics::SphereCast({1.2f, 0, 0}, 1.f, {0, 0, 1}, hit, 100.f));
   EXPECT_EQ(hit.collider->object().name(), "near");
   EXPECT_FALSE(Physics::Raycast({1.2f, 0, 0}, {0, 0, 1}, 100.f));
+}
+
+// Colliders wholly inside a wide sphere, cut by its surface, or only near
+// it by their bounds (a tilted box whose corner of bounds pokes in), and
+// the children of one body on either side of the surface.
+TEST_F(RaycastTest, OverlapSphereTellsInsideCutAndMerelyNearColliders) {
+  StaticBox(scene(), "inside", {20, 0, 0}, {1, 1, 1});
+  StaticBox(scene(), "cut", {20, 0, 4.8f}, {1, 1, 1});
+  // Turned 45 degrees about y, 5.9 out along the diagonal: its bounds reach
+  // to 4.9 there, its nearest face only to 5.4.
+  BoxCollider& tilted = StaticBox(scene(), "tilted", {20 + 4.17f, 0, -4.17f}, {1, 5, 1});
+  tilted.transform().SetEulerAngles({0, 45, 0});
+  SceneObject& car = scene().CreateObject("car");
+  car.transform().SetPosition({20, 0, 0});
+  car.AddComponent<RigidBody>().isKinematic = true;
+  for (float x : {-3.f, 9.f}) {
+    SceneObject& part = scene().CreateObject(x < 0 ? "near part" : "far part", &car.transform());
+    part.transform().SetLocalPosition({x, 0, 0});
+    part.AddComponent<BoxCollider>().size = {1, 1, 1};
+  }
+  scene().ActivatePending();
+  Step();
+  std::vector<std::string> names;
+  for (Collider* c : Physics::OverlapSphere({20, 0, 0}, 5.f)) names.push_back(c->object().name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"cut", "inside", "near part"}));
 }
 
 // Bodies only, by their bounds: the static boxes of the fixture never count,
