@@ -17,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/BulletTypes.h"
+#include "engine/physics/detail/RayBox.h"
 #include "engine/physics/detail/RayGrid.h"
 #include "engine/physics/detail/WorldCache.h"
 
@@ -1024,9 +1025,40 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
   };
 
+  // Boxes, alone or as the children of a compound, are crossed exactly
+  // here; anything else is left to the library. False: not all boxes.
+  template <class Callback>
+  static bool RayThroughBoxes(Callback& cb, btCollisionObject* object) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    auto report = [&](const btBoxShape& box, const btTransform& pose, btCollisionWorld::LocalShapeInfo* info) {
+      btScalar fraction;
+      btVector3 normal;
+      if (!detail::RayEntersBox(box.getHalfExtentsWithMargin(), pose, cb.from, cb.to, fraction, normal)) return;
+      if (fraction >= cb.m_closestHitFraction) return;
+      btCollisionWorld::LocalRayResult hit(object, info, normal, fraction);
+      cb.addSingleResult(hit, true);
+    };
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      report(*static_cast<const btBoxShape*>(shape), object->getWorldTransform(), nullptr);
+      return true;
+    }
+    if (!shape->isCompound()) return false;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      if (compound->getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      btCollisionWorld::LocalShapeInfo info;
+      info.m_shapePart = -1;
+      info.m_triangleIndex = i;  // the child, as the library's own walk names it
+      report(*static_cast<const btBoxShape*>(compound->getChildShape(i)),
+             object->getWorldTransform() * compound->getChildTransform(i), &info);
+    }
+    return true;
+  }
+
   // The grid's columns along the ray, nearest first. Each object the
-  // callback wants gets the library's own narrow test; whatever lies
-  // beyond the callback's nearest hit is never opened.
+  // callback wants gets its narrow test; whatever lies beyond the
+  // callback's nearest hit is never opened.
   template <class Callback>
   void WalkRays(Callback& cb, const btVector3& unitDirection, float length) {
     detail::RaySpan span(cb.from, unitDirection, length);
@@ -1035,7 +1067,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     rayGrid.Walk(span, [&](btCollisionObject* object) {
       if (cb.m_closestHitFraction <= btScalar(0)) return;
       if (!cb.needsCollision(object->getBroadphaseHandle())) return;
-      btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(), object->getWorldTransform(), cb);
+      if (!RayThroughBoxes(cb, object))
+        btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(), object->getWorldTransform(), cb);
       // A little past the hit: an object the library's narrow test would
       // still find level with it must be opened, as its own walk would.
       span.reach = float(cb.m_closestHitFraction) * length + kRayTieSlack;
@@ -1070,10 +1103,9 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     RayCollect cb(mask, all, from, to, dist);
     {
       Timer inLibrary(timingOn, timing.librarySeconds);
-      // Every hit wants the whole ray walked anyway: the library's own walk
-      // does that as well as ours.
-      if (all) world.rayTest(from, to, cb);
-      else WalkRays(cb, ToBt(d), dist);
+      // Every hit walks the whole ray, never shortened by a nearer hit; the
+      // same walk and narrow tests as the nearest hit's, so the two agree.
+      WalkRays(cb, ToBt(d), dist);
     }
     if (all) {
       std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; });
