@@ -167,6 +167,18 @@ CharacterAction RandomCityRole() {
   return CharacterAction::PoliceMan;
 }
 
+CapsuleCollider& AddReach(SceneObject& person, float height, float radius, float centreY) {
+  auto& reach = person.AddComponent<CapsuleCollider>();
+  reach.SetTrigger(true);
+  reach.height = height;
+  reach.radius = radius;
+  reach.center = vec3(0, centreY, 0);
+  // What comes for it is the hero's fists and kick, on the characters'
+  // layer; cars and zones meet the walking capsule.
+  reach.SetTriggerLayers(1u << kPersonLayer);
+  return reach;
+}
+
 SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   const CharacterAction role = r.role;
   vec4 shirt = r.shirt;
@@ -193,18 +205,10 @@ SceneObject& BuildPerson(Scene& s, const PersonRecipe& r) {
   // A crowd on flat pavements: the floor is looked for every third step.
   motor.groundCheckEvery = 3;
 
-  // The fists and the crosshair find the person by this trigger, a little
-  // wider than the walking capsule so a jab that stops at the skin lands.
-  auto& reach = person.AddComponent<CapsuleCollider>();
-  reach.SetTrigger(true);
+  // Wider than the walking capsule so a jab that stops at the skin lands.
   // It stops short of the soles: a trigger resting on the pavement would
   // report a stay with it every step, for every person of the city.
-  reach.height = cr.height - 0.1f;
-  reach.radius = cr.radius + 0.15f;
-  reach.center = vec3(0, cr.height * 0.5f + 0.05f, 0);
-  // What comes for it is the hero's fists and kick, on the characters'
-  // layer; cars and zones meet the walking capsule.
-  reach.SetTriggerLayers(1u << kPersonLayer);
+  AddReach(person, cr.height - 0.1f, cr.radius + 0.15f, cr.height * 0.5f + 0.05f);
 
   person.AddComponent<StatusInGame>();
 

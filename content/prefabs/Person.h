@@ -13,6 +13,7 @@
 
 namespace engine {
 class AnimatorController;
+class CapsuleCollider;
 class Scene;
 class SceneObject;
 class Transform;
@@ -37,6 +38,10 @@ std::shared_ptr<const engine::AnimatorController> PersonAnimatorController();
 
 // Tagged "Human" on kPersonLayer, feet on the position.
 engine::SceneObject& BuildPerson(engine::Scene& s, const PersonRecipe& recipe);
+
+// The trigger the hero's fists and kick and the crosshair find a person by,
+// a little wider than the walking capsule; `centreY` above the feet.
+engine::CapsuleCollider& AddReach(engine::SceneObject& person, float height, float radius, float centreY);
 
 // A random role in the city's mix: mostly runners, some bystanders and
 // fighters, a few armed thugs and officers.

@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,12 +73,7 @@ engine::SceneObject& BackgroundWalker(engine::Scene& s, vec3 at, engine::Transfo
   kits::ThirdPersonCharacter& motor = kits::BuildCharacter(s, r);
   engine::SceneObject& w = motor.object();
   w.transform().SetPosition(at);
-  auto& reach = w.AddComponent<engine::CapsuleCollider>();
-  reach.SetTrigger(true);
-  reach.height = 1.7f;
-  reach.radius = 0.45f;
-  reach.center = vec3(0, 0.95f, 0);
-  reach.SetTriggerLayers(1u << kPersonLayer);  // for the hero's fists and kick alone
+  AddReach(w, 1.7f, 0.45f, 0.95f);
   auto& agent = w.AddComponent<engine::NavAgent>();
   agent.speed = 1.4f;
   agent.radius = r.radius;

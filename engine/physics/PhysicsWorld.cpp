@@ -1447,11 +1447,8 @@ std::vector<RigidBody*> PhysicsWorld::BodiesNear(const vec3& centre, float radiu
     bool process(const btBroadphaseProxy* proxy) override {
       const auto* e = static_cast<const BodyEntry*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
       if (!e || !e->rb || !(mask & (1u << e->layer))) return true;
-      // The box's nearest point to the centre, against the sphere.
-      btVector3 p = centre;
-      p.setMax(proxy->m_aabbMin);
-      p.setMin(proxy->m_aabbMax);
-      if ((p - centre).length2() <= radius2) found.push_back(e->rb);
+      if (BoxAgainstSphere(proxy->m_aabbMin, proxy->m_aabbMax, centre, radius2) != Against::Outside)
+        found.push_back(e->rb);
       return true;
     }
   } near;
