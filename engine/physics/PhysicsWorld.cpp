@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -91,7 +92,11 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     const Collider* ka = nullptr;
     const Collider* kb = nullptr;
     bool trigger = false;
-    std::vector<ContactPoint> points;  // normals toward a
+    // A collider pair's points all come from one of the library's
+    // manifolds, which never holds more than this many: kept in place, so
+    // the thousands of pairs copied into events each second allocate nothing.
+    std::array<ContactPoint, MANIFOLD_CACHE_SIZE> points;  // normals toward a
+    int pointCount = 0;
     vec3 impulseOnA{0.f};
     vec3 velA{0.f}, velB{0.f};
   };
@@ -193,6 +198,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   // Bodies joined, left, were rebuilt or switched kinematic: joints look again.
   bool jointsDirty = true;
   std::vector<std::pair<int, BodyEntry*>> written;  // per step, kept for its storage
+  std::vector<BodyEntry*> refresh;  // likewise
 
   // --- membership -------------------------------------------------------
   RigidBody* NearestBody(const Collider& c) const {
@@ -612,15 +618,28 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     stats.poseChecks = int(syncBatch.size());
     stats.entries = int(entries.size());
     stats.bodies = int(bodyEntries.size());
+    refresh.clear();
     for (BodyEntry* e : syncBatch) {
       e->queued = false;
-      SyncPose(*e);
+      if (SyncPose(*e)) refresh.push_back(e);
     }
+    RefreshBounds(refresh);
     if (jointsDirty && !joints.empty()) SyncJoints();
     jointsDirty = false;
   }
 
-  void SyncPose(BodyEntry& e) {
+  // The library's bounds of what moved, then the ray grid's filing of
+  // them: one pass inside the library, timed as such.
+  void RefreshBounds(const std::vector<BodyEntry*>& list) {
+    {
+      Timer inLibrary(timingOn, timing.librarySeconds);
+      for (BodyEntry* e : list) world.updateSingleAabb(e->body.get());
+    }
+    for (BodyEntry* e : list) FileBounds(*e);
+  }
+
+  // True when game code moved it: its bounds want refreshing.
+  bool SyncPose(BodyEntry& e) {
     SceneObject& root = RootOf(e);
     if (e.layer != root.layer() || e.meetsChanged) {
       e.layer = root.layer();
@@ -632,7 +651,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     Transform& t = root.transform();
     vec3 p = t.position();
     quat r = t.rotation();
-    if (SamePose(p, r, e.lastPos, e.lastRot)) return;
+    if (SamePose(p, r, e.lastPos, e.lastRot)) return false;
     // Moved by game code: teleport, keeping the velocity.
     btTransform pose(ToBt(r), ToBt(p));
     e.body->setWorldTransform(pose);
@@ -640,8 +659,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     e.lastPos = p;
     e.lastRot = r;
     if (e.rb) e.body->activate(true);
-    world.updateSingleAabb(e.body.get());
-    FileBounds(e);
+    return true;
   }
 
   void Step(float dt) {
@@ -679,10 +697,11 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     }
     if (nested)
       std::stable_sort(written.begin(), written.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    refresh.clear();
+    for (auto& [depth, ep] : written) refresh.push_back(ep);
+    RefreshBounds(refresh);
     for (auto& [depth, ep] : written) {
       BodyEntry& e = *ep;
-      world.updateSingleAabb(e.body.get());
-      FileBounds(e);
       const btTransform& w = e.body->getWorldTransform();
       Transform& t = e.rb->transform();
       t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
@@ -815,7 +834,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
           impulse = -impulse;
         }
         vec3 mid = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-        p->points.push_back({mid, normal, float(pt.getDistance())});
+        if (p->pointCount < int(p->points.size())) p->points[p->pointCount++] = {mid, normal, float(pt.getDistance())};
         p->impulseOnA += impulse;
       }
     }
@@ -893,7 +912,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       col.relativeSpeed = glm::length(col.relativeVelocity);
       col.otherVelocity = sideA ? p.velB : p.velA;
       col.impulse = sideA ? p.impulseOnA : -p.impulseOnA;
-      col.contacts = p.points;
+      col.contacts.assign(p.points.begin(), p.points.begin() + p.pointCount);
       if (!sideA)
         for (ContactPoint& cp : col.contacts) cp.normal = -cp.normal;
     }
