@@ -203,11 +203,16 @@ BENCHMARK(BM_PhysicsWrapperVsRaw)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::
 // The open world as the game runs it (traffic by the kit's VehicleAI on the
 // city's roads, walkers on the pedestrian mesh), everything but drawing.
 struct OpenWorldRun {
+  // First in, last out: the scene's teardown (triggers saying goodbye to
+  // the hero) stays as quiet as its frames.
+  struct Quiet {
+    Quiet() { engine::Log::SetEcho(false); }
+    ~Quiet() { engine::Log::SetEcho(true); }
+  } quiet;
   engine::Engine engine;
   explicit OpenWorldRun(int cars, int people) {
     GlobalConstant::Reset();
     engine::Prefs::UseMemory();
-    engine::Log::SetEcho(false);
     engine::Random::Seed(1234);
     engine::Physics::Reset();
     engine.AddService(std::make_unique<engine::InputService>());
@@ -215,10 +220,7 @@ struct OpenWorldRun {
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadNow("OpenWorld");
   }
-  ~OpenWorldRun() {
-    content::SetOpenWorldTraffic({});
-    engine::Log::SetEcho(true);
-  }
+  ~OpenWorldRun() { content::SetOpenWorldTraffic({}); }
 };
 
 double g_emptyFrameRatio = 0.0;
@@ -299,20 +301,21 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   if (cars == 0 && people == 0) g_emptyFrameRatio = frameUs / rawSideUs;
   const double emptyUs = g_emptyFrameRatio * rawSideUs;
   // Growth from the small count to the large one (the goal: no more than
-  // 1.15 from 30 to 120 cars and from 75 to 300 people). The harness runs a
-  // benchmark more than once while it sizes the run; the last run counts.
+  // 1.15 from 30 to 120 cars and from 75 to 300 people), each count's cost
+  // kept in yardstick steps like the empty city's, so a machine that sped
+  // up or slowed down between the two runs does not read as growth.
   static double perCarAt30 = 0.0, perPersonAt75 = 0.0;
   if (g_emptyFrameRatio > 0.0 && cars > 0 && people == 0 && carsOut > 0) {
     const double each = (frameUs - emptyUs) / carsOut;
     state.counters["us_per_car"] = each;
-    if (cars == 30) perCarAt30 = each;
-    if (cars == 120 && perCarAt30 > 0.0) state.counters["per_car_growth"] = each / perCarAt30;
+    if (cars == 30) perCarAt30 = each / rawSideUs;
+    if (cars == 120 && perCarAt30 > 0.0) state.counters["per_car_growth"] = each / rawSideUs / perCarAt30;
   }
   if (g_emptyFrameRatio > 0.0 && people > 0 && cars == 0 && peopleOut > 0) {
     const double each = (frameUs - emptyUs) / peopleOut;
     state.counters["us_per_person"] = each;
-    if (people == 75) perPersonAt75 = each;
-    if (people == 300 && perPersonAt75 > 0.0) state.counters["per_person_growth"] = each / perPersonAt75;
+    if (people == 75) perPersonAt75 = each / rawSideUs;
+    if (people == 300 && perPersonAt75 > 0.0) state.counters["per_person_growth"] = each / rawSideUs / perPersonAt75;
   }
 }
 BENCHMARK(BM_OpenWorldFrame)
@@ -323,6 +326,8 @@ BENCHMARK(BM_OpenWorldFrame)
     ->Args({0, 300})
     ->Args({60, 150})
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2.0);
+    // The same half minute of the city's life in every run: the counts
+    // compare like with like, not whatever stretch a run's timing reached.
+    ->Iterations(1800);
 
 }  // namespace
