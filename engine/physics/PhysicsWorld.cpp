@@ -89,14 +89,15 @@ float BulletDamping(float drag) {
 struct PhysicsWorld::Impl : ObjectWatcher {
   struct Pair {
     Ref<Collider> a, b;
-    const Collider* ka = nullptr;
-    const Collider* kb = nullptr;
+    Collider* ka = nullptr;  // the two colliders, for matching
+    Collider* kb = nullptr;
     bool trigger = false;
     // A collider pair's points all come from one of the library's
     // manifolds, which never holds more than this many: kept in place, so
     // the thousands of pairs copied into events each second allocate nothing.
     std::array<ContactPoint, MANIFOLD_CACHE_SIZE> points;  // normals toward a
     int pointCount = 0;
+    bool stayHeard = false;  // someone listens for its stays
     vec3 impulseOnA{0.f};
     vec3 velA{0.f}, velB{0.f};
   };
@@ -177,6 +178,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   uint64_t matrixVersion = 0;
 
   std::vector<Pair> previous;
+  std::vector<Pair> current;  // this step's, kept for its storage
   std::vector<Event> events;
   // Kept for their storage: rebuilt every step.
   std::vector<PairSlot> nowSlots, lastSlots;
@@ -266,6 +268,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   }
 
   void Queue(BodyEntry& e) {
+    e.settled = false;
     if (e.queued) return;
     e.queued = true;
     moved.push_back(&e);
@@ -621,6 +624,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
     refresh.clear();
     for (BodyEntry* e : syncBatch) {
       e->queued = false;
+      if (e->settled) {
+        e->settled = false;
+        continue;
+      }
       if (SyncPose(*e)) refresh.push_back(e);
     }
     RefreshBounds(refresh);
@@ -708,6 +715,12 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       e.lastPos = t.position();
       e.lastRot = t.rotation();
     }
+    // Writing a body queued it as moved, yet it stands where the library
+    // has it: unless game code moves it (or changes its layer) before the
+    // next step, which its transform, read clean just now, will tell, the
+    // next sync passes it by. It keeps its place in the queue, so the
+    // library hears of what did move in the same order either way.
+    for (auto& [depth, ep] : written) ep->settled = true;
     CollectContacts();
   }
 
@@ -726,42 +739,38 @@ struct PhysicsWorld::Impl : ObjectWatcher {
 
   static BodyEntry* EntryOf(const btCollisionObject* o) { return static_cast<BodyEntry*>(o->getUserPointer()); }
 
-  // Whether any component would hear this collider's contacts of the kind:
-  // pairs nobody listens to are not even collected.
-  static constexpr size_t kUnheard = ~size_t(0);
-  static bool Heard(const Collider& c, const BodyEntry& e, bool trigger) {
-    const uint32_t want = trigger ? kCbTriggerContact : kCbCollisionContact;
-    for (auto& comp : c.object().components())
-      if (comp->callbackMask() & want) return true;
+  // Which contact callbacks (any contact of a kind, and the stays of a
+  // kind) the components of this collider's object, or of the body it
+  // moves with, would hear: pairs nobody listens to are not even collected.
+  static constexpr uint32_t kHeardBits = kCbTriggerContact | kCbCollisionContact | kCbTriggerStay | kCbCollisionStay;
+  static uint32_t Heard(const Collider& c, const BodyEntry& e) {
+    uint32_t heard = 0;
+    for (auto& comp : c.object().components()) heard |= comp->callbackMask() & kHeardBits;
     const RigidBody* rb = e.Bound();
     if (rb && &rb->object() != &c.object())
-      for (auto& comp : rb->object().components())
-        if (comp->callbackMask() & want) return true;
-    return false;
+      for (auto& comp : rb->object().components()) heard |= comp->callbackMask() & kHeardBits;
+    return heard;
   }
 
-  // Which contact kinds any collider of the entry would hear: most
-  // manifolds are between things nobody listens to. Who listens changes
-  // only when components come or go, so the answer is kept until then.
+  // What any collider of the entry would hear: most manifolds are between
+  // things nobody listens to. Who listens changes only when components
+  // come or go, so the answer is kept until then.
   uint32_t HeardKinds(BodyEntry& e) {
     const uint64_t now = SceneObject::structureVersion() + 1;  // 0: never asked
     if (e.heardVersion == now) return e.heardKinds;
     e.heardVersion = now;
     e.heardKinds = 0;
-    for (Collider* c : e.colliders) {
-      if (Heard(*c, e, true)) e.heardKinds |= kCbTriggerContact;
-      if (Heard(*c, e, false)) e.heardKinds |= kCbCollisionContact;
-    }
+    for (Collider* c : e.colliders) e.heardKinds |= Heard(*c, e);
     return e.heardKinds;
   }
 
-  // Which contact kinds anything would hear of this one collider, kept on
-  // it for the same structure version as the entry's answer.
+  // What anything would hear of this one collider, kept on it for the same
+  // structure version as the entry's answer.
   static uint32_t HeardKindsOf(Collider& c, const BodyEntry& e) {
     const uint64_t now = SceneObject::structureVersion() + 1;
     if (c.heardVersion_ != now) {
       c.heardVersion_ = now;
-      c.heardKinds_ = (Heard(c, e, true) ? kCbTriggerContact : 0u) | (Heard(c, e, false) ? kCbCollisionContact : 0u);
+      c.heardKinds_ = Heard(c, e);
     }
     return c.heardKinds_;
   }
@@ -773,8 +782,10 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   }
 
   void CollectContacts() {
-    std::vector<Pair> current;
-    current.reserve(previous.size());
+    // This step's pairs carry only their two colliders' addresses until
+    // they are matched with the last step's: a pair that stays takes over
+    // the last step's handles instead of making new ones.
+    current.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -787,6 +798,7 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       // kind of every point in the manifold.
       const bool trigger = (e0->solo && e0->solo->isTrigger()) || (e1->solo && e1->solo->isTrigger());
       const uint32_t want = trigger ? kCbTriggerContact : kCbCollisionContact;
+      const uint32_t stay = trigger ? kCbTriggerStay : kCbCollisionStay;
       if (!((HeardKinds(*e0) | HeardKinds(*e1)) & want)) continue;
       if (trigger ? !(Moves(e0) || Moves(e1)) : !(IsDynamic(e0) || IsDynamic(e1))) continue;
       // One library object pair is one manifold, so a collider pair can
@@ -813,17 +825,16 @@ struct PhysicsWorld::Impl : ObjectWatcher {
         if (!p) {
           if (!(Physics::CollisionMaskOf(c0->object().layer()) & (1u << c1->object().layer()))) continue;
           if (trigger && !(TriggerMeets(*c0, *c1) && TriggerMeets(*c1, *c0))) continue;
-          if (!((HeardKindsOf(*c0, *ea) | HeardKindsOf(*c1, *eb)) & want)) continue;
-          Pair fresh;
-          fresh.a = c0;
-          fresh.b = c1;
+          const uint32_t heard = HeardKindsOf(*c0, *ea) | HeardKindsOf(*c1, *eb);
+          if (!(heard & want)) continue;
+          Pair& fresh = current.emplace_back();
           fresh.ka = c0;
           fresh.kb = c1;
           fresh.trigger = trigger;
+          fresh.stayHeard = (heard & stay) != 0;
           fresh.velA = ea->rb ? ea->preVelocity : vec3(0.f);
           fresh.velB = eb->rb ? eb->preVelocity : vec3(0.f);
-          current.push_back(std::move(fresh));
-          p = &current.back();
+          p = &fresh;
           if (trigger) continue;
         }
         // Bullet's normal points from body 1 toward body 0.
@@ -852,25 +863,41 @@ struct PhysicsWorld::Impl : ObjectWatcher {
       } else if (lastSlots[j] < nowSlots[i]) {
         ++j;
       } else {
-        wasThere[nowSlots[i++].at] = 1;
-        stillThere[lastSlots[j++].at] = 1;
+        const size_t now = nowSlots[i++].at, last = lastSlots[j++].at;
+        wasThere[now] = 1;
+        stillThere[last] = 1;
+        current[now].a = std::move(previous[last].a);
+        current[now].b = std::move(previous[last].b);
       }
     }
-    for (size_t i = 0; i < current.size(); ++i) events.push_back({wasThere[i] ? Kind::Stay : Kind::Enter, current[i]});
+    // Stays go out only where someone listens for them; every pair is kept
+    // for the next step's enters and exits.
+    for (size_t i = 0; i < current.size(); ++i) {
+      Pair& p = current[i];
+      if (!wasThere[i]) {
+        p.a = p.ka;
+        p.b = p.kb;
+        events.push_back({Kind::Enter, p});
+      } else if (p.stayHeard) {
+        events.push_back({Kind::Stay, p});
+      }
+    }
     for (size_t i = 0; i < previous.size(); ++i) {
       Pair& p = previous[i];
       if (stillThere[i]) continue;
       if (!p.a || !p.b) continue;  // its removal already said goodbye
       if (Asleep(*p.a) && Asleep(*p.b)) {
         // Neither side was simulated, so no contact could be found: still touching.
-        events.push_back({Kind::Stay, p});
-        current.push_back(p);
+        const uint32_t stay = p.trigger ? kCbTriggerStay : kCbCollisionStay;
+        p.stayHeard = ((HeardKindsOf(*p.a, *p.a->entry_) | HeardKindsOf(*p.b, *p.b->entry_)) & stay) != 0;
+        if (p.stayHeard) events.push_back({Kind::Stay, p});
+        current.push_back(std::move(p));
         continue;
       }
-      events.push_back({Kind::Exit, p});
+      events.push_back({Kind::Exit, std::move(p)});
     }
     if (current.size() != nowSlots.size()) SortSlots(current, nowSlots);
-    previous = std::move(current);
+    previous.swap(current);
     lastSlots.swap(nowSlots);
   }
 
@@ -1081,8 +1108,8 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   template <class Callback>
   void WalkRays(Callback& cb, const btVector3& unitDirection, float length) {
     detail::RaySpan span(cb.from, unitDirection, length);
-    const btTransform fromT(btQuaternion::getIdentity(), cb.from);
-    const btTransform toT(btQuaternion::getIdentity(), cb.to);
+    const btTransform fromT(btMatrix3x3::getIdentity(), cb.from);
+    const btTransform toT(btMatrix3x3::getIdentity(), cb.to);
     rayGrid.Walk(span, [&](btCollisionObject* object) {
       if (cb.m_closestHitFraction <= btScalar(0)) return;
       if (!cb.needsCollision(object->getBroadphaseHandle())) return;

@@ -56,6 +56,7 @@ struct BodyEntry {
   // The object whose moves and layer the world hears about, once built.
   SceneObject* root = nullptr;
   bool queued = false;  // waiting in the world's list of moved entries
+  bool settled = false;  // queued only by the write of its pose from the library
   bool meetsChanged = false;  // a trigger's layers changed: pair it anew
   int raySlot = -1;            // its place in the world's ray grid
   bool pendingBuild = false;
