@@ -119,7 +119,10 @@ quat AngleAxis(float degrees, const vec3& axis) {
 }
 
 quat Euler(float pitch, float yaw, float roll) {
-  return AngleAxis(yaw, {0, 1, 0}) * AngleAxis(pitch, {1, 0, 0}) * AngleAxis(roll, {0, 0, 1});
+  // The axes are unit already: AngleAxis would divide each by a length of
+  // one, for the same result, thousands of times a frame for posed limbs.
+  return glm::angleAxis(yaw * Deg2Rad, vec3(0, 1, 0)) * glm::angleAxis(pitch * Deg2Rad, vec3(1, 0, 0)) *
+         glm::angleAxis(roll * Deg2Rad, vec3(0, 0, 1));
 }
 
 quat Euler(const vec3& d) { return Euler(d.x, d.y, d.z); }
