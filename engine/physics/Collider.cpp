@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -42,15 +43,7 @@ void Collider::Refresh() {
 void Collider::GetBounds(vec3& min, vec3& max) const {
   vec3 lo, hi;
   LocalBounds(lo, hi);
-  glm::mat4 m = transform().localToWorldMatrix();
-  min = vec3(std::numeric_limits<float>::max());
-  max = -min;
-  for (int i = 0; i < 8; ++i) {
-    vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-    vec3 w = vec3(m * glm::vec4(corner, 1.f));
-    min = glm::min(min, w);
-    max = glm::max(max, w);
-  }
+  Mathf::TransformBounds(transform().localToWorldMatrix(), lo, hi, min, max);
 }
 
 }  // namespace engine

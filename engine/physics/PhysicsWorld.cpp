@@ -36,12 +36,18 @@ constexpr float kTouchDistance = 0.01f;
 constexpr float kQueryReach = 1e5f;
 constexpr float kRayTieSlack = 1e-3f;
 
+// Whether a trigger told to meet only some layers (Collider::SetTriggerLayers)
+// meets this other collider.
+bool TriggerMeets(const Collider& c, const Collider& other) {
+  return !c.isTrigger() || (c.triggerLayers() & (1u << other.object().layer())) != 0;
+}
+
+// Whether a lone trigger could meet any collider of the other object.
 bool TriggerMayMeet(const BodyEntry& trigger, const BodyEntry& other) {
   const Collider* t = trigger.solo;
   if (!t || !t->isTrigger() || t->triggerLayers() == ~0u) return true;
-  for (const Collider* c : other.colliders)
-    if (t->triggerLayers() & (1u << c->object().layer())) return true;
-  return false;
+  return std::any_of(other.colliders.begin(), other.colliders.end(),
+                     [&](const Collider* c) { return TriggerMeets(*t, *c); });
 }
 
 bool IsDynamic(const BodyEntry* e) { return e->rb && !e->rb->isKinematic; }
@@ -66,12 +72,6 @@ struct PairFilter : btOverlapFilterCallback {
     return TriggerMayMeet(*e0, *e1) && TriggerMayMeet(*e1, *e0);
   }
 };
-
-// Whether a trigger told to meet only some layers (Collider::SetTriggerLayers)
-// could meet any collider of the other object.
-bool TriggerMeets(const Collider& c, const Collider& other) {
-  return !c.isTrigger() || (c.triggerLayers() & (1u << other.object().layer())) != 0;
-}
 
 bool SamePose(const vec3& p0, const quat& r0, const vec3& p1, const quat& r1) {
   return glm::length(p0 - p1) < 1e-5f && std::abs(glm::dot(r0, r1)) > 1.f - 1e-6f;
@@ -280,21 +280,29 @@ struct PhysicsWorld::Impl : ObjectWatcher {
   }
   void OnObjectLayerChanged(SceneObject& o) override { OnObjectMoved(o); }
 
-  // Bodies asleep against something that appears or vanishes must notice.
-  void WakeAround(btCollisionObject& o) {
-    struct Waker : btBroadphaseAabbCallback {
-      btCollisionObject* self;
+  // Calls visit(proxy) for every broadphase proxy whose box meets [lo, hi].
+  template <class Visit>
+  void ProxiesIn(const btVector3& lo, const btVector3& hi, Visit&& visit) {
+    struct Each : btBroadphaseAabbCallback {
+      Visit& visit;
+      explicit Each(Visit& v) : visit(v) {}
       bool process(const btBroadphaseProxy* proxy) override {
-        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (other != self && !other->isStaticOrKinematicObject()) other->activate(true);
+        visit(*proxy);
         return true;
       }
-    } waker;
-    waker.self = &o;
+    } each(visit);
+    broadphase.aabbTest(lo, hi, each);
+  }
+
+  // Bodies asleep against something that appears or vanishes must notice.
+  void WakeAround(btCollisionObject& o) {
     btVector3 lo, hi;
     o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
     btVector3 pad(0.05f, 0.05f, 0.05f);
-    broadphase.aabbTest(lo - pad, hi + pad, waker);
+    ProxiesIn(lo - pad, hi + pad, [&](const btBroadphaseProxy& proxy) {
+      auto* other = static_cast<btCollisionObject*>(proxy.m_clientObject);
+      if (other != &o && !other->isStaticOrKinematicObject()) other->activate(true);
+    });
   }
 
   void DestroyEntry(BodyEntry* e) {
@@ -1427,15 +1435,11 @@ bool PhysicsWorld::SphereCast(const vec3& origin, float radius, const vec3& dire
 // those its surface cuts get the library's exact test.
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const vec3& centre, float radius, uint32_t layerMask) {
   impl_->SyncMembership();
-  struct Reached : btBroadphaseAabbCallback {
-    std::vector<btCollisionObject*> objects;
-    bool process(const btBroadphaseProxy* proxy) override {
-      objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      return true;
-    }
-  } reached;
+  std::vector<btCollisionObject*> reached;
   const btVector3 c = ToBt(centre), reach(radius, radius, radius);
-  impl_->broadphase.aabbTest(c - reach, c + reach, reached);
+  impl_->ProxiesIn(c - reach, c + reach, [&](const btBroadphaseProxy& proxy) {
+    reached.push_back(static_cast<btCollisionObject*>(proxy.m_clientObject));
+  });
 
   btSphereShape sphere(radius);
   btCollisionObject probe;
@@ -1463,7 +1467,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const vec3& centre, float rad
     seen.insert(col);
     found.push_back(col);
   };
-  for (btCollisionObject* object : reached.objects) {
+  for (btCollisionObject* object : reached) {
     const auto* e = Impl::EntryOf(object);
     if (!e || e->colliders.empty()) continue;
     const btCollisionShape* shape = object->getCollisionShape();
@@ -1485,25 +1489,15 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const vec3& centre, float rad
 
 std::vector<RigidBody*> PhysicsWorld::BodiesNear(const vec3& centre, float radius, uint32_t layerMask) {
   impl_->SyncMembership();
-  struct Near : btBroadphaseAabbCallback {
-    btVector3 centre;
-    btScalar radius2;
-    uint32_t mask;
-    std::vector<RigidBody*> found;
-    bool process(const btBroadphaseProxy* proxy) override {
-      const auto* e = static_cast<const BodyEntry*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
-      if (!e || !e->rb || !(mask & (1u << e->layer))) return true;
-      if (BoxAgainstSphere(proxy->m_aabbMin, proxy->m_aabbMax, centre, radius2) != Against::Outside)
-        found.push_back(e->rb);
-      return true;
-    }
-  } near;
-  near.centre = ToBt(centre);
-  near.radius2 = radius * radius;
-  near.mask = layerMask;
-  const btVector3 reach(radius, radius, radius);
-  impl_->broadphase.aabbTest(near.centre - reach, near.centre + reach, near);
-  return std::move(near.found);
+  std::vector<RigidBody*> found;
+  const btVector3 c = ToBt(centre), reach(radius, radius, radius);
+  const btScalar radius2 = btScalar(radius) * radius;
+  impl_->ProxiesIn(c - reach, c + reach, [&](const btBroadphaseProxy& proxy) {
+    const auto* e = Impl::EntryOf(static_cast<const btCollisionObject*>(proxy.m_clientObject));
+    if (!e || !e->rb || !(layerMask & (1u << e->layer))) return;
+    if (BoxAgainstSphere(proxy.m_aabbMin, proxy.m_aabbMax, c, radius2) != Against::Outside) found.push_back(e->rb);
+  });
+  return found;
 }
 
 }  // namespace engine

@@ -31,8 +31,10 @@ void RayGrid::Put(int& slot, btCollisionObject* object, const btVector3& lo, con
       slot = int(items_.size());
       items_.emplace_back();
     }
-    items_[size_t(slot)].object = object;
-    SetBounds(items_[size_t(slot)], lo, hi);
+    Item& it = items_[size_t(slot)];
+    it.object = object;
+    SetBounds(it, lo, hi);
+    Range(lo, hi, it.x0, it.z0, it.x1, it.z1);
     File(slot);
     return;
   }
@@ -43,6 +45,7 @@ void RayGrid::Put(int& slot, btCollisionObject* object, const btVector3& lo, con
   SetBounds(it, lo, hi);
   if (x0 == it.x0 && z0 == it.z0 && x1 == it.x1 && z1 == it.z1) return;
   Unfile(slot);
+  it.x0 = x0, it.z0 = z0, it.x1 = x1, it.z1 = z1;
   File(slot);
 }
 
@@ -74,8 +77,7 @@ void RayGrid::Drop(int& slot) {
 }
 
 void RayGrid::File(int slot) {
-  Item& it = items_[size_t(slot)];
-  Range(btVector3(it.lo[0], it.lo[1], it.lo[2]), btVector3(it.hi[0], it.hi[1], it.hi[2]), it.x0, it.z0, it.x1, it.z1);
+  const Item& it = items_[size_t(slot)];
   if (it.x1 < it.x0) {
     wide_.push_back(slot);
     return;

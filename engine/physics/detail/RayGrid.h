@@ -78,6 +78,7 @@ class RayGrid {
   // The columns bounds fall in, or x1 < x0 when they are filed as wide.
   static void Range(const btVector3& lo, const btVector3& hi, int& x0, int& z0, int& x1, int& z1);
   static void SetBounds(Item& it, const btVector3& lo, const btVector3& hi);
+  // Into, or out of, the columns its x0..z1 name.
   void File(int slot);
   void Unfile(int slot);
   bool Look(int slot, RaySpan& span) {
