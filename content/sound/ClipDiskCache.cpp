@@ -8,7 +8,7 @@
 
 #include "content/sound/MusicRecipes.h"
 #include "content/sound/SoundLibrary.h"
-#include "engine/platform/TempPath.h"
+#include "engine/platform/ReplaceFile.h"
 #include "engine/prefs/Prefs.h"
 
 namespace content {
@@ -111,14 +111,9 @@ bool LoadCachedClip(const std::string& directory, const std::string& name, Sound
 
 void StoreCachedClip(const std::string& directory, const SoundClip& clip) {
   if (directory.empty() || clip.samples.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
   const uint64_t key = ClipRecipeKey(clip.name);
   const std::string path = PathOf(directory, clip.name, key);
-  const std::string temp = engine::TempPathBeside(path);
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f) return;
+  const bool stored = engine::ReplaceFile(path, [&](std::ostream& f) {
     Header hd{};
     std::memcpy(hd.magic, kMagic, sizeof kMagic);
     hd.key = key;
@@ -128,17 +123,9 @@ void StoreCachedClip(const std::string& directory, const SoundClip& clip) {
     hd.count = clip.samples.size();
     f.write(reinterpret_cast<const char*>(&hd), sizeof hd);
     f.write(reinterpret_cast<const char*>(clip.samples.data()), std::streamsize(clip.samples.size() * sizeof(float)));
-    if (!f) {
-      f.close();
-      std::filesystem::remove(temp, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return;
-  }
+  });
+  if (!stored) return;
+  std::error_code ec;
   // The same clip under an older recipe or synthesizer is never asked for
   // again: without this every version would leave its music behind.
   const std::string prefix = clip.name + "-";

@@ -1,12 +1,11 @@
 #include "engine/nav/NavMeshCache.h"
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "engine/nav/NavMeshImpl.h"
-#include "engine/platform/TempPath.h"
+#include "engine/platform/ReplaceFile.h"
 
 namespace engine::navcache {
 
@@ -50,19 +49,10 @@ bool Save(const std::string& path, uint64_t key, const NavMesh& navMesh) {
   }
   Put(out, Hash(out.data(), out.size()));
 
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   // Written aside and renamed, so a crash mid-write leaves no half file.
-  const std::string tmp = TempPathBeside(path);
-  bool written;
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+  return ReplaceFile(path, [&](std::ostream& f) {
     f.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
-    written = bool(f);
-  }
-  if (written) std::filesystem::rename(tmp, path, ec);
-  if (!written || ec) std::filesystem::remove(tmp, ec);
-  return written && !ec;
+  });
 }
 
 std::unique_ptr<NavMesh> Load(const std::string& path, uint64_t key) {

@@ -1,7 +1,5 @@
 #include "engine/platform/ConfigFile.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ReplaceFile.h"
 
 namespace fs = std::filesystem;
 
@@ -116,28 +115,10 @@ std::string ConfigFile::Text() const {
 bool ConfigFile::Save() {
   dirty_ = false;
   if (path_.empty()) return true;
-  std::error_code ec;
-  fs::path target(path_);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   // The temporary sits beside the target so the rename never crosses a
-  // file system, and carries our pid so two copies of the game cannot
+  // file system, and is this writer's own, so two copies of the game cannot
   // trample one another's half-written file.
-  std::string temp = path_ + ".tmp" + std::to_string(::getpid());
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << Text();
-      out.flush();
-      ok = bool(out);
-    }
-  }
-  if (ok) {
-    fs::rename(temp, target, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    fs::remove(temp, ec);
+  if (!ReplaceFile(path_, [&](std::ostream& out) { out << Text(); })) {
     if (!writeFailureReported_) {
       Log::Warning(path_, ": cannot be written; changes last until the game closes");
       writeFailureReported_ = true;
