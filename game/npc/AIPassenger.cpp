@@ -73,12 +73,8 @@ void AIPassenger::SetClearDistance(float d) {
 
 void AIPassenger::GetinCar() {
   if (!doorPoint) return;
-  car_door::Parts parts;
-  parts.walker = &transform();
-  parts.handle = triggerHandle ? &triggerHandle->transform() : nullptr;
-  parts.seat = sitPoint ? &sitPoint->transform() : nullptr;
-  parts.door = &doorPoint->transform();
-  parts.animator = animator.get();
+  const car_door::Parts parts =
+      car_door::PartsOf(transform(), triggerHandle.get(), sitPoint.get(), doorPoint.get(), animator.get());
   switch (playerCarStatus) {
     case PlayerCarStatus::Idle: SetCarStatus(1); break;  // his walk to the door is step 1's
     case PlayerCarStatus::Sit: {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/vehicles/SeatStep.h"
 
@@ -34,6 +35,17 @@ bool WalkTo(const Parts& parts, const engine::Transform* to, float dt) {
 }
 
 }  // namespace
+
+Parts PartsOf(engine::Transform& walker, const engine::SceneObject* handle, const engine::SceneObject* seat,
+              engine::SceneObject* door, engine::Animator* animator) {
+  Parts parts;
+  parts.walker = &walker;
+  parts.handle = handle ? &handle->transform() : nullptr;
+  parts.seat = seat ? &seat->transform() : nullptr;
+  parts.door = door ? &door->transform() : nullptr;
+  parts.animator = animator;
+  return parts;
+}
 
 float Progress(const Parts& parts) { return parts.animator ? parts.animator->normalizedTime() : 1.f; }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -35,6 +36,11 @@ struct Parts {
   engine::Transform* door = nullptr;      // may be missing: nothing swings
   engine::Animator* animator = nullptr;  // may be missing: every step ends at once
 };
+
+// The parts of a walker and his car's handle, seat and door objects (any
+// of which may be missing).
+Parts PartsOf(engine::Transform& walker, const engine::SceneObject* handle, const engine::SceneObject* seat,
+              engine::SceneObject* door, engine::Animator* animator);
 
 // The progress of the step's animation, 1 without an animator.
 float Progress(const Parts& parts);

@@ -253,7 +253,8 @@ void DriveVehicle::GetinCar() {
   }
   const float dt = engine::Time::deltaTime();
   engine::Transform& t = transform();
-  const car_door::Parts parts = DoorParts();
+  const car_door::Parts parts =
+      car_door::PartsOf(transform(), handleTrigger.get(), sitPoint.get(), door.get(), m_Animator.get());
   const PlayerCarStatus was = playerCarStatus;
   // What is the hero's own at each step, before the shared walk and door.
   switch (was) {
@@ -319,16 +320,6 @@ void DriveVehicle::GetinCar() {
     ShowBody(false);
   }
   if (out) ReleaseCar();
-}
-
-car_door::Parts DriveVehicle::DoorParts() {
-  car_door::Parts parts;
-  parts.walker = &transform();
-  parts.handle = handleTrigger ? &handleTrigger->transform() : nullptr;
-  parts.seat = sitPoint ? &sitPoint->transform() : nullptr;
-  parts.door = door ? &door->transform() : nullptr;
-  parts.animator = m_Animator.get();
-  return parts;
 }
 
 void DriveVehicle::ReleaseCar() {

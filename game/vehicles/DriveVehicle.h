@@ -11,7 +11,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "game/vehicles/CarDoorSteps.h"
 #include "game/vehicles/PlayerCarStatus.h"
 
 class BikeComponents;
@@ -88,8 +87,6 @@ class DriveVehicle : public engine::Component {
   void TakeRequest(engine::SceneObject& handle);
   // Walks the hero toward a point; true once he stands on it.
   bool MoveTo(const engine::SceneObject& target, float dt);
-  // The hero, the car's handle, seat and door for the shared door steps.
-  car_door::Parts DoorParts();
   float Progress() const;
   void Restart();
   void PlayDoor(bool open);
