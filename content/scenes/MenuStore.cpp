@@ -61,13 +61,6 @@ SceneObject& TakeModel(Scene& s, SceneObject& built, const char* modelName, Scen
   return m;
 }
 
-SceneObject* FindByName(SceneObject& root, const std::string& name) {
-  if (root.name() == name) return &root;
-  for (Transform* c : root.transform().children())
-    if (SceneObject* found = FindByName(c->object(), name)) return found;
-  return nullptr;
-}
-
 SceneObject& Slot(Scene& s, SceneObject& stage, const std::string& name) {
   auto& slot = s.CreateObject(name, &stage.transform());
   slot.AddComponent<MenuTurntable>();
@@ -173,7 +166,7 @@ ObjectSelection& BuildStore(Scene& s, SceneObject& canvas, SceneObject& stage) {
     for (size_t i = 0; i < HeroGuns().size() && i < menu_data::kGuns.size(); ++i) {
       auto& slot = Slot(s, stage, "Gun Preview " + std::to_string(i));
       std::string path = std::string("Gun ") + HeroGuns()[i].name;
-      SceneObject* gun = FindByName(donor, path);
+      SceneObject* gun = ub::FindByName(donor, path);
       if (gun) {
         gun->transform().SetParent(&slot.transform(), false);
         gun->transform().SetLocalPosition(kStore.gunLift);

@@ -70,18 +70,16 @@ ui::Image& FillBar(Scene& s, const char* name, SceneObject& parent, vec2 anchor,
   return img;
 }
 
-namespace {
-engine::ui::Button* FindButton(engine::SceneObject& o, const char* name) {
-  if (o.name() == name)
-    if (auto* b = o.GetComponent<engine::ui::Button>()) return b;
-  for (engine::Transform* c : o.transform().children())
-    if (engine::ui::Button* b = FindButton(c->object(), name)) return b;
+SceneObject* FindByName(SceneObject& root, std::string_view name) {
+  if (root.name() == name) return &root;
+  for (engine::Transform* c : root.transform().children())
+    if (SceneObject* found = FindByName(c->object(), name)) return found;
   return nullptr;
 }
-}  // namespace
 
 void WayBack(engine::SceneObject& panel, const char* buttonName, std::function<bool()> holds) {
-  engine::ui::Button* button = FindButton(panel, buttonName);
+  SceneObject* named = FindByName(panel, buttonName);
+  engine::ui::Button* button = named ? named->GetComponent<engine::ui::Button>() : nullptr;
   if (!button) {
     engine::Log::Warning("ui: ", panel.name(), " has no button ", buttonName, " to go back with");
     return;
